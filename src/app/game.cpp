@@ -1,0 +1,134 @@
+#include "app/game.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include "app/input.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "puzzle/puzzle.h"
+#include "render/canvas.h"
+#include "render/view.h"
+
+static Uint32 SdlClock()
+{
+    return SDL_GetTicks();
+}
+
+Game::Game()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        fprintf(stderr, "Failed to initalise SDL: %s\n", SDL_GetError());
+        exit(1);
+    }
+    screen = SDL_SetVideoMode(320, 240, 32, SDL_SWSURFACE);
+    if (!screen) {
+        fprintf(stderr, "Failed to set video mode: %s\n", SDL_GetError());
+        exit(1);
+    }
+    menu = 0;
+    canvas = 0;
+    puzzle = 0;
+    input = 0;
+    palette = 0;
+    view = 0;
+    mode = MODE_MENU;
+    clock = SdlClock;
+    last = 0;
+    SDL_ShowCursor(0);
+    frameTime = 0;
+    srand(time(NULL));
+}
+
+Game::~Game()
+{
+}
+
+void Game::Run()
+{
+    Start();
+    if (mode != MODE_QUIT) {
+        do
+            Frame();
+        while (mode != MODE_QUIT);
+    }
+    Stop();
+}
+
+void Game::Start()
+{
+    // Each field is set as soon as its object exists: the Menu is built
+    // before the Canvas has set ScreenAspect and must not depend on it.
+    view = new View(this);
+    menu = new Menu(this);
+    canvas = new Canvas(this);
+    puzzle = new Puzzle(this);
+    input = new Input(this);
+    palette = new Palette();
+
+    palette->Set(0, 0xFFFCFFF5);
+    palette->Set(1, 0xFFD1DBBD);
+    palette->Set(2, 0xFF91AA9D);
+    palette->Set(3, 0xFF3E606F);
+    palette->Set(4, 0xFF193441);
+
+    // The first measured frame also counts the building of the main menu.
+    last = clock();
+    SetMode(MODE_MENU);
+}
+
+void Game::Frame()
+{
+    input->Poll();
+    if (platform::QuitRequested())
+        SetMode(MODE_QUIT); // closing the window ends the game as "Exit" does
+    menu->Update();
+    puzzle->Update();
+    Render();
+    // Unsigned subtraction keeps the time right across the clock's wrap.
+    frameTime = clock() - last;
+    // A second reading: the time between the two is counted in no frame.
+    last = clock();
+}
+
+void Game::Stop()
+{
+    delete palette;
+    palette = 0;
+    delete input;
+    input = 0;
+    delete puzzle;
+    puzzle = 0;
+    delete canvas;
+    canvas = 0;
+    delete menu;
+    menu = 0;
+    delete view;
+    view = 0;
+}
+
+void Game::Render()
+{
+    SDL_FillRect(screen, NULL, palette->Get(0));
+    puzzle->Draw();
+    menu->Draw();
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+}
+
+void Game::SetMode(int newMode)
+{
+    if (newMode == MODE_MENU) {
+        puzzle->SetActive(false);
+        menu->Show(SCREEN_MAIN);
+    } else if (newMode == MODE_PLAY) {
+        menu->Show(SCREEN_NONE);
+        puzzle->SetActive(true);
+    }
+    mode = newMode;
+}
+
+int Game::Random()
+{
+    return rand();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "app/palette.h"
+
+class Canvas;
+class Input;
+class Menu;
+class Puzzle;
+class View;
+
+enum GameMode {
+    MODE_MENU = 0,
+    MODE_PLAY = 1,
+    MODE_QUIT = 2,
+};
+
+// The one game of the process: owns the screen and every other object, and
+// runs the frame loop.
+class Game {
+public:
+    // Starts SDL video and opens the 320x240 32-bit screen (exits with status
+    // 1 if either fails), then seeds rand() with the time.
+    Game();
+    // Releases nothing: Run has already destroyed the owned objects.
+    ~Game();
+
+    // Creates the objects, runs frames until the mode is MODE_QUIT, destroys
+    // the objects.
+    void Run();
+    // Clears to colour 0, draws the puzzle then the menu, presents the screen.
+    void Render();
+    // Switches the mode; see GameMode.
+    void SetMode(int mode);
+    // The next value of rand(): the only source of randomness.
+    int Random();
+
+    // The three stages of Run, kept apart so that tests can drive single
+    // frames. Start creates the objects and shows the main menu; Frame runs
+    // one pass of the loop (poll, menu, puzzle, render, frame time); Stop
+    // destroys the objects in reverse order of creation.
+    void Start();
+    void Frame();
+    void Stop();
+
+    Menu* menu;       // owned
+    View* view;       // owned
+    Canvas* canvas;   // owned
+    Puzzle* puzzle;   // owned
+    Input* input;     // owned
+    Palette* palette; // owned
+    SDL_Surface* screen; // borrowed from SDL, released by SDL_Quit
+    int mode;            // a GameMode; only Run reads it
+    Uint32 frameTime;    // milliseconds of the previous frame
+
+    // The millisecond clock the loop reads: SDL_GetTicks unless a test
+    // replaces it.
+    Uint32 (*clock)();
+    // The second clock reading of the last frame, the start of the next
+    // frame's time.
+    Uint32 last;
+};

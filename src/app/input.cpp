@@ -1,0 +1,119 @@
+#include "app/input.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "platform/platform.h"
+
+// The console's buttons 0..15 and the keys each one sets; the eight
+// direction positions are separate buttons, a diagonal sets two keys.
+// Buttons 16 and above set none.
+static const Uint8 buttonKeys[16][2] = {
+    {KEY_UP, 0},          // 0 up
+    {KEY_UP, KEY_LEFT},   // 1 up-left
+    {KEY_LEFT, 0},        // 2 left
+    {KEY_DOWN, KEY_LEFT}, // 3 down-left
+    {KEY_DOWN, 0},        // 4 down
+    {KEY_DOWN, KEY_RIGHT}, // 5 down-right
+    {KEY_RIGHT, 0},       // 6 right
+    {KEY_UP, KEY_RIGHT},  // 7 up-right
+    {KEY_START, 0},       // 8
+    {KEY_SELECT, 0},      // 9
+    {KEY_L, 0},           // 10
+    {KEY_R, 0},           // 11
+    {KEY_A, 0},           // 12
+    {KEY_B, 0},           // 13
+    {KEY_X, 0},           // 14
+    {KEY_Y, 0},           // 15
+};
+
+// Axis values from -3000 to 3000 inclusive are the dead zone.
+static const int axisThreshold = 3000;
+
+Input::Input(Game* owner) : joystick(0), owner(owner)
+{
+    memset(current, 0, sizeof current);
+    memset(previous, 0, sizeof previous);
+    if (!platform::OpenControls(&joystick)) {
+        fprintf(stderr, "Failed to get joystick: %s\n", SDL_GetError());
+        exit(1);
+    }
+}
+
+Input::~Input()
+{
+    if (SDL_JoystickOpened(0) && joystick)
+        SDL_JoystickClose(joystick);
+}
+
+void Input::Poll()
+{
+    memcpy(previous, current, sizeof current);
+    SDL_Event event;
+    while (platform::PollEvent(&event))
+        Apply(event);
+}
+
+void Input::Apply(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_JOYBUTTONDOWN:
+        if (event.jbutton.state == SDL_PRESSED)
+            SetButton(event.jbutton.button, 1);
+        break;
+    case SDL_JOYBUTTONUP:
+        if (event.jbutton.state == SDL_RELEASED)
+            SetButton(event.jbutton.button, 0);
+        break;
+    case SDL_JOYAXISMOTION: {
+        int value = event.jaxis.value;
+        int low = event.jaxis.axis == 0 ? KEY_LEFT : KEY_UP;
+        int high = event.jaxis.axis == 0 ? KEY_RIGHT : KEY_DOWN;
+        if (event.jaxis.axis > 1)
+            break;
+        if (value < -axisThreshold) {
+            current[low] = 1;
+        } else if (value > axisThreshold) {
+            current[high] = 1;
+        } else {
+            current[low] = 0;
+            current[high] = 0;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Input::SetButton(int button, Uint8 level)
+{
+    if (button >= 16)
+        return;
+    for (int i = 0; i < 2; i++) {
+        if (buttonKeys[button][i])
+            current[buttonKeys[button][i]] = level;
+    }
+}
+
+bool Input::IsHeld(int key)
+{
+    return current[key] == 1;
+}
+
+bool Input::WasPressed(int key)
+{
+    return current[key] == 1 && previous[key] == 0;
+}
+
+bool Input::WasReleased(int key)
+{
+    return current[key] == 0 && previous[key] == 1;
+}
+
+void Input::Clear()
+{
+    memset(current, 0, sizeof current);
+    memset(previous, 0, sizeof previous);
+}

@@ -1,0 +1,155 @@
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "app/game.h"
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
+#include "render/canvas.h"
+
+// Opened from the working directory.
+static const char fontFile[] = "Vera.ttf";
+static const int fontSizes[3] = {8, 12, 24};
+
+// Button ids, unique across the screens.
+enum {
+    ID_6_POINTS = 0,
+    ID_12_POINTS = 1,
+    ID_24_POINTS = 2,
+    ID_EXIT = 3,
+    ID_RESUME = 4,
+    ID_RESET = 5,
+    ID_PAUSE_MAIN_MENU = 6,
+    ID_NEW_GAME = 7,
+    ID_SOLVED_MAIN_MENU = 8,
+};
+
+Menu::Menu(Game* owner) : owner(owner), shown(SCREEN_NONE)
+{
+    fonts[0] = fonts[1] = fonts[2] = 0;
+    if (TTF_Init() < 0) {
+        fputs("Failed to initalise SDL TTF\n", stderr);
+        exit(1);
+    }
+    for (int i = 0; i < 3; i++) {
+        fonts[i] = TTF_OpenFont(fontFile, fontSizes[i]);
+        // Every screen measures and draws with these: without them the game
+        // cannot show anything useful.
+        if (!fonts[i]) {
+            fprintf(stderr, "Failed to open font %s: %s\n", fontFile, TTF_GetError());
+            exit(1);
+        }
+    }
+    // Built before the Canvas: showing no screen reads nothing else.
+    Show(SCREEN_NONE);
+}
+
+Menu::~Menu()
+{
+    for (int i = 0; i < 3; i++) {
+        if (fonts[i])
+            TTF_CloseFont(fonts[i]);
+        fonts[i] = 0;
+    }
+    TTF_Quit();
+}
+
+void Menu::Show(int screen)
+{
+    Reset();
+    selected = 0;
+    shown = screen;
+
+    // Every button is centred, 0.8 wide and 0.08 high, in the 12-point font;
+    // every panel is 0.9 wide.
+    float cx = 0;
+    if (screen != SCREEN_NONE)
+        cx = (1 / ScreenAspect) * 0.5f;
+    Palette* palette = owner->palette;
+
+    switch (screen) {
+    case SCREEN_MAIN: {
+        float w = 0, h = 0;
+        owner->canvas->MeasureText("V E D I D I", fonts[2], &w, &h);
+        float y1 = (0.05f + h) + 0.2f;
+        float y2 = y1 + 0.1f;
+        float y3 = y2 + 0.1f;
+        float y4 = y3 + 0.15f;
+        AddLabel(cx + (-0.5f * w), 0.2f, "V E D I D I", 2, palette->Get(1));
+        AddButton(cx - 0.4f, cx + 0.4f, y1, y1 + 0.08f, 1, "6 Points", ID_6_POINTS);
+        AddButton(cx - 0.4f, cx + 0.4f, y2, y2 + 0.08f, 1, "12 Points", ID_12_POINTS);
+        AddButton(cx - 0.4f, cx + 0.4f, y3, y3 + 0.08f, 1, "24 Points", ID_24_POINTS);
+        AddButton(cx - 0.4f, cx + 0.4f, y4, y4 + 0.08f, 1, "Exit", ID_EXIT);
+        LinkButtons(ID_6_POINTS, ID_12_POINTS, MENU_DOWN);
+        LinkButtons(ID_12_POINTS, ID_24_POINTS, MENU_DOWN);
+        LinkButtons(ID_24_POINTS, ID_EXIT, MENU_DOWN);
+        AddPanel(cx - 0.45f, cx + 0.45f, 0.15f, y4 + 0.12f);
+        break;
+    }
+    case SCREEN_PAUSE:
+        // 0.25 + 0.08 in single precision is 0.32999998.
+        AddButton(cx - 0.4f, cx + 0.4f, 0.25f, 0.25f + 0.08f, 1, "Resume Game", ID_RESUME);
+        AddButton(cx - 0.4f, cx + 0.4f, 0.35f, 0.35f + 0.08f, 1, "Reset", ID_RESET);
+        AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "Main Menu", ID_PAUSE_MAIN_MENU);
+        LinkButtons(ID_RESUME, ID_RESET, MENU_DOWN);
+        LinkButtons(ID_RESET, ID_PAUSE_MAIN_MENU, MENU_DOWN);
+        AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.57f);
+        break;
+    case SCREEN_SOLVED: {
+        float w = 0, h = 0;
+        owner->canvas->MeasureText("Well Done!", fonts[2], &w, &h);
+        AddLabel(cx + (-0.5f * w), 0.25f, "Well Done!", 2, palette->Get(1));
+        AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
+        AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
+        LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
+        // One single-precision step above the float nearest 0.7, on purpose.
+        AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
+        break;
+    }
+    default:
+        break;
+    }
+
+    if (buttonCount > 0)
+        selected = &buttons[0];
+}
+
+void Menu::Activate()
+{
+    if (shown == SCREEN_NONE || !selected)
+        return;
+    Puzzle* puzzle = owner->puzzle;
+    int id = selected->id;
+    switch (shown) {
+    case SCREEN_MAIN:
+        // The count is set first: SetMode(MODE_PLAY) deals with it.
+        if (id == ID_6_POINTS || id == ID_12_POINTS || id == ID_24_POINTS) {
+            static const Uint32 counts[3] = {6, 12, 24};
+            puzzle->pointCount = counts[id];
+            owner->SetMode(MODE_PLAY);
+        } else if (id == ID_EXIT) {
+            owner->SetMode(MODE_QUIT);
+        }
+        break;
+    case SCREEN_PAUSE:
+        if (id == ID_RESUME) {
+            Show(SCREEN_NONE);
+        } else if (id == ID_RESET) {
+            puzzle->NewPuzzle();
+            Show(SCREEN_NONE);
+        } else if (id == ID_PAUSE_MAIN_MENU) {
+            owner->SetMode(MODE_MENU);
+        }
+        break;
+    case SCREEN_SOLVED:
+        if (id == ID_NEW_GAME) {
+            puzzle->NewPuzzle();
+            Show(SCREEN_NONE);
+        } else if (id == ID_SOLVED_MAIN_MENU) {
+            puzzle->SetActive(false);
+            owner->SetMode(MODE_MENU);
+        }
+        break;
+    default:
+        break;
+    }
+}

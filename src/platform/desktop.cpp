@@ -1,0 +1,62 @@
+// Desktop machines: the keyboard or a gamepad stand in for the console's
+// controls, in a scaled window.
+#include <stdlib.h>
+
+#include "platform/desktop_events.h"
+#include "platform/platform.h"
+
+namespace {
+
+DesktopEvents events;
+SDL_Event pending[2];
+int pendingCount = 0;
+int pendingNext = 0;
+
+} // namespace
+
+namespace platform {
+
+void BeforeInit()
+{
+    // Defaults only: a setting in the user's environment wins.
+    setenv("SDL12COMPAT_WINDOW_SCALING", "3", 0);
+    setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
+    // Gamepads report SDL's standard button layout instead of raw numbers.
+    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
+}
+
+void AfterInit()
+{
+    SDL_WM_SetCaption("Zarnel", "Zarnel");
+}
+
+bool OpenControls(SDL_Joystick** joystick)
+{
+    *joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : 0;
+    events.Reset(*joystick != 0);
+    pendingCount = pendingNext = 0;
+    // With no gamepad the keyboard stands in.
+    return true;
+}
+
+int PollEvent(SDL_Event* event)
+{
+    for (;;) {
+        if (pendingNext < pendingCount) {
+            *event = pending[pendingNext++];
+            return 1;
+        }
+        SDL_Event raw;
+        if (!SDL_PollEvent(&raw))
+            return 0;
+        pendingCount = events.Translate(raw, pending);
+        pendingNext = 0;
+    }
+}
+
+bool QuitRequested()
+{
+    return events.quit;
+}
+
+} // namespace platform

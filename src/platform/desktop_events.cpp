@@ -1,0 +1,160 @@
+#include "platform/desktop_events.h"
+
+#include <string.h>
+
+// Console button numbers.
+enum {
+    BUTTON_UP = 0,
+    BUTTON_UP_LEFT = 1,
+    BUTTON_LEFT = 2,
+    BUTTON_DOWN_LEFT = 3,
+    BUTTON_DOWN = 4,
+    BUTTON_DOWN_RIGHT = 5,
+    BUTTON_RIGHT = 6,
+    BUTTON_UP_RIGHT = 7,
+    BUTTON_START = 8,
+    BUTTON_SELECT = 9,
+    BUTTON_L = 10,
+    BUTTON_R = 11,
+    BUTTON_A = 12,
+    BUTTON_B = 13,
+    BUTTON_X = 14,
+    BUTTON_Y = 15,
+};
+
+int ConsoleButtonForKey(SDLKey key)
+{
+    switch (key) {
+    case SDLK_UP: case SDLK_KP8: return BUTTON_UP;
+    case SDLK_LEFT: case SDLK_KP4: return BUTTON_LEFT;
+    case SDLK_DOWN: case SDLK_KP2: return BUTTON_DOWN;
+    case SDLK_RIGHT: case SDLK_KP6: return BUTTON_RIGHT;
+    case SDLK_KP7: return BUTTON_UP_LEFT;
+    case SDLK_KP1: return BUTTON_DOWN_LEFT;
+    case SDLK_KP3: return BUTTON_DOWN_RIGHT;
+    case SDLK_KP9: return BUTTON_UP_RIGHT;
+    case SDLK_SPACE: case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_x: return BUTTON_A;
+    case SDLK_z: case SDLK_BACKSPACE: return BUTTON_B;
+    case SDLK_s: return BUTTON_X;
+    case SDLK_a: return BUTTON_Y;
+    case SDLK_q: return BUTTON_L;
+    case SDLK_w: return BUTTON_R;
+    case SDLK_ESCAPE: case SDLK_p: return BUTTON_START;
+    case SDLK_TAB: case SDLK_RSHIFT: return BUTTON_SELECT;
+    default: return -1;
+    }
+}
+
+int ConsoleButtonForGamepad(int button)
+{
+    switch (button) {
+    case 0: return BUTTON_A;      // south face button
+    case 1: return BUTTON_B;      // east
+    case 2: return BUTTON_X;      // west
+    case 3: return BUTTON_Y;      // north
+    case 4: return BUTTON_SELECT; // back
+    case 6: return BUTTON_START;
+    case 9: return BUTTON_L;      // left shoulder
+    case 10: return BUTTON_R;     // right shoulder
+    case 11: return BUTTON_UP;    // d-pad: a diagonal holds two of these
+    case 12: return BUTTON_DOWN;
+    case 13: return BUTTON_LEFT;
+    case 14: return BUTTON_RIGHT;
+    default: return -1;           // guide, stick clicks and the rest
+    }
+}
+
+int ConsoleButtonForHat(Uint8 hat)
+{
+    switch (hat) {
+    case SDL_HAT_UP: return BUTTON_UP;
+    case SDL_HAT_LEFTUP: return BUTTON_UP_LEFT;
+    case SDL_HAT_LEFT: return BUTTON_LEFT;
+    case SDL_HAT_LEFTDOWN: return BUTTON_DOWN_LEFT;
+    case SDL_HAT_DOWN: return BUTTON_DOWN;
+    case SDL_HAT_RIGHTDOWN: return BUTTON_DOWN_RIGHT;
+    case SDL_HAT_RIGHT: return BUTTON_RIGHT;
+    case SDL_HAT_RIGHTUP: return BUTTON_UP_RIGHT;
+    default: return -1;
+    }
+}
+
+static SDL_Event ButtonEvent(int button, bool down)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.which = 0;
+    e.jbutton.button = (Uint8)button;
+    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+DesktopEvents::DesktopEvents()
+{
+    Reset(false);
+}
+
+void DesktopEvents::Reset(bool withGamepad)
+{
+    memset(keyDown, 0, sizeof keyDown);
+    hatButton = -1;
+    gamepad = withGamepad;
+    quit = false;
+}
+
+int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
+{
+    switch (in.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        SDLKey key = in.key.keysym.sym;
+        bool down = in.type == SDL_KEYDOWN;
+        int button = ConsoleButtonForKey(key);
+        if (button < 0)
+            return 0;
+        // The window system repeats held keys; the console's buttons send
+        // one down and one up.
+        if (keyDown[key] == down)
+            return 0;
+        keyDown[key] = down;
+        out[0] = ButtonEvent(button, down);
+        return 1;
+    }
+    case SDL_QUIT:
+        quit = true;
+        return 0;
+    case SDL_JOYHATMOTION: {
+        if (!gamepad || in.jhat.hat != 0)
+            return 0;
+        int button = ConsoleButtonForHat(in.jhat.value);
+        if (button == hatButton)
+            return 0;
+        int n = 0;
+        if (hatButton >= 0)
+            out[n++] = ButtonEvent(hatButton, false);
+        if (button >= 0)
+            out[n++] = ButtonEvent(button, true);
+        hatButton = button;
+        return n;
+    }
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP: {
+        if (!gamepad) {
+            out[0] = in;
+            return 1;
+        }
+        int button = ConsoleButtonForGamepad(in.jbutton.button);
+        if (button < 0)
+            return 0;
+        out[0] = ButtonEvent(button, in.type == SDL_JOYBUTTONDOWN);
+        return 1;
+    }
+    case SDL_JOYBALLMOTION:
+        return 0;
+    default:
+        // Axis motion and everything else pass as they are.
+        out[0] = in;
+        return 1;
+    }
+}

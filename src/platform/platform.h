@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+// What the game needs of the machine it runs on. The console build passes
+// SDL through as it is; the desktop build makes the keyboard, a gamepad and
+// the window look like the console's joystick 0.
+namespace platform {
+
+// Called by main before SDL_Init: defaults for the SDL library's settings
+// that the user has not set.
+void BeforeInit();
+
+// Called by main after SDL_Init.
+void AfterInit();
+
+// Opens the controls. Sets *joystick to SDL joystick 0, or to null where the
+// machine does without one. Returns false when there are no usable controls.
+bool OpenControls(SDL_Joystick** joystick);
+
+// Like SDL_PollEvent, with the machine's controls reported as the console's
+// joystick 0: button events with the console's button numbers, axis events.
+int PollEvent(SDL_Event* event);
+
+// True once the player has asked the window system to close the game.
+bool QuitRequested();
+
+} // namespace platform

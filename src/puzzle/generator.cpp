@@ -1,0 +1,144 @@
+#include <assert.h>
+#include <math.h>
+
+#include "app/game.h"
+#include "puzzle/puzzle.h"
+#include "render/view.h"
+
+// The scrambling table's size bounds the number of points.
+static const int maxPoints = 128;
+
+static int Degree(Node* node)
+{
+    return node->links->Count();
+}
+
+// True while some edge joins two nodes of degree above 2, the only kind of
+// edge whose removal keeps every degree at 2 or more.
+static bool HasRemovableEdge(TTypedList<Node>* nodes)
+{
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* v = nodes->Get(i);
+        if (Degree(v) <= 2)
+            continue;
+        for (int j = 0; j < Degree(v); j++) {
+            if (Degree(v->links->Get(j)) > 2)
+                return true;
+        }
+    }
+    return false;
+}
+
+Puzzle::Puzzle(Game* owner)
+    : owner(owner), nodes(0), selected(0), spin(0), active(0),
+      offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6)
+{
+}
+
+Puzzle::~Puzzle()
+{
+}
+
+void Puzzle::Generate(Uint32 n)
+{
+    assert(n >= 2 && n <= (Uint32)maxPoints);
+    Discard();
+    nodes = new TTypedList<Node>(true);
+
+    // A strip of triangles: each new node closes a triangle on the pair
+    // (a, b) and replaces one of them.
+    Node* a = new Node();
+    nodes->Add(a);
+    Node* b = new Node();
+    a->Link(b);
+    nodes->Add(b);
+    for (Uint32 i = 2; i < n; i++) {
+        Node* c = new Node();
+        a->Link(c);
+        b->Link(c);
+        nodes->Add(c);
+        int r = owner->Random();
+        bool test = (r & 3) == 0 ? Degree(a) > 4 : Degree(b) <= 4;
+        if (test)
+            a = c;
+        else
+            b = c;
+    }
+
+    // Thin the strip by n / 8 edges, each between two nodes of degree above 2.
+    int k = n >> 3;
+    int c = nodes->Count();
+    int removed = 0;
+    while (removed < k) {
+        // Without such an edge no attempt could succeed: stop short rather
+        // than loop for ever (never the case for 6, 12 or 24 points).
+        if (!HasRemovableEdge(nodes))
+            break;
+        Node* v = nodes->Get(owner->Random() % c);
+        int degree = Degree(v);
+        if (degree <= 2)
+            continue;
+        int s = owner->Random() % degree;
+        Node* w = 0;
+        for (int step = 0; step < degree; step++) {
+            Node* candidate = v->links->Get(s);
+            if (Degree(candidate) > 2) {
+                w = candidate;
+                break;
+            }
+            s = (s + 1) % degree;
+        }
+        // No neighbour to spare: the attempt removes nothing and does not
+        // count; the next one draws a new node.
+        if (!w)
+            continue;
+        v->Unlink(w);
+        removed++;
+    }
+}
+
+void Puzzle::NewPuzzle()
+{
+    Generate(pointCount);
+
+    int table[maxPoints];
+    for (int i = 0; i < maxPoints; i++)
+        table[i] = i;
+    for (Uint32 i = 0; i < pointCount; i++) {
+        int j = owner->Random() % pointCount;
+        int t = table[i];
+        table[i] = table[j];
+        table[j] = t;
+    }
+
+    // 6.28318 rather than 2 pi, divided first: every scramble depends on it.
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* node = nodes->Get(i);
+        float step = 6.28318f / (float)pointCount;
+        float angle = step * (float)table[i];
+        node->x = sinf(angle) * 0.3f;
+        node->y = cosf(angle) * 0.3f;
+    }
+
+    selected = nodes->Get(0);
+    offsetX = 0;
+    offsetY = 0;
+    targetX = 0;
+    targetY = 0;
+    owner->view->CentreOn(0, 0);
+}
+
+void Puzzle::SetActive(bool on)
+{
+    active = on ? 1 : 0;
+    if (on)
+        NewPuzzle();
+    else
+        Discard();
+}
+
+void Puzzle::Discard()
+{
+    delete nodes;
+    nodes = 0;
+}

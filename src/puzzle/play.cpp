@@ -1,0 +1,187 @@
+#include <math.h>
+
+#include "app/game.h"
+#include "app/input.h"
+#include "menu/menu.h"
+#include "puzzle/geometry.h"
+#include "puzzle/puzzle.h"
+#include "render/view.h"
+
+// 6.28318 rather than 2 pi: the cursor's turn depends on it.
+static const float fullTurn = 6.28318f;
+// How close to the view's edge a moved node may come, in world units.
+static const float margin = 0.08f;
+
+void Puzzle::Update()
+{
+    if (!active)
+        return;
+    Input* input = owner->input;
+
+    spin = (float)owner->frameTime * 0.01f + spin;
+    if (spin > fullTurn)
+        spin -= fullTurn;
+
+    if (input->IsHeld(KEY_A)) {
+        // Independent, so two held directions move diagonally.
+        if (input->IsHeld(KEY_UP))
+            MoveSelected(PUZZLE_UP);
+        if (input->IsHeld(KEY_DOWN))
+            MoveSelected(PUZZLE_DOWN);
+        if (input->IsHeld(KEY_LEFT))
+            MoveSelected(PUZZLE_LEFT);
+        if (input->IsHeld(KEY_RIGHT))
+            MoveSelected(PUZZLE_RIGHT);
+    } else if (input->WasReleased(KEY_A)) {
+        UpdateTarget();
+        if (IsCrossingFree())
+            owner->menu->Show(SCREEN_SOLVED);
+    } else if (input->WasPressed(KEY_UP)) {
+        SelectToward(PUZZLE_UP);
+    } else if (input->WasPressed(KEY_DOWN)) {
+        SelectToward(PUZZLE_DOWN);
+    } else if (input->WasPressed(KEY_LEFT)) {
+        SelectToward(PUZZLE_LEFT);
+    } else if (input->WasPressed(KEY_RIGHT)) {
+        SelectToward(PUZZLE_RIGHT);
+    }
+
+    // A fixed fraction per frame, not per unit of time.
+    offsetX = offsetX + (targetX - offsetX) * 0.06f;
+    offsetY = offsetY + (targetY - offsetY) * 0.06f;
+    owner->view->CentreOn(offsetX, offsetY);
+
+    if (input->WasPressed(KEY_START))
+        owner->menu->Show(SCREEN_PAUSE);
+}
+
+void Puzzle::MoveSelected(unsigned direction)
+{
+    if (!selected)
+        return;
+    float step = (float)owner->frameTime * 0.0007f;
+    View* view = owner->view;
+    // A step that would reach the margin is refused whole, not clamped.
+    switch (direction) {
+    case PUZZLE_UP: {
+        float y = selected->y - step;
+        if (y > view->top + margin)
+            selected->y = y;
+        break;
+    }
+    case PUZZLE_LEFT: {
+        float x = selected->x - step;
+        if (x > view->left + margin)
+            selected->x = x;
+        break;
+    }
+    case PUZZLE_RIGHT: {
+        float x = step + selected->x;
+        if (x < view->right - margin)
+            selected->x = x;
+        break;
+    }
+    case PUZZLE_DOWN: {
+        float y = step + selected->y;
+        if (y < view->bottom - margin)
+            selected->y = y;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+static float Distance(Node* a, Node* b)
+{
+    float dx = a->x - b->x;
+    float dy = a->y - b->y;
+    return sqrtf(dx * dx + dy * dy);
+}
+
+void Puzzle::SelectToward(unsigned direction)
+{
+    if (!selected)
+        return;
+    static const float unit[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    float dx = 0;
+    float dy = 0;
+    if (direction < 4) {
+        dx = unit[direction][0];
+        dy = unit[direction][1];
+    }
+
+    // Nodes less than about 53 degrees off the direction; a node on the
+    // selected one's very spot gives NaN and never qualifies.
+    TTypedList<Node> candidates(false);
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* n = nodes->Get(i);
+        if (n == selected)
+            continue;
+        float c = DirectionCosine(dx, dy, n->x - selected->x, n->y - selected->y);
+        if (c > 0.6f)
+            candidates.Add(n);
+    }
+    if (candidates.Count() == 0)
+        return;
+
+    // The nearest; ties keep the earlier node.
+    Node* best = candidates.Get(0);
+    float bestDistance = Distance(selected, best);
+    for (int i = 1; i < candidates.Count(); i++) {
+        float d = Distance(selected, candidates.Get(i));
+        if (bestDistance > d) {
+            best = candidates.Get(i);
+            bestDistance = d;
+        }
+    }
+    selected = best;
+}
+
+void Puzzle::UpdateTarget()
+{
+    // The box starts at the origin, so it always contains it.
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* n = nodes->Get(i);
+        if (n->x < minX)
+            minX = n->x;
+        if (n->x > maxX)
+            maxX = n->x;
+        if (n->y < minY)
+            minY = n->y;
+        if (n->y > maxY)
+            maxY = n->y;
+    }
+    targetX = (maxX - minX) * 0.5f + minX;
+    targetY = (maxY - minY) * 0.5f + minY;
+}
+
+bool Puzzle::IsCrossingFree()
+{
+    // Each edge is taken from its later endpoint; every pair of edges
+    // without a shared endpoint is tested, once each way round.
+    int count = nodes->Count();
+    for (int i = 0; i < count; i++) {
+        Node* p = nodes->Get(i);
+        for (int a = 0; a < p->links->Count(); a++) {
+            Node* q = p->links->Get(a);
+            if (nodes->IndexOf(q) >= i)
+                continue;
+            for (int j = 0; j < count; j++) {
+                Node* s = nodes->Get(j);
+                if (s == p || s == q)
+                    continue;
+                for (int b = 0; b < s->links->Count(); b++) {
+                    Node* t = s->links->Get(b);
+                    if (t == p || t == q || nodes->IndexOf(t) >= j)
+                        continue;
+                    float x, y;
+                    if (SegmentsIntersect(p->x, p->y, q->x, q->y, s->x, s->y, t->x, t->y, &x, &y))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}

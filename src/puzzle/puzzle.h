@@ -1,0 +1,74 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "puzzle/tlist.h"
+
+class Game;
+
+// A point of the graph, in world units (y grows downward).
+class Node {
+public:
+    Node();
+    // Destroys the link list only; linked nodes stay alive.
+    ~Node();
+
+    // Records the edge on both nodes; no check for an existing link.
+    void Link(Node* other);
+    void Unlink(Node* other);
+
+    float x;
+    float y;
+    TTypedList<Node>* links; // owned list, borrowed nodes
+};
+
+enum PuzzleDirection {
+    PUZZLE_UP = 0,
+    PUZZLE_LEFT = 1,
+    PUZZLE_RIGHT = 2,
+    PUZZLE_DOWN = 3,
+};
+
+// The graph in play, its selection cursor and the view offset that follows it.
+// Nodes are ordered by their slot in nodes (creation order): each edge is
+// visited once, from the endpoint that comes later.
+class Puzzle {
+public:
+    // Inactive, no graph, 6 points.
+    explicit Puzzle(Game* owner);
+    // Touches nothing: the graph is always discarded first.
+    ~Puzzle();
+
+    // Replaces the graph with a random planar one of n nodes (2..128).
+    void Generate(Uint32 n);
+    // A new graph of pointCount nodes scrambled onto the 0.3 circle, node 0
+    // selected, the view centred on the origin.
+    void NewPuzzle();
+    void SetActive(bool on);
+    // Destroys the graph, if any.
+    void Discard();
+
+    // Once per frame: spin, keys, view easing, pause.
+    void Update();
+    // Moves the selected node by frameTime * 0.0007 world units, or not at
+    // all if it would end 0.08 or less inside the view's edge.
+    void MoveSelected(unsigned direction);
+    // Selects the nearest node within the direction's cone.
+    void SelectToward(unsigned direction);
+    // Aims the view at the middle of the box around the graph and the origin.
+    void UpdateTarget();
+    // True when no two edges without a shared endpoint cross.
+    bool IsCrossingFree();
+
+    // Edges, rims, faces and the cursor, in world space.
+    void Draw();
+
+    Game* owner;
+    TTypedList<Node>* nodes; // owning; null while inactive
+    Node* selected;          // borrowed from nodes
+    float spin;              // cursor rotation, radians
+    int active;
+    float offsetX, offsetY;  // world point the view is centred on
+    float targetX, targetY;  // world point the view eases toward
+    Uint32 pointCount;       // size of the next puzzle
+};

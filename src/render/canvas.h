@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+class Game;
+
+// Screen height over screen width: 0.75 once a Canvas exists. Normalised
+// screen x runs from 0 to 1 / ScreenAspect, y from 0 to 1.
+extern float ScreenAspect;
+
+enum Space {
+    SPACE_SCREEN = 0, // normalised screen coordinates, used as they are
+    SPACE_WORLD = 2,  // world coordinates, mapped through the game's View
+};
+
+// Maps a normalised screen x (0..1/ScreenAspect) to a pixel column, truncating.
+int ToPixelX(float x);
+// Maps a normalised screen y (0..1) to a pixel row, truncating.
+int ToPixelY(float y);
+
+// The one drawing object: clips in normalised coordinates, then hands pixels
+// to the raster primitives, SDL's box fill or SDL_ttf, on the game's screen.
+class Canvas {
+public:
+    // Screen space; sets ScreenAspect.
+    explicit Canvas(Game* owner);
+
+    // Stays in force until changed; any value but SPACE_WORLD is screen space.
+    void SetSpace(int space);
+
+    // A one-pixel line, clipped to the visible area.
+    void DrawLine(float x0, float y0, float x1, float y1, Uint32 colour);
+    // A box from its top-left to its bottom-right corner, clamped; the far
+    // edges are exclusive and the colour is written without blending.
+    void FillRect(float x0, float y0, float x1, float y1, Uint32 colour);
+    // Text with its top-left corner at (x, y), if that point is visible; the
+    // rest is cut at the screen edge. Rendered anew on every call.
+    void DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Color colour);
+    // The text's size in normalised screen units, whatever the space; false
+    // (outputs untouched) if the font cannot size it.
+    bool MeasureText(const char* text, TTF_Font* font, float* width, float* height);
+
+    // Arc of radius r from angle a0 to a1 as eight chords; angle 0 points
+    // down the screen and a quarter turn reaches the right of the centre.
+    void DrawArc(float cx, float cy, float r, float a0, float a1, Uint32 colour, bool antialias);
+    // A filled disk, drawn only when its whole bounding box is visible.
+    void FillDisk(float cx, float cy, float r, Uint32 colour);
+
+    // Clips a screen-space segment to the visible area in place; false if no
+    // part of it is visible (the ends are then unchanged).
+    bool ClipSegment(float& x0, float& y0, float& x1, float& y1);
+    // Clamps a screen-space box to the visible area in place; false if it
+    // lies wholly outside.
+    bool ClipRect(float& x0, float& y0, float& x1, float& y1);
+
+    Game* owner; // not owned
+    int space;   // a Space
+
+private:
+    // Maps a point to screen space when the space is SPACE_WORLD.
+    void ToScreen(float& x, float& y);
+};

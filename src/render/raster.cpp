@@ -1,0 +1,240 @@
+#include "render/raster.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+static Uint8* PixelAddress(SDL_Surface* surface, int x, int y)
+{
+    return (Uint8*)surface->pixels + y * surface->pitch + x * surface->format->BytesPerPixel;
+}
+
+Uint32 ReadPixel(SDL_Surface* surface, int x, int y)
+{
+    Uint8* p = PixelAddress(surface, x, y);
+    switch (surface->format->BytesPerPixel) {
+    case 1:
+        return *p;
+    case 2: {
+        Uint16 v;
+        memcpy(&v, p, sizeof v);
+        return v;
+    }
+    case 3:
+        return p[0] | p[1] << 8 | p[2] << 16;
+    case 4: {
+        Uint32 v;
+        memcpy(&v, p, sizeof v);
+        return v;
+    }
+    default:
+        return 0;
+    }
+}
+
+static Uint32 BlendChannel(Uint32 pixel, Uint32 colour, float alpha, int shift)
+{
+    int d = (pixel >> shift) & 0xFF;
+    int s = (colour >> shift) & 0xFF;
+    float sum = (float)(s - d) * alpha + (float)d;
+    return (Uint32)sum << shift;
+}
+
+Uint32 BlendColour(Uint32 pixel, Uint32 colour, float alpha)
+{
+    Uint32 blue = BlendChannel(pixel, colour, alpha, 0);
+    Uint32 green = BlendChannel(pixel, colour, alpha, 8);
+    Uint32 red = BlendChannel(pixel, colour, alpha, 16);
+    return red | green | blue;
+}
+
+void PutPixel(int x, int y, SDL_Surface* surface, Uint32 colour)
+{
+    Uint32 alpha = colour >> 24;
+    Uint32 value = colour;
+    if (alpha != 255)
+        value = BlendColour(ReadPixel(surface, x, y), colour, (float)alpha / 255.0f);
+    Uint8* p = PixelAddress(surface, x, y);
+    switch (surface->format->BytesPerPixel) {
+    case 1:
+        *p = (Uint8)value;
+        break;
+    case 2: {
+        Uint16 v = (Uint16)value;
+        memcpy(p, &v, sizeof v);
+        break;
+    }
+    case 3:
+        p[0] = value & 0xFF;
+        p[1] = (value >> 8) & 0xFF;
+        p[2] = (value >> 16) & 0xFF;
+        break;
+    case 4:
+        memcpy(p, &value, sizeof value);
+        break;
+    default:
+        break;
+    }
+}
+
+void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
+{
+    bool steep = abs(y1 - y0) > abs(x1 - x0);
+    if (steep) {
+        int t = x0; x0 = y0; y0 = t;
+        t = x1; x1 = y1; y1 = t;
+    }
+    // Ordering the ends makes both directions draw the same pixels.
+    if (x0 > x1) {
+        int t = x0; x0 = x1; x1 = t;
+        t = y0; y0 = y1; y1 = t;
+    }
+    int dx = x1 - x0;
+    int dy = abs(y1 - y0);
+    // Truncated toward zero: for dx = 5 this is -2, not -3.
+    int error = (int)(-dx * 0.5);
+    int ystep = y1 > y0 ? 1 : -1;
+    int y = y0;
+    for (int x = x0; x <= x1; x++) {
+        if (steep)
+            PutPixel(y, x, surface, colour);
+        else
+            PutPixel(x, y, surface, colour);
+        error += dy;
+        if (error > 0) {
+            y += ystep;
+            error -= dx;
+        }
+    }
+}
+
+void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
+{
+    // The fixed screen, whatever the surface's size.
+    if (x0 < 0 || x0 > 319 || x1 < 0 || x1 > 319 || y0 < 0 || y0 > 239 || y1 < 0 || y1 > 239)
+        return;
+    if (y0 > y1) {
+        int t = x0; x0 = x1; x1 = t;
+        t = y0; y0 = y1; y1 = t;
+    }
+    Uint32 rgb = colour & 0x00FFFFFF;
+    Uint32 base = rgb | 0xFF000000;
+    PutPixel(x0, y0, surface, base);
+
+    int dx = x1 - x0;
+    int xdir = 1;
+    if (dx < 0) {
+        xdir = -1;
+        dx = -dx;
+    }
+    int dy = y1 - y0;
+
+    if (dy == 0) {
+        for (int i = 0; i < dx; i++) {
+            x0 += xdir;
+            PutPixel(x0, y0, surface, base);
+        }
+        return;
+    }
+    if (dx == 0) {
+        for (int i = 0; i < dy; i++) {
+            y0 += 1;
+            PutPixel(x0, y0, surface, base);
+        }
+        return;
+    }
+    if (dx == dy) {
+        for (int i = 0; i < dy; i++) {
+            x0 += xdir;
+            y0 += 1;
+            PutPixel(x0, y0, surface, base);
+        }
+        return;
+    }
+
+    // The accumulator's wrap-around signals a step along the minor axis.
+    // The paired pixel's weight has its low bit flipped, not the weight
+    // itself: the drawn values depend on it.
+    Uint16 acc = 0;
+    if (dy > dx) {
+        Uint16 adj = (Uint16)(((Uint32)dx << 16) / (Uint32)dy);
+        for (int i = 0; i < dy - 1; i++) {
+            Uint16 old = acc;
+            acc = (Uint16)(acc + adj);
+            if (acc <= old)
+                x0 += xdir;
+            y0 += 1;
+            Uint32 w = acc >> 8;
+            PutPixel(x0, y0, surface, rgb | (255 - w) << 24);
+            PutPixel(x0 + xdir, y0, surface, rgb | (w ^ 1) << 24);
+        }
+    } else {
+        Uint16 adj = (Uint16)(((Uint32)dy << 16) / (Uint32)dx);
+        for (int i = 0; i < dx - 1; i++) {
+            Uint16 old = acc;
+            acc = (Uint16)(acc + adj);
+            if (acc <= old)
+                y0 += 1;
+            x0 += xdir;
+            Uint32 w = acc >> 8;
+            PutPixel(x0, y0, surface, rgb | (255 - w) << 24);
+            PutPixel(x0, y0 + 1, surface, rgb | (w ^ 1) << 24);
+        }
+    }
+    PutPixel(x1, y1, surface, base);
+}
+
+// One row of the disk, as a line so that each pixel blends like any other.
+static void Span(Sint16 x0, Sint16 x1, Sint16 y, SDL_Surface* surface, Uint32 colour)
+{
+    RasterLine(x0, y, x1, y, surface, colour);
+}
+
+void RasterDisk(Sint16 xc, Sint16 yc, Sint16 r, SDL_Surface* surface, Uint32 colour)
+{
+    if (r <= 0)
+        return;
+    Sint16 left = surface->clip_rect.x;
+    Sint16 right = (Sint16)(surface->clip_rect.x + surface->clip_rect.w - 1);
+    Sint16 top = surface->clip_rect.y;
+    Sint16 bottom = (Sint16)(surface->clip_rect.y + surface->clip_rect.h - 1);
+    Sint16 xl = (Sint16)(xc - r), xr = (Sint16)(xc + r);
+    Sint16 yt = (Sint16)(yc - r), yb = (Sint16)(yc + r);
+    // Only a disk wholly outside the clip rect is rejected.
+    if ((left > xl && left > xr) || (right < xl && right < xr) ||
+        (top > yt && top > yb) || (bottom < yt && bottom < yb))
+        return;
+
+    Sint16 cx = 0, cy = r;
+    Sint16 lastCx = -1, lastCy = -1;
+    Sint16 df = (Sint16)(1 - r), dE = 3, dSE = (Sint16)(5 - 2 * r);
+    // The last-row guards draw each row once, which matters when blending.
+    do {
+        if (cy != lastCy) {
+            Span((Sint16)(xc - cx), (Sint16)(xc + cx), (Sint16)(yc + cy), surface, colour);
+            Span((Sint16)(xc - cx), (Sint16)(xc + cx), (Sint16)(yc - cy), surface, colour);
+            lastCy = cy;
+        }
+        if (cx != lastCx) {
+            if (cx != cy) {
+                if (cx > 0) {
+                    Span((Sint16)(xc - cy), (Sint16)(xc + cy), (Sint16)(yc - cx), surface, colour);
+                    Span((Sint16)(xc - cy), (Sint16)(xc + cy), (Sint16)(yc + cx), surface, colour);
+                } else {
+                    Span((Sint16)(xc - cy), (Sint16)(xc + cy), yc, surface, colour);
+                }
+            }
+            lastCx = cx;
+        }
+        if (df < 0) {
+            df = (Sint16)(df + dE);
+            dE = (Sint16)(dE + 2);
+            dSE = (Sint16)(dSE + 2);
+        } else {
+            df = (Sint16)(df + dSE);
+            dE = (Sint16)(dE + 2);
+            dSE = (Sint16)(dSE + 4);
+            cy = (Sint16)(cy - 1);
+        }
+        cx = (Sint16)(cx + 1);
+    } while (cx <= cy);
+}

@@ -1,0 +1,33 @@
+#include "render/view.h"
+
+#include "render/canvas.h"
+
+View::View(Game* owner) : owner(owner), left(0), top(0), right(1.0f), bottom(1.0f), aspect(0.75f)
+{
+}
+
+void View::CentreOn(float cx, float cy)
+{
+    float hw = (1 / ScreenAspect) * 0.5f;
+    left = cx - hw;
+    right = hw + cx;
+    top = cy - 0.5f;
+    bottom = cy + 0.5f;
+}
+
+// Divides first and subtracts the edge after: with the window height at 1
+// this is a translation, and the drawn pixels depend on this exact form.
+float View::ToScreenX(float x)
+{
+    return x / (bottom - top) - left;
+}
+
+float View::ToScreenY(float y)
+{
+    return y / (bottom - top) - top;
+}
+
+float View::ScaleLength(float length)
+{
+    return length / (bottom - top);
+}

@@ -29,3 +29,6 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Further targets (console, bench, robustness) live in mk/.
+-include $(wildcard mk/*.mk)

@@ -1,0 +1,90 @@
+#include "support/surface.h"
+
+#include <sys/stat.h>
+
+#include <sstream>
+
+SDL_Surface* NewScreenSurface(int width, int height, Uint32 background)
+{
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32,
+                                          0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+    SDL_FillRect(s, NULL, background);
+    return s;
+}
+
+SDL_Surface* CopySurface(SDL_Surface* surface)
+{
+    SDL_Surface* copy = NewScreenSurface(surface->w, surface->h, 0);
+    for (int y = 0; y < surface->h; y++)
+        memcpy((Uint8*)copy->pixels + y * copy->pitch, (Uint8*)surface->pixels + y * surface->pitch,
+               surface->w * 4);
+    return copy;
+}
+
+Uint32 PixelAt(SDL_Surface* surface, int x, int y)
+{
+    Uint32 v;
+    memcpy(&v, (Uint8*)surface->pixels + y * surface->pitch + x * 4, 4);
+    return v;
+}
+
+static void PutAt(SDL_Surface* surface, int x, int y, Uint32 v)
+{
+    memcpy((Uint8*)surface->pixels + y * surface->pitch + x * 4, &v, 4);
+}
+
+std::string CurrentTestName()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+    for (char& c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    return name;
+}
+
+static void SaveImages(SDL_Surface* actual, SDL_Surface* expected, const std::string& name)
+{
+    mkdir("test-images", 0777);
+    SDL_SaveBMP(actual, ("test-images/" + name + ".actual.bmp").c_str());
+    SDL_SaveBMP(expected, ("test-images/" + name + ".expected.bmp").c_str());
+}
+
+::testing::AssertionResult SurfacesMatch(SDL_Surface* actual, SDL_Surface* expected,
+                                         const std::string& name)
+{
+    if (actual->w != expected->w || actual->h != expected->h)
+        return ::testing::AssertionFailure() << "sizes differ: " << actual->w << "x" << actual->h
+                                             << " against " << expected->w << "x" << expected->h;
+    int differences = 0;
+    std::ostringstream first;
+    for (int y = 0; y < actual->h; y++) {
+        for (int x = 0; x < actual->w; x++) {
+            Uint32 a = PixelAt(actual, x, y);
+            Uint32 e = PixelAt(expected, x, y);
+            if (a == e)
+                continue;
+            if (differences < 12)
+                first << "\n  (" << x << ", " << y << "): 0x" << std::hex << a << " expected 0x" << e
+                      << std::dec;
+            differences++;
+        }
+    }
+    if (differences == 0)
+        return ::testing::AssertionSuccess();
+    SaveImages(actual, expected, name);
+    return ::testing::AssertionFailure() << differences << " pixels differ (images in test-images/"
+                                         << name << ".*.bmp):" << first.str();
+}
+
+::testing::AssertionResult OnlyPixels(SDL_Surface* actual, Uint32 background,
+                                      const std::vector<PixelValue>& pixels, const std::string& name)
+{
+    SDL_Surface* expected = NewScreenSurface(actual->w, actual->h, background);
+    for (const PixelValue& p : pixels)
+        PutAt(expected, p.x, p.y, p.value);
+    ::testing::AssertionResult result = SurfacesMatch(actual, expected, name);
+    SDL_FreeSurface(expected);
+    return result;
+}

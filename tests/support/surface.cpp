@@ -1,5 +1,7 @@
 #include "support/surface.h"
 
+#include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include <sstream>
@@ -85,6 +87,38 @@ static void SaveImages(SDL_Surface* actual, SDL_Surface* expected, const std::st
     for (const PixelValue& p : pixels)
         PutAt(expected, p.x, p.y, p.value);
     ::testing::AssertionResult result = SurfacesMatch(actual, expected, name);
+    SDL_FreeSurface(expected);
+    return result;
+}
+
+::testing::AssertionResult MatchesReference(SDL_Surface* actual, const std::string& name)
+{
+    std::string path = std::string(ZARNEL_TEST_DATA) + "/" + name + ".bmp";
+    const char* update = getenv("ZARNEL_UPDATE_REFERENCES");
+    if (update && update[0] == '1') {
+        SDL_Surface* copy = CopySurface(actual);
+        SDL_SaveBMP(copy, path.c_str());
+        SDL_FreeSurface(copy);
+        return ::testing::AssertionSuccess();
+    }
+    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+    if (!loaded)
+        return ::testing::AssertionFailure() << "no reference image " << path;
+    SDL_Surface* expected = NewScreenSurface(loaded->w, loaded->h, 0);
+    SDL_BlitSurface(loaded, NULL, expected, NULL);
+    SDL_FreeSurface(loaded);
+    // The screen's pixels carry no alpha on screen; compare colours only.
+    SDL_Surface* copy = CopySurface(actual);
+    for (int y = 0; y < copy->h; y++) {
+        for (int x = 0; x < copy->w; x++) {
+            Uint32* p = (Uint32*)((Uint8*)copy->pixels + y * copy->pitch) + x;
+            *p &= 0x00FFFFFF;
+            Uint32* e = (Uint32*)((Uint8*)expected->pixels + y * expected->pitch) + x;
+            *e &= 0x00FFFFFF;
+        }
+    }
+    ::testing::AssertionResult result = SurfacesMatch(copy, expected, name);
+    SDL_FreeSurface(copy);
     SDL_FreeSurface(expected);
     return result;
 }

@@ -39,3 +39,8 @@ Uint32 PixelAt(SDL_Surface* surface, int x, int y);
 
 // The name of the running test, usable as a file name.
 std::string CurrentTestName();
+
+// The surface equals the reference image tests/data/<name>.bmp. With
+// ZARNEL_UPDATE_REFERENCES=1 in the environment the reference is written
+// instead (look at it before committing it).
+::testing::AssertionResult MatchesReference(SDL_Surface* actual, const std::string& name);

@@ -1,0 +1,206 @@
+// Solves a dealt 24-point puzzle the way a player does: the test reads the
+// graph to plan, but acts only through the console's buttons.
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include <map>
+#include <queue>
+#include <vector>
+
+#include "puzzle/geometry.h"
+#include "support/game_harness.h"
+
+namespace {
+
+struct Point {
+    float x, y;
+};
+
+int Slot(Puzzle* p, Node* n)
+{
+    return p->nodes->IndexOf(n);
+}
+
+// The earlier neighbours of a node, by slot.
+std::vector<int> EarlierNeighbours(Puzzle* p, int i)
+{
+    std::vector<int> out;
+    Node* n = p->nodes->Get(i);
+    for (int k = 0; k < n->links->Count(); k++) {
+        int j = Slot(p, n->links->Get(k));
+        if (j < i)
+            out.push_back(j);
+    }
+    return out;
+}
+
+bool CrossingFree(Puzzle* p, const std::vector<Point>& at)
+{
+    int n = p->nodes->Count();
+    for (int a = 0; a < n; a++)
+        for (int b : EarlierNeighbours(p, a))
+            for (int c = 0; c < n; c++)
+                for (int d : EarlierNeighbours(p, c)) {
+                    if (a == c || a == d || b == c || b == d)
+                        continue;
+                    float x, y;
+                    if (SegmentsIntersect(at[a].x, at[a].y, at[b].x, at[b].y, at[c].x, at[c].y,
+                                          at[d].x, at[d].y, &x, &y))
+                        return false;
+                }
+    return true;
+}
+
+// The graph is a strip of triangles: each node after the first two closes a
+// triangle on the two sides of the strip, and continues the side whose end
+// the next node does not also join. Laying the two sides out on two
+// parallel lines, in creation order, draws it without crossings. Where a
+// thinned edge hides the side, both are tried.
+bool PlanLayout(Puzzle* p, std::vector<Point>* layout)
+{
+    int n = p->nodes->Count();
+    std::vector<int> unknown;
+    std::vector<int> side(n, -1);
+    side[0] = 0;
+    side[1] = 1;
+    for (int i = 2; i < n; i++) {
+        std::vector<int> next = i + 1 < n ? EarlierNeighbours(p, i + 1) : std::vector<int>();
+        int kept = -1;
+        for (int j : next) {
+            if (j != i)
+                kept = j;
+        }
+        if (kept >= 0 && side[kept] >= 0)
+            side[i] = 1 - side[kept];
+        else
+            unknown.push_back(i);
+    }
+    for (unsigned mask = 0; mask < (1u << unknown.size()); mask++) {
+        std::vector<int> s = side;
+        for (size_t k = 0; k < unknown.size(); k++)
+            s[unknown[k]] = (mask >> k) & 1;
+        // Sides not yet fixed follow from the nodes before them.
+        for (int i = 2; i < n; i++) {
+            if (s[i] < 0)
+                s[i] = 0;
+        }
+        std::vector<Point> at(n);
+        for (int i = 0; i < n; i++)
+            at[i] = Point{-0.42f + 0.84f * i / (n - 1), s[i] ? 0.22f : -0.22f};
+        if (CrossingFree(p, at)) {
+            *layout = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where SelectToward would go from node `from` in each direction, as the
+// player sees it: the nearest node within the direction's cone.
+int Neighbour(Puzzle* p, int from, int direction)
+{
+    static const float unit[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    Node* a = p->nodes->Get(from);
+    int best = -1;
+    float bestDistance = 0;
+    for (int i = 0; i < p->nodes->Count(); i++) {
+        Node* b = p->nodes->Get(i);
+        if (i == from)
+            continue;
+        float dx = b->x - a->x, dy = b->y - a->y;
+        if (!(DirectionCosine(unit[direction][0], unit[direction][1], dx, dy) > 0.6f))
+            continue;
+        float d = sqrtf(dx * dx + dy * dy);
+        if (best < 0 || bestDistance > d) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+const int directionButtons[4] = {BUTTON_UP, BUTTON_LEFT, BUTTON_RIGHT, BUTTON_DOWN};
+
+// The presses that take the cursor from one node to another, if any.
+bool PlanPresses(Puzzle* p, int from, int to, std::vector<int>* presses)
+{
+    std::map<int, std::pair<int, int>> came; // node -> (previous node, button)
+    std::queue<int> open;
+    open.push(from);
+    came[from] = std::make_pair(-1, -1);
+    while (!open.empty()) {
+        int at = open.front();
+        open.pop();
+        if (at == to)
+            break;
+        for (int d = 0; d < 4; d++) {
+            int next = Neighbour(p, at, d);
+            if (next >= 0 && !came.count(next)) {
+                came[next] = std::make_pair(at, directionButtons[d]);
+                open.push(next);
+            }
+        }
+    }
+    if (!came.count(to))
+        return false;
+    presses->clear();
+    for (int at = to; at != from; at = came[at].first)
+        presses->insert(presses->begin(), came[at].second);
+    return true;
+}
+
+// Holds A and drags the selected node to (x, y), a frame per axis, with
+// frame times that make the steps land within a step of the goal.
+void Drag(GameHarness& h, float x, float y)
+{
+    Node* n = h.game->puzzle->selected;
+    h.Press(BUTTON_A);
+    for (int axis = 0; axis < 2; axis++) {
+        float delta = axis == 0 ? x - n->x : y - n->y;
+        Uint32 ms = (Uint32)(fabsf(delta) / 0.0007f);
+        if (ms == 0)
+            continue;
+        int button = axis == 0 ? (delta > 0 ? BUTTON_RIGHT : BUTTON_LEFT)
+                               : (delta > 0 ? BUTTON_DOWN : BUTTON_UP);
+        h.Press(button, ms);
+        h.Release(button);
+    }
+    h.Release(BUTTON_A);
+}
+
+} // namespace
+
+TEST(Solve, APlayerUntanglesTwentyFourPoints)
+{
+    GameHarness h(20261216);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    Puzzle* p = h.game->puzzle;
+    ASSERT_EQ(p->nodes->Count(), 24);
+    ASSERT_FALSE(p->IsCrossingFree());
+
+    std::vector<Point> layout;
+    ASSERT_TRUE(PlanLayout(p, &layout));
+
+    // Move every node to its place; the last release on a crossing-free
+    // graph brings up the solved screen.
+    for (int round = 0; round < 3 && h.game->menu->shown != SCREEN_SOLVED; round++) {
+        for (int target = 0; target < 24 && h.game->menu->shown != SCREEN_SOLVED; target++) {
+            Node* node = p->nodes->Get(target);
+            if (fabsf(node->x - layout[target].x) < 0.002f && fabsf(node->y - layout[target].y) < 0.002f)
+                continue;
+            std::vector<int> presses;
+            if (!PlanPresses(p, Slot(p, p->selected), target, &presses))
+                continue; // not reachable from here yet; later moves open a way
+            for (int button : presses)
+                h.Tap(button);
+            ASSERT_EQ(p->selected, node);
+            Drag(h, layout[target].x, layout[target].y);
+        }
+    }
+    EXPECT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    EXPECT_TRUE(p->IsCrossingFree());
+    EXPECT_STREQ(h.game->menu->labels[0].text, "Well Done!");
+}

@@ -28,6 +28,10 @@ void BeforeInit()
 void AfterInit()
 {
     SDL_WM_SetCaption("Zarnel", "Zarnel");
+    // SDL_Init stops at the first subsystem that fails; a desktop without
+    // sound still deserves its gamepad.
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK))
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 bool OpenControls(SDL_Joystick** joystick)

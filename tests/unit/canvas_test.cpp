@@ -1,0 +1,240 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "canvas_fixture.h"
+
+namespace {
+
+class CanvasTest : public CanvasFixture {};
+
+// An image with one RasterLine between pixel points, or none.
+SDL_Surface* WithLine(bool drawn, int x0, int y0, int x1, int y1, Uint32 colour)
+{
+    SDL_Surface* s = CanvasFixture::Blank();
+    if (drawn)
+        RasterLine(x0, y0, x1, y1, s, colour);
+    return s;
+}
+
+// An image with columns c0..c1 of rows r0..r1 set to colour, or none.
+SDL_Surface* WithBox(bool drawn, int c0, int r0, int c1, int r1, Uint32 colour)
+{
+    SDL_Surface* s = CanvasFixture::Blank();
+    if (drawn) {
+        SDL_Rect box = {(Sint16)c0, (Sint16)r0, (Uint16)(c1 - c0 + 1), (Uint16)(r1 - r0 + 1)};
+        SDL_FillRect(s, &box, colour);
+    }
+    return s;
+}
+
+TEST_F(CanvasTest, PixelMappingTruncatesWith319And239)
+{
+    EXPECT_EQ(ScreenAspect, 0.75f);
+    struct Case {
+        float in;
+        int pixel;
+    } xs[] = {{0.0f, 0}, {0.5f, 119}, {1.0f, 239}, {1.3333f, 318}, {W(), 319}},
+      ys[] = {{0.0f, 0}, {0.5f, 119}, {0.999f, 238}, {1.0f, 239}};
+    for (const Case& c : xs)
+        EXPECT_EQ(ToPixelX(c.in), c.pixel) << c.in;
+    for (const Case& c : ys)
+        EXPECT_EQ(ToPixelY(c.in), c.pixel) << c.in;
+}
+
+TEST_F(CanvasTest, LinesAreClippedToTheVisibleArea)
+{
+    const Uint32 c = 0xFFFFFFFF;
+    const float w = W();
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;
+        bool drawn;
+        int px0, py0, px1, py1;
+    } cases[] = {
+        {"across", -0.5f, 0.5f, 2.0f, 0.5f, true, 0, 119, 319, 119},
+        {"across_reversed", 2.0f, 0.5f, -0.5f, 0.5f, true, 0, 119, 319, 119},
+        {"out_left", 0.5f, 0.5f, -0.5f, 0.5f, true, 0, 119, 119, 119},
+        {"out_top_and_left", -0.1f, 0.5f, 0.5f, -0.1f, true, 0, 95, 95, 0},
+        {"inside", 0.1f, 0.9f, 1.2f, 0.3f, true, 23, 215, 287, 71},
+        {"both_left", -0.5f, 0.2f, -0.1f, 0.8f, false, 0, 0, 0, 0},
+        {"both_below", 0.2f, 1.0f, 0.9f, 1.5f, false, 0, 0, 0, 0},
+        // the end point itself is no proper crossing
+        {"to_right_edge", 0.5f, 0.5f, w, 0.5f, false, 0, 0, 0, 0},
+        {"to_bottom_edge", 0.5f, 0.5f, 0.5f, 1.0f, false, 0, 0, 0, 0},
+        {"through_bottom_left", 0.5f, 0.5f, -0.5f, 1.5f, false, 0, 0, 0, 0},
+        {"through_top_right", w - 0.5f, 0.5f, w + 0.5f, -0.5f, false, 0, 0, 0, 0},
+        {"one_crossing", -0.5f, 0.5f, w, 0.5f, false, 0, 0, 0, 0},
+        {"one_crossing_below", -0.5f, 0.5f, 0.5f, 1.0f, false, 0, 0, 0, 0},
+        // x = 0 and y = 0 are inside
+        {"to_left_edge", 0.5f, 0.5f, 0.0f, 0.5f, true, 0, 119, 119, 119},
+        {"to_top_edge", 0.5f, 0.5f, 0.5f, 0.0f, true, 119, 0, 119, 119},
+        {"top_left_corner", 0.0f, 0.0f, 0.5f, 0.5f, true, 0, 0, 119, 119},
+    };
+    for (const Case& k : cases) {
+        SDL_FillRect(screen, NULL, kBackground);
+        canvas->DrawLine(k.x0, k.y0, k.x1, k.y1, c);
+        EXPECT_TRUE(ScreenIs(WithLine(k.drawn, k.px0, k.py0, k.px1, k.py1, c), k.name));
+    }
+}
+
+TEST_F(CanvasTest, BoxesAreClampedWithExclusiveFarEdgesAndNotBlended)
+{
+    const Uint32 c = 0x80112233;
+    const float w = W();
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;
+        bool drawn;
+        int c0, r0, c1, r1;
+    } cases[] = {
+        {"whole", 0.0f, 0.0f, w, 1.0f, true, 0, 0, 318, 238},
+        {"small", 0.1f, 0.1f, 0.2f, 0.2f, true, 23, 23, 46, 46},
+        {"past_top_left", -1.0f, -1.0f, 0.2f, 0.2f, true, 0, 0, 46, 46},
+        {"past_bottom_right", 1.0f, 0.5f, 5.0f, 5.0f, true, 239, 119, 318, 238},
+        {"left_of_screen", -1.0f, 0.2f, -0.5f, 0.5f, false, 0, 0, 0, 0},
+        {"right_of_screen", w, 0.0f, 2.0f, 1.0f, false, 0, 0, 0, 0},
+        {"below_screen", 0.0f, 1.0f, 1.0f, 2.0f, false, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SDL_FillRect(screen, NULL, kBackground);
+        canvas->FillRect(k.x0, k.y0, k.x1, k.y1, c);
+        EXPECT_TRUE(ScreenIs(WithBox(k.drawn, k.c0, k.r0, k.c1, k.r1, c), k.name));
+    }
+
+    // Without a screen there is nothing to fill.
+    SDL_FillRect(screen, NULL, kBackground);
+    game->screen = NULL;
+    canvas->FillRect(0.0f, 0.0f, 1.0f, 1.0f, c);
+    game->screen = screen;
+    EXPECT_TRUE(ScreenIs(Blank(), "no_screen"));
+}
+
+class CanvasTextTest : public CanvasFixture {
+protected:
+    void SetUp() override
+    {
+        CanvasFixture::SetUp();
+        ASSERT_EQ(TTF_Init(), 0);
+        font = TTF_OpenFont("Vera.ttf", 12);
+        ASSERT_TRUE(font != NULL) << "Vera.ttf must be in the working directory";
+    }
+
+    void TearDown() override
+    {
+        if (font)
+            TTF_CloseFont(font);
+        TTF_Quit();
+        CanvasFixture::TearDown();
+    }
+
+    // The text blitted with its top-left corner at pixel (x, y), cut by the
+    // image's edges.
+    SDL_Surface* WithText(int x, int y, const char* text, SDL_Color colour)
+    {
+        SDL_Surface* s = Blank();
+        SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
+        SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+        SDL_BlitSurface(rendered, NULL, s, &at);
+        SDL_FreeSurface(rendered);
+        return s;
+    }
+
+    TTF_Font* font = nullptr;
+};
+
+TEST_F(CanvasTextTest, TextIsAnchoredInsideAndCutAtTheEdges)
+{
+    const SDL_Color white = {255, 255, 255, 0};
+    const char* text = "Well Done! Well Done!";
+    struct Case {
+        const char* name;
+        float x, y;
+        bool drawn;
+        int px, py;
+    } cases[] = {
+        {"top_left", 0.0f, 0.0f, true, 0, 0},
+        {"cut_right", 1.3f, 0.5f, true, 311, 119},
+        {"cut_bottom", 0.5f, 0.99f, true, 119, 236},
+        {"at_right_edge", W(), 0.5f, false, 0, 0},
+        {"at_bottom_edge", 0.5f, 1.0f, false, 0, 0},
+        {"left_of_screen", -0.001f, 0.5f, false, 0, 0},
+        {"above_screen", 0.5f, -0.001f, false, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SDL_FillRect(screen, NULL, kBackground);
+        canvas->DrawText(k.x, k.y, text, font, white);
+        SDL_Surface* expected = k.drawn ? WithText(k.px, k.py, text, white) : Blank();
+        if (k.drawn) {
+            EXPECT_NE(PixelAt(expected, k.px + 2, k.py + 5) | PixelAt(expected, k.px + 3, k.py + 6),
+                      (Uint32)kBackground)
+                << "the expected image should show some text";
+        }
+        EXPECT_TRUE(ScreenIs(expected, k.name));
+    }
+}
+
+TEST_F(CanvasTextTest, MeasureTextCountsTwoHundredFortyTextPixelsPerUnit)
+{
+    int w = 0, h = 0;
+    ASSERT_EQ(TTF_SizeText(font, "6 Points", &w, &h), 0);
+    ASSERT_EQ(w, 48);
+    ASSERT_EQ(h, 15);
+
+    float width = -1, height = -1;
+    ASSERT_TRUE(canvas->MeasureText("6 Points", font, &width, &height));
+    EXPECT_FLOAT_EQ(width, 0.2f);
+    EXPECT_FLOAT_EQ(height, 0.0625f);
+
+    // The same in world space, wherever the view is.
+    view->CentreOn(3.0f, -2.0f);
+    canvas->SetSpace(SPACE_WORLD);
+    float worldWidth = -1, worldHeight = -1;
+    ASSERT_TRUE(canvas->MeasureText("6 Points", font, &worldWidth, &worldHeight));
+    EXPECT_EQ(worldWidth, width);
+    EXPECT_EQ(worldHeight, height);
+}
+
+TEST_F(CanvasTest, WorldSpaceGoesThroughTheViewUntilScreenSpaceIsSet)
+{
+    const Uint32 line = 0xFFFFFFFF, box = 0xFF00FF00, later = 0xFFFF0000;
+    view->CentreOn(0.0f, 0.0f);
+    canvas->SetSpace(SPACE_WORLD);
+    // World (0, 0) is the screen's middle, (-0.6666667, -0.5) its corner.
+    canvas->FillRect(-0.6666667f, -0.5f, 0.0f, 0.0f, box);
+    canvas->DrawLine(-1.0f, 0.0f, 1.0f, 0.0f, line);
+    canvas->SetSpace(SPACE_SCREEN);
+    canvas->DrawLine(0.0f, 0.75f, 0.5f, 0.75f, later);
+
+    SDL_Surface* expected = WithBox(true, 0, 0, 158, 118, box);
+    RasterLine(0, 119, 319, 119, expected, line);
+    RasterLine(0, 179, 119, 179, expected, later);
+    EXPECT_TRUE(ScreenIs(expected, "centred"));
+}
+
+TEST_F(CanvasTest, WorldCoordinatesAreDividedByTheWindowHeightThenShifted)
+{
+    // A window two units high: world lengths halve on the screen.
+    view->left = 0.25f;
+    view->top = 0.5f;
+    view->right = 0.25f + 2 * W();
+    view->bottom = 2.5f;
+    canvas->SetSpace(SPACE_WORLD);
+    canvas->DrawLine(1.0f, 2.0f, 2.0f, 2.0f, 0xFFFFFFFF);
+    // x: 0.5 - 0.25 and 1.0 - 0.25; y: 1.0 - 0.5.
+    EXPECT_TRUE(ScreenIs(WithLine(true, 59, 119, 179, 119, 0xFFFFFFFF), "scaled"));
+}
+
+TEST_F(CanvasTextTest, TextAnchorGoesThroughTheView)
+{
+    const SDL_Color white = {255, 255, 255, 0};
+    view->CentreOn(0.0f, 0.0f);
+    canvas->SetSpace(SPACE_WORLD);
+    canvas->DrawText(-0.6666667f, -0.5f, "Zarnel", font, white);
+    canvas->DrawText(0.7f, 0.0f, "Zarnel", font, white); // right of the screen
+    EXPECT_TRUE(ScreenIs(WithText(0, 0, "Zarnel", white), "world"));
+}
+
+} // namespace

@@ -21,6 +21,9 @@ void BeforeInit()
     // Defaults only: a setting in the user's environment wins.
     setenv("SDL12COMPAT_WINDOW_SCALING", "3", 0);
     setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
+    // Window systems only: without a display SDL 2 would fall back to its
+    // invisible offscreen driver and the game would run unseen.
+    setenv("SDL_VIDEODRIVER", "x11,wayland", 0);
     // Gamepads report SDL's standard button layout instead of raw numbers.
     setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
 }

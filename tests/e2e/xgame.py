@@ -1,0 +1,437 @@
+"""Runs the real game binary in its own Xvfb and drives it like a player.
+
+Keys go in through XTest (xdotool), pictures come out through `import`,
+so what the tests see is what a person at the window would see.
+Run with Debian's /usr/bin/python3 (python3-xlib, python3-pil).
+"""
+
+import argparse
+import io
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+from PIL import Image, ImageFilter
+from Xlib import X, display, error as xerror, protocol
+
+# The game's palette, as (r, g, b).
+C0 = (0xFC, 0xFF, 0xF5)  # background
+C1 = (0xD1, 0xDB, 0xBD)  # unselected button, labels
+C2 = (0x91, 0xAA, 0x9D)  # selected button, edges
+C3 = (0x3E, 0x60, 0x6F)  # panels, rims
+C4 = (0x19, 0x34, 0x41)  # captions, cursor
+
+WIDTH, HEIGHT = 320, 240
+
+
+def px(x, y):
+    """Normalised screen coordinates to the pixel the game draws there."""
+    return int(x * 0.75 * 319), int(y * 239)
+
+
+def parse_args():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--zarnel", required=True)
+    parser.add_argument("--console", required=True)
+    parser.add_argument("--font", required=True)
+    return parser.parse_args()
+
+
+ARTIFACTS = os.environ.get("ZARNEL_E2E_ARTIFACTS", os.getcwd())
+
+
+def save_failure(image, name):
+    """Keeps a screenshot that failed a check, for the person reading the log."""
+    path = os.path.join(ARTIFACTS, name + ".png")
+    try:
+        image.save(path)
+        return path
+    except OSError:
+        return "(not saved)"
+
+
+class Xvfb:
+    """A private X server on a free display number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20
+        try:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise RuntimeError("Xvfb did not report a display")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before reporting a display")
+                number += chunk
+        except BaseException:
+            self.stop()
+            raise
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+def game_env(**changes):
+    """The environment a player's shell would give, with exact pixels and UTC.
+
+    A value of None removes the variable."""
+    env = dict(os.environ)
+    for name in ("SDL_VIDEODRIVER", "SDL12COMPAT_WINDOW_SCALING", "LD_PRELOAD",
+                 "FAKETIME", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    env["SDL12COMPAT_WINDOW_SCALING"] = "1"
+    env["SDL_AUDIODRIVER"] = "dummy"  # no sound device to wait for in CI
+    env["TZ"] = "UTC"
+    for name, value in changes.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
+
+def run_to_end(command, cwd, env, timeout):
+    """Runs a program that should end by itself; returns (status, stderr)."""
+    try:
+        done = subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("%s still running after %s s" % (command[-1], timeout)) from None
+    return done.returncode, done.stderr.decode("latin-1")
+
+
+class Game:
+    """The game running in an Xvfb, from a temporary working directory."""
+
+    def __init__(self, xvfb, binary, font, prefix=(), env=None):
+        self.xvfb = xvfb
+        self.dir = tempfile.mkdtemp(prefix="zarnel-e2e-")
+        shutil.copy(font, os.path.join(self.dir, "Vera.ttf"))
+        self.env = game_env(DISPLAY=xvfb.name, **(env or {}))
+        self.stderr_path = os.path.join(self.dir, "stderr.txt")
+        with open(self.stderr_path, "wb") as err:
+            self.proc = subprocess.Popen(list(prefix) + [binary], cwd=self.dir, env=self.env,
+                                         stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=err)
+        self.window = None
+        self.released = (None, 0)
+        try:
+            self.x = display.Display(xvfb.name)
+            self.window = self._find_window(timeout=15)
+            # No window manager: give the window the keyboard explicitly.
+            self.window.set_input_focus(X.RevertToParent, X.CurrentTime)
+            self.x.sync()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _find_window(self, timeout):
+        # A fresh Xvfb already holds a root-sized window: match name and size.
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.proc.poll() is not None:
+                raise AssertionError("the game ended (status %d) before its window appeared: %r"
+                                     % (self.proc.returncode, self.stderr()))
+            for window in self._all_windows(self.x.screen().root):
+                try:
+                    attrs = window.get_attributes()
+                    geometry = window.get_geometry()
+                    name = window.get_wm_name()
+                except xerror.XError:
+                    continue
+                if (name == "Zarnel" and attrs.map_state == X.IsViewable
+                        and (geometry.width, geometry.height) == (WIDTH, HEIGHT)):
+                    return window
+            time.sleep(0.05)
+        raise AssertionError("no 320x240 window named Zarnel within %s s" % timeout)
+
+    def _all_windows(self, window):
+        try:
+            children = window.query_tree().children
+        except xerror.XError:
+            return
+        for child in children:
+            yield child
+            for grandchild in self._all_windows(child):
+                yield grandchild
+
+    def stderr(self):
+        with open(self.stderr_path, "rb") as err:
+            return err.read().decode("latin-1")
+
+    # A release and the next press of the same key must fall in different
+    # frames, or the game sees the key simply stay down.
+    GAP = 0.3
+
+    def _down(self, name):
+        last, when = self.released
+        if last == name:
+            time.sleep(max(0, when + self.GAP - time.monotonic()))
+        self._xdotool("keydown", name)
+
+    def _up(self, name):
+        self._xdotool("keyup", name)
+        self.released = (name, time.monotonic())
+
+    def _xdotool(self, *words):
+        subprocess.run(["xdotool"] + list(words), env=self.env, check=True, timeout=20)
+
+    def key(self, name, hold=0.3):
+        """Presses and releases one key. Both states must last at least one
+        frame or the game never sees the press: hold it well past a slow
+        frame."""
+        self._down(name)
+        time.sleep(hold)
+        self._up(name)
+        time.sleep(hold)
+
+    def press(self, name, what, check, timeout=10):
+        """Holds a key down until the screen shows its effect, then lets go.
+
+        The game turns a held key into one press, so this is a single press
+        that lasts as many frames as the game needs, however slow."""
+        self._down(name)
+        try:
+            return self.wait_for(what, check, timeout)
+        finally:
+            self._up(name)
+
+    def screenshot(self):
+        shot = subprocess.run(["import", "-window", str(self.window.id), "png:-"],
+                              env=self.env, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, timeout=20)
+        if shot.returncode != 0:
+            raise AssertionError("import failed: " + shot.stderr.decode("latin-1"))
+        return Image.open(io.BytesIO(shot.stdout)).convert("RGB")
+
+    def wait_for(self, what, check, timeout=10):
+        """Screenshots until check(image) is true; returns that image.
+
+        check may also return a non-empty value, which is then returned."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if self.proc.poll() is not None:
+                raise AssertionError("the game ended (status %d) while waiting for %s"
+                                     % (self.proc.returncode, what))
+            image = self.screenshot()
+            result = check(image)
+            if result:
+                return image if result is True else result
+            if time.monotonic() > deadline:
+                path = save_failure(image, what.replace(" ", "_"))
+                raise AssertionError("no %s within %s s; last screenshot: %s"
+                                     % (what, timeout, path))
+            time.sleep(0.05)
+
+    def close_window(self):
+        """What the window manager sends when the user closes the window."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=self.window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        self.window.send_event(event, event_mask=X.NoEventMask)
+        self.x.sync()
+
+    def wait_exit(self, timeout=5):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the game still runs %s s later" % timeout)
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        try:
+            self.x.close()
+        except Exception:
+            pass
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+# ---- Reading screenshots -------------------------------------------------
+
+def runs(image, x, colours, y0=0, y1=HEIGHT):
+    """Vertical runs of one of the colours in column x: [(top, bottom, colour)]."""
+    found = []
+    y = y0
+    while y < y1:
+        colour = image.getpixel((x, y))
+        if colour in colours:
+            top = y
+            while y < y1 and image.getpixel((x, y)) == colour:
+                y += 1
+            found.append((top, y - 1, colour))
+        else:
+            y += 1
+    return found
+
+
+# Inside the panels (which start at x 51) but left of the buttons (x 63).
+PANEL_X = 57
+# Inside the buttons, left of any centred caption.
+BUTTON_X = 70
+
+
+def menu_screen(image):
+    """The menu drawn in the screenshot, or None.
+
+    Returns (panel, buttons, selected): panel is (top, bottom) of the
+    panel's fill in column PANEL_X, buttons the (top, bottom) of each button
+    face in column BUTTON_X from top to bottom, selected the index of the
+    one drawn in colour 2."""
+    panels = [r for r in runs(image, PANEL_X, (C3,)) if r[1] - r[0] > 40]
+    if len(panels) != 1:
+        return None
+    top, bottom = panels[0][:2]
+    # Buttons are 19 pixels high; puzzle faces seen through are far smaller.
+    faces = [r for r in runs(image, BUTTON_X, (C1, C2), top, bottom + 1) if r[1] - r[0] >= 12]
+    selected = [i for i, r in enumerate(faces) if r[2] == C2]
+    if not faces or len(selected) != 1:
+        return None
+    return (top, bottom), [r[:2] for r in faces], selected[0]
+
+
+def near(actual, expected, slack=2):
+    return all(abs(a - e) <= slack for a, e in zip(actual, expected))
+
+
+def box(top, bottom):
+    """Normalised top and bottom of a filled box to the rows of its fill,
+    inside the one-pixel border."""
+    return px(0, top)[1] + 1, px(0, bottom)[1] - 1
+
+
+def is_main_menu(image, selected=None):
+    menu = menu_screen(image)
+    if not menu:
+        return False
+    panel, buttons, chosen = menu
+    if len(buttons) != 4 or (selected is not None and chosen != selected):
+        return False
+    # The main panel starts at 0.15; "Exit" sits after a wider gap.
+    gaps = [buttons[i + 1][0] - buttons[i][1] for i in range(3)]
+    return (near(panel[:1], box(0.15, 1)[:1]) and abs(gaps[1] - gaps[0]) <= 1
+            and gaps[2] > gaps[1] + 6)
+
+
+def is_pause_screen(image, selected=None):
+    menu = menu_screen(image)
+    if not menu:
+        return False
+    panel, buttons, chosen = menu
+    expected = [box(0.25, 0.32999998), box(0.35, 0.43), box(0.45, 0.53)]
+    return (near(panel, box(0.2, 0.57)) and len(buttons) == 3
+            and all(near(b, e) for b, e in zip(buttons, expected))
+            and (selected is None or chosen == selected))
+
+
+def is_solved_screen(image, selected=None):
+    menu = menu_screen(image)
+    if not menu:
+        return False
+    panel, buttons, chosen = menu
+    expected = [box(0.45, 0.53), box(0.55, 0.63)]
+    return (near(panel, box(0.2, 0.70000005)) and len(buttons) == 2
+            and all(near(b, e) for b, e in zip(buttons, expected))
+            and (selected is None or chosen == selected))
+
+
+def count(image, colour, area=None):
+    region = image.crop(area) if area else image
+    return sum(1 for p in region.getdata() if p == colour)
+
+
+def dark_pixels(image, area):
+    """Pixels of caption ink (colour 4, or blended towards it) in the area."""
+    return sum(1 for r, g, b in image.crop(area).getdata() if r + g + b < 330)
+
+
+def blobs(mask, width, height):
+    """Number of 4-connected groups of true cells."""
+    seen = set()
+    groups = 0
+    for start in range(width * height):
+        if not mask[start] or start in seen:
+            continue
+        groups += 1
+        stack = [start]
+        seen.add(start)
+        while stack:
+            i = stack.pop()
+            x, y = i % width, i // width
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                j = ny * width + nx
+                if 0 <= nx < width and 0 <= ny < height and mask[j] and j not in seen:
+                    seen.add(j)
+                    stack.append(j)
+    return groups
+
+
+def puzzle_faces(image):
+    """How many point faces in colours 1 and 2 are drawn: what is left of
+    those colours once one-pixel lines are worn away."""
+    mask = Image.new("L", image.size)
+    mask.putdata([255 if p in (C1, C2) else 0 for p in image.getdata()])
+    core = mask.filter(ImageFilter.MinFilter(3))
+    return blobs([v > 0 for v in core.getdata()], WIDTH, HEIGHT)
+
+
+# ---- Running checks ------------------------------------------------------
+
+def main(*checks):
+    """Runs each check(args) with a fresh start; the status tells CTest."""
+    args = parse_args()
+    failed = 0
+    for check in checks:
+        name = check.__name__
+        started = time.monotonic()
+        try:
+            check(args)
+            print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
+        except Exception:
+            failed += 1
+            print("FAIL %s" % name)
+            traceback.print_exc(file=sys.stdout)
+        sys.stdout.flush()
+    sys.exit(1 if failed else 0)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)

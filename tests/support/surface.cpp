@@ -53,8 +53,26 @@ static void SaveImages(SDL_Surface* actual, SDL_Surface* expected, const std::st
     SDL_SaveBMP(expected, ("test-images/" + name + ".expected.bmp").c_str());
 }
 
+// Classic SDL 1.2 (the console's) blends with a shift by 8 where sdl12-compat
+// divides by 255: blended text may differ by 2 in a channel from the
+// references, which sdl12-compat made.
+static int ChannelTolerance()
+{
+    return SDL_Linked_Version()->patch <= 15 ? 2 : 0;
+}
+
+static bool Near(Uint32 a, Uint32 e, int tolerance)
+{
+    for (int shift = 0; shift < 32; shift += 8) {
+        int d = (int)((a >> shift) & 0xFF) - (int)((e >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance)
+            return false;
+    }
+    return true;
+}
+
 ::testing::AssertionResult SurfacesMatch(SDL_Surface* actual, SDL_Surface* expected,
-                                         const std::string& name)
+                                         const std::string& name, int tolerance)
 {
     if (actual->w != expected->w || actual->h != expected->h)
         return ::testing::AssertionFailure() << "sizes differ: " << actual->w << "x" << actual->h
@@ -65,7 +83,7 @@ static void SaveImages(SDL_Surface* actual, SDL_Surface* expected, const std::st
         for (int x = 0; x < actual->w; x++) {
             Uint32 a = PixelAt(actual, x, y);
             Uint32 e = PixelAt(expected, x, y);
-            if (a == e)
+            if (a == e || (tolerance && Near(a, e, tolerance)))
                 continue;
             if (differences < 12)
                 first << "\n  (" << x << ", " << y << "): 0x" << std::hex << a << " expected 0x" << e
@@ -117,7 +135,7 @@ static void SaveImages(SDL_Surface* actual, SDL_Surface* expected, const std::st
             *e &= 0x00FFFFFF;
         }
     }
-    ::testing::AssertionResult result = SurfacesMatch(copy, expected, name);
+    ::testing::AssertionResult result = SurfacesMatch(copy, expected, name, ChannelTolerance());
     SDL_FreeSurface(copy);
     SDL_FreeSurface(expected);
     return result;

@@ -19,7 +19,7 @@ SDL_Surface* CopySurface(SDL_Surface* surface);
 // test-images folder of the working directory, and the first differences
 // are listed.
 ::testing::AssertionResult SurfacesMatch(SDL_Surface* actual, SDL_Surface* expected,
-                                         const std::string& name);
+                                         const std::string& name, int tolerance = 0);
 
 // A pixel position and the value expected there.
 struct PixelValue {

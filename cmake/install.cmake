@@ -1,0 +1,35 @@
+# The desktop install: the game and its font in one folder (it opens Vera.ttf
+# from its working directory), a launcher on the PATH that starts it there,
+# a menu entry and an icon. The prefix may change at install time
+# (cmake --install --prefix), so the launcher finds the game relative to itself.
+if(CMAKE_CROSSCOMPILING OR NOT ZARNEL_PLATFORM STREQUAL desktop)
+  return()
+endif()
+
+include(GNUInstallDirs)
+set(ZARNEL_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zarnel)
+
+find_program(ZARNEL_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH
+  DOC "Python 3 with PIL, for drawing the icon")
+if(NOT ZARNEL_PYTHON)
+  message(FATAL_ERROR "/usr/bin/python3 not found: install python3-pil (scripts/install-deps)")
+endif()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/zarnel-48.png
+  COMMAND ${ZARNEL_PYTHON} ${CMAKE_SOURCE_DIR}/packaging/draw-icon.py 48 ${CMAKE_BINARY_DIR}/zarnel-48.png
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/draw-icon.py
+  COMMENT "Drawing the 48x48 icon")
+add_custom_target(zarnel_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/zarnel-48.png)
+
+file(RELATIVE_PATH ZARNEL_LAUNCHER_TO_GAME
+  /${CMAKE_INSTALL_BINDIR} /${ZARNEL_GAME_DIR})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/zarnel-launcher.sh.in
+  ${CMAKE_BINARY_DIR}/zarnel-launcher.sh @ONLY)
+
+install(TARGETS zarnel RUNTIME DESTINATION ${ZARNEL_GAME_DIR})
+install(FILES ${ZARNEL_FONT} DESTINATION ${ZARNEL_GAME_DIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/zarnel-launcher.sh
+  DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zarnel)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/zarnel.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/zarnel-48.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME zarnel.png)

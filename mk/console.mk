@@ -1,0 +1,60 @@
+# `make console`: the console flavour cross-built for ARM with Debian's armel
+# port, its unit and scenario tests run under qemu, and the package for the
+# console's SD card in dist/zarnel-console/ and dist/zarnel-console.zip.
+
+CONSOLE_DIR ?= console-build
+CONSOLE_SYSROOT := $(abspath $(CONSOLE_DIR))/sysroot
+CONSOLE_BUILD := $(CONSOLE_DIR)/build
+CONSOLE_GTEST := $(CONSOLE_DIR)/googletest
+CONSOLE_TOOLCHAIN := $(CURDIR)/cmake/arm-linux-gnueabi.cmake
+CONSOLE_PACKAGE := dist/zarnel-console
+
+.PHONY: console console-deps console-sysroot console-gtest console-configure \
+	console-build console-test console-cost console-clean
+
+console: console-test
+	rm -rf $(CONSOLE_PACKAGE) $(CONSOLE_PACKAGE).zip
+	mkdir -p $(CONSOLE_PACKAGE)
+	arm-linux-gnueabi-strip -o $(CONSOLE_PACKAGE)/zarnel.gpe $(CONSOLE_BUILD)/zarnel
+	cp $(CONSOLE_BUILD)/Vera.ttf $(CONSOLE_PACKAGE)/
+	/usr/bin/python3 packaging/draw-icon.py 32 $(CONSOLE_PACKAGE)/zarnel.png
+	sed "s|@COMPILER@|$$(arm-linux-gnueabi-g++ --version | head -1)|" \
+		packaging/readme-console.txt > $(CONSOLE_PACKAGE)/README.txt
+	cd dist && zip -qr zarnel-console.zip zarnel-console
+	@echo "console package: $(CONSOLE_PACKAGE)/ and $(CONSOLE_PACKAGE).zip"
+
+console-deps:
+	scripts/install-deps console
+
+console-sysroot: console-deps
+	scripts/build-sysroot $(CONSOLE_SYSROOT)
+
+# GoogleTest from Debian's sources, built with the cross compiler into the
+# sysroot's /usr/local (a rebuilt sysroot drops it, and so rebuilds it).
+console-gtest: console-sysroot
+	@if [ ! -f $(CONSOLE_SYSROOT)/usr/local/lib/cmake/GTest/GTestConfig.cmake ]; then \
+	  cmake -S /usr/src/googletest -B $(CONSOLE_GTEST) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CONSOLE_TOOLCHAIN) -DZARNEL_SYSROOT=$(CONSOLE_SYSROOT) \
+	    -DCMAKE_INSTALL_PREFIX=/usr/local -DCMAKE_STAGING_PREFIX=$(CONSOLE_SYSROOT)/usr/local \
+	  && cmake --build $(CONSOLE_GTEST) -j $(JOBS) \
+	  && cmake --install $(CONSOLE_GTEST); \
+	fi
+
+console-configure: console-gtest
+	cmake -S . -B $(CONSOLE_BUILD) -DCMAKE_BUILD_TYPE=$(CONFIG) -DZARNEL_WERROR=$(WERROR) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CONSOLE_TOOLCHAIN) -DZARNEL_SYSROOT=$(CONSOLE_SYSROOT) \
+	  -DZARNEL_PLATFORM=console
+
+console-build: console-configure
+	cmake --build $(CONSOLE_BUILD) -j $(JOBS)
+
+# CTest runs each ARM test executable through qemu (the toolchain's emulator).
+console-test: console-build
+	cd $(CONSOLE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Instructions per frame of the ARM build under qemu, against the console's budget.
+console-cost: console-build
+	scripts/arm-frame-cost
+
+console-clean:
+	rm -rf $(CONSOLE_DIR) $(CONSOLE_PACKAGE) $(CONSOLE_PACKAGE).zip

@@ -76,6 +76,48 @@ void PutPixel(int x, int y, SDL_Surface* surface, Uint32 colour)
     }
 }
 
+// The game draws only on its 32-bit screen, so 4-byte pixels get loops that
+// step a pointer and blend with one alpha fraction per call. They write the
+// same values as PutPixel: the colour as it is when opaque, else BlendColour
+// of the same fraction.
+static inline void Plot32(Uint8* p, Uint32 colour, bool opaque, float fraction)
+{
+    Uint32 value = colour;
+    if (!opaque) {
+        Uint32 old;
+        memcpy(&old, p, sizeof old);
+        value = BlendColour(old, colour, fraction);
+    }
+    memcpy(p, &value, sizeof value);
+}
+
+static float Fraction(Uint32 colour)
+{
+    return (float)(colour >> 24) / 255.0f;
+}
+
+// Bresenham along the major axis, with the ends already ordered as in
+// RasterLine; majorStep and minorStep are byte offsets.
+template <bool opaque>
+static void Line32(Uint8* p, int majorStep, int minorStep, int dx, int dy, Uint32 colour)
+{
+    float fraction = Fraction(colour);
+    // The same truncated double product as in RasterLine.
+    int error = (int)(-dx * 0.5);
+    for (int i = 0;; i++) {
+        Plot32(p, colour, opaque, fraction);
+        // No step past the last pixel: it could leave the surface.
+        if (i == dx)
+            break;
+        p += majorStep;
+        error += dy;
+        if (error > 0) {
+            p += minorStep;
+            error -= dx;
+        }
+    }
+}
+
 void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
 {
     bool steep = abs(y1 - y0) > abs(x1 - x0);
@@ -90,9 +132,20 @@ void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 col
     }
     int dx = x1 - x0;
     int dy = abs(y1 - y0);
+    int ystep = y1 > y0 ? 1 : -1;
+    if (surface->format->BytesPerPixel == 4) {
+        int pitch = surface->pitch;
+        Uint8* p = steep ? PixelAddress(surface, y0, x0) : PixelAddress(surface, x0, y0);
+        int majorStep = steep ? pitch : 4;
+        int minorStep = steep ? ystep * 4 : ystep * pitch;
+        if (colour >> 24 == 255)
+            Line32<true>(p, majorStep, minorStep, dx, dy, colour);
+        else
+            Line32<false>(p, majorStep, minorStep, dx, dy, colour);
+        return;
+    }
     // Truncated toward zero: for dx = 5 this is -2, not -3.
     int error = (int)(-dx * 0.5);
-    int ystep = y1 > y0 ? 1 : -1;
     int y = y0;
     for (int x = x0; x <= x1; x++) {
         if (steep)
@@ -183,10 +236,25 @@ void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 c
     PutPixel(x1, y1, surface, base);
 }
 
-// One row of the disk, as a line so that each pixel blends like any other.
+// One row of the disk: the pixels and values of a RasterLine along the row,
+// so that each pixel blends like any other.
 static void Span(Sint16 x0, Sint16 x1, Sint16 y, SDL_Surface* surface, Uint32 colour)
 {
-    RasterLine(x0, y, x1, y, surface, colour);
+    if (surface->format->BytesPerPixel != 4 || x0 > x1) {
+        RasterLine(x0, y, x1, y, surface, colour);
+        return;
+    }
+    Uint8* p = PixelAddress(surface, x0, y);
+    int n = x1 - x0 + 1;
+    if (colour >> 24 == 255) {
+        Uint32* row = (Uint32*)p;
+        for (int i = 0; i < n; i++)
+            row[i] = colour;
+        return;
+    }
+    float fraction = Fraction(colour);
+    for (int i = 0; i < n; i++, p += 4)
+        Plot32(p, colour, false, fraction);
 }
 
 void RasterDisk(Sint16 xc, Sint16 yc, Sint16 r, SDL_Surface* surface, Uint32 colour)

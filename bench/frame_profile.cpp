@@ -1,0 +1,56 @@
+// Runs one kind of frame under callgrind's client requests, so that
+// callgrind-frames.py can count instructions and allocations per frame:
+//   frame_profile <floor|main_menu|play|pause|crossing_scrambled|crossing_untangled> [frames]
+// Outside valgrind the requests do nothing and it just runs the frames.
+#include <valgrind/callgrind.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "puzzle/puzzle.h"
+#include "scenes.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s scene [frames]\n", argv[0]);
+        return 2;
+    }
+    const char* scene = argv[1];
+    int frames = argc > 2 ? atoi(argv[2]) : 20;
+    Game* game = StartGame();
+
+    void (*body)(Game*) = GameFrame;
+    if (!strcmp(scene, "floor")) {
+        body = FloorFrame;
+    } else if (!strcmp(scene, "main_menu")) {
+        ShowMainMenu(game);
+    } else if (!strcmp(scene, "play")) {
+        StartPuzzle(game, 24);
+    } else if (!strcmp(scene, "pause")) {
+        ShowPause(game, 24);
+    } else if (!strcmp(scene, "crossing_scrambled")) {
+        StartPuzzle(game, 24);
+        body = [](Game* g) { g->puzzle->IsCrossingFree(); };
+    } else if (!strcmp(scene, "crossing_untangled")) {
+        UntanglePuzzle(game, 24);
+        body = [](Game* g) { g->puzzle->IsCrossingFree(); };
+    } else {
+        fprintf(stderr, "unknown scene %s\n", scene);
+        return 2;
+    }
+
+    // Warm-up frames stay out of the count: first-use costs are not per frame.
+    for (int i = 0; i < 3; i++)
+        body(game);
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < frames; i++)
+        body(game);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(scene);
+
+    StopGame(game);
+    return 0;
+}

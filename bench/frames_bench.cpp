@@ -1,0 +1,214 @@
+// Whole frames of the game under the dummy video driver, each set against
+// the floor: clearing and presenting the screen and nothing else. The
+// "new/frame" counter counts the game's C++ allocations per iteration.
+#include <benchmark/benchmark.h>
+
+#include <new>
+#include <stdlib.h>
+#include <string>
+
+#include "app/input.h"
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
+#include "ratio_reporter.h"
+#include "scenes.h"
+
+static unsigned long newCalls;
+
+void* operator new(size_t size)
+{
+    newCalls++;
+    void* p = malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void operator delete(void* p) noexcept
+{
+    free(p);
+}
+
+void operator delete(void* p, size_t) noexcept
+{
+    free(p);
+}
+
+namespace {
+
+Game* game;
+
+// Runs body once per iteration and reports the allocations it made.
+template <class Body>
+void Measure(benchmark::State& state, Body body)
+{
+    // One untimed pass first: whatever happens once per state is not a frame.
+    body();
+    unsigned long before = newCalls;
+    for (auto _ : state)
+        body();
+    state.counters["new/frame"] =
+        benchmark::Counter((double)(newCalls - before), benchmark::Counter::kAvgIterations);
+}
+
+void Floor(benchmark::State& state)
+{
+    Measure(state, [] { FloorFrame(game); });
+}
+
+void MainMenu(benchmark::State& state)
+{
+    ShowMainMenu(game);
+    Measure(state, [] { GameFrame(game); });
+}
+
+void Play(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    Measure(state, [] { GameFrame(game); });
+}
+
+void Pause(benchmark::State& state)
+{
+    ShowPause(game, (unsigned)state.range(0));
+    Measure(state, [] { GameFrame(game); });
+}
+
+// The parts of a frame, to see where its time goes.
+void PuzzleDraw(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    GameFrame(game);
+    Measure(state, [] { game->puzzle->Draw(); });
+}
+
+void MainMenuDraw(benchmark::State& state)
+{
+    ShowMainMenu(game);
+    GameFrame(game);
+    Measure(state, [] { game->menu->Draw(); });
+}
+
+void PauseMenuDraw(benchmark::State& state)
+{
+    ShowPause(game, 24);
+    GameFrame(game);
+    Measure(state, [] { game->menu->Draw(); });
+}
+
+void RenderOnly(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    GameFrame(game);
+    Measure(state, [] { game->Render(); });
+}
+
+// Drawing right after the clear, as in a frame; SDL2's fill leaves the
+// screen out of the cache, so this costs more than the warm draw above.
+void ClearThenDraw(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    GameFrame(game);
+    Measure(state, [] {
+        SDL_FillRect(game->screen, NULL, game->palette->Get(0));
+        game->puzzle->Draw();
+    });
+}
+
+void ClearOnly(benchmark::State& state)
+{
+    Measure(state, [] { SDL_FillRect(game->screen, NULL, game->palette->Get(0)); });
+}
+
+// The floor and the play frame with the clear done by a plain loop, which
+// leaves the screen in the cache: the difference from the two above is what
+// SDL2's cache-bypassing fill costs the drawing after it.
+void CachedClear()
+{
+    Uint32* p = (Uint32*)game->screen->pixels;
+    Uint32 colour = game->palette->Get(0);
+    for (int i = 0; i < game->screen->h * game->screen->pitch / 4; i++)
+        p[i] = colour;
+}
+
+void FloorCachedClear(benchmark::State& state)
+{
+    Measure(state, [] {
+        CachedClear();
+        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+    });
+}
+
+void PlayCachedClear(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    GameFrame(game);
+    Measure(state, [] {
+        CachedClear();
+        game->puzzle->Draw();
+        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+    });
+}
+
+void PollAndUpdate(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    Measure(state, [] {
+        game->frameTime = 16;
+        game->input->Poll();
+        game->menu->Update();
+        game->puzzle->Update();
+    });
+}
+
+void CrossingScrambled(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    bool result = true;
+    Measure(state, [&result] { result = game->puzzle->IsCrossingFree(); });
+    state.SetLabel(result ? "crossing-free" : "crossed");
+}
+
+void CrossingUntangled(benchmark::State& state)
+{
+    UntanglePuzzle(game, (unsigned)state.range(0));
+    bool result = false;
+    Measure(state, [&result] { result = game->puzzle->IsCrossingFree(); });
+    state.SetLabel(result ? "crossing-free" : "crossed");
+}
+
+std::string Floor(const std::string& name)
+{
+    return name == "Frame/floor" ? "" : "Frame/floor";
+}
+
+} // namespace
+
+BENCHMARK(Floor)->Name("Frame/floor");
+BENCHMARK(MainMenu)->Name("Frame/main_menu");
+BENCHMARK(Play)->Name("Frame/play")->Arg(24);
+BENCHMARK(Pause)->Name("Frame/pause")->Arg(24);
+BENCHMARK(CrossingScrambled)->Name("IsCrossingFree/scrambled")->Arg(24);
+BENCHMARK(CrossingUntangled)->Name("IsCrossingFree/untangled")->Arg(24);
+BENCHMARK(PollAndUpdate)->Name("Part/poll_and_update_play")->Arg(24);
+BENCHMARK(RenderOnly)->Name("Part/render_play")->Arg(24);
+BENCHMARK(FloorCachedClear)->Name("Diag/floor_cached_clear");
+BENCHMARK(PlayCachedClear)->Name("Diag/play_render_cached_clear")->Arg(24);
+BENCHMARK(ClearOnly)->Name("Part/clear");
+BENCHMARK(ClearThenDraw)->Name("Part/clear_then_puzzle_draw")->Arg(24);
+BENCHMARK(PuzzleDraw)->Name("Part/puzzle_draw")->Arg(24);
+BENCHMARK(MainMenuDraw)->Name("Part/menu_draw_main");
+BENCHMARK(PauseMenuDraw)->Name("Part/menu_draw_pause");
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    game = StartGame();
+    RatioReporter reporter("frame", "floor ns", Floor);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    StopGame(game);
+    return 0;
+}

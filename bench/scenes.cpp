@@ -1,0 +1,71 @@
+#include "scenes.h"
+
+#include <stdlib.h>
+
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
+
+static Uint32 FrozenClock()
+{
+    return 0;
+}
+
+Game* StartGame()
+{
+    // Headless unless told otherwise: figures should not depend on a window.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_EVERYTHING);
+    Game* game = new Game();
+    srand(1);
+    game->clock = FrozenClock;
+    game->Start();
+    return game;
+}
+
+void StopGame(Game* game)
+{
+    game->Stop();
+    delete game;
+    SDL_Quit();
+}
+
+void ShowMainMenu(Game* game)
+{
+    game->SetMode(MODE_MENU);
+}
+
+void StartPuzzle(Game* game, unsigned points)
+{
+    srand(1);
+    game->SetMode(MODE_MENU);
+    game->puzzle->pointCount = points;
+    game->SetMode(MODE_PLAY);
+}
+
+void ShowPause(Game* game, unsigned points)
+{
+    StartPuzzle(game, points);
+    game->menu->Show(SCREEN_PAUSE);
+}
+
+void UntanglePuzzle(Game* game, unsigned points)
+{
+    StartPuzzle(game, points);
+    Puzzle* puzzle = game->puzzle;
+    puzzle->Generate(points);
+    puzzle->selected = puzzle->nodes->Get(0);
+}
+
+void GameFrame(Game* game)
+{
+    // Frame() measures its own time from the frozen clock as 0.
+    game->frameTime = 16;
+    game->Frame();
+}
+
+void FloorFrame(Game* game)
+{
+    SDL_FillRect(game->screen, NULL, game->palette->Get(0));
+    SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/game.h"
+
+// A real Game under whatever SDL video driver is set (the dummy one unless
+// the caller chose another), started as main starts it but with a frozen
+// clock and rand() seeded, so every run draws the same frames.
+Game* StartGame();
+// Stops the game, deletes it and quits SDL.
+void StopGame(Game* game);
+
+// The states the frame benchmarks measure. Each one is reached with the
+// same seed, so the puzzle is always the same.
+void ShowMainMenu(Game* game);
+void StartPuzzle(Game* game, unsigned points);
+void ShowPause(Game* game, unsigned points);
+// Replaces the scrambled graph with the generator's own crossing-free one.
+void UntanglePuzzle(Game* game, unsigned points);
+
+// One frame of the loop as it runs in play, at 16 ms a frame.
+void GameFrame(Game* game);
+// The least any frame costs: clear to colour 0 and present.
+void FloorFrame(Game* game);

@@ -98,6 +98,10 @@ void Game::Stop()
     palette = 0;
     delete input;
     input = 0;
+    // Closing the window ends the game mid-puzzle, and the Puzzle destructor
+    // leaves the graph to its owner: discard it here or it leaks.
+    if (puzzle)
+        puzzle->Discard();
     delete puzzle;
     puzzle = 0;
     delete canvas;

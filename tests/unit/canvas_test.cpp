@@ -168,9 +168,11 @@ TEST_F(CanvasTextTest, TextIsAnchoredInsideAndCutAtTheEdges)
         canvas->DrawText(k.x, k.y, text, font, white);
         SDL_Surface* expected = k.drawn ? WithText(k.px, k.py, text, white) : Blank();
         if (k.drawn) {
-            EXPECT_NE(PixelAt(expected, k.px + 2, k.py + 5) | PixelAt(expected, k.px + 3, k.py + 6),
-                      (Uint32)kBackground)
-                << "the expected image should show some text";
+            bool ink = false;
+            for (int y = 0; y < expected->h && !ink; y++)
+                for (int x = 0; x < expected->w && !ink; x++)
+                    ink = PixelAt(expected, x, y) != (Uint32)kBackground;
+            EXPECT_TRUE(ink) << "the expected image should show some text";
         }
         EXPECT_TRUE(ScreenIs(expected, k.name));
     }

@@ -1,0 +1,128 @@
+// libFuzzer target: a real Game driven by control streams decoded from the
+// input, its invariants checked after every frame.
+//
+// Input format, repeated until the bytes run out (a short read gives 0):
+//   header byte h: h & 3 events follow; (h >> 2) & 3 picks the frame time
+//     (0: 16 ms, 1: one byte, 2: two bytes, 3: four bytes, up to 2^32-1 ms,
+//     about 49 days); the frame is run 1 + (h >> 4) times, so that held keys
+//     get long enough to reach the view's margin.
+//   event byte k, by k & 7:
+//     0 / 1  joystick button down / up: button byte; if k & 8, a state byte
+//            (any value), else the state that matches the type
+//     2      axis motion: axis byte, two value bytes
+//     3 / 4  key down / up: two bytes of key symbol (taken mod 512,
+//            every value the SDLKey type holds)
+//     5      SDL_QUIT (the desktop's window close: the game ends)
+//     6      hat motion: hat byte, value byte
+//     7      any event type (byte mod SDL_NUMEVENTS) with an empty body,
+//            but SDL_SYSWMEVENT
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "app/game.h"
+#include "driver.h"
+
+namespace {
+
+struct Reader {
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+
+    bool More() const { return at < size; }
+    uint8_t Byte() { return at < size ? data[at++] : 0; }
+    uint16_t Word() { uint16_t lo = Byte(); return (uint16_t)(lo | (Byte() << 8)); }
+    uint32_t Long() { uint32_t lo = Word(); return lo | ((uint32_t)Word() << 16); }
+};
+
+void PushEvent(Reader& in)
+{
+    uint8_t k = in.Byte();
+    switch (k & 7) {
+    case 0:
+    case 1: {
+        bool down = (k & 7) == 0;
+        int button = in.Byte();
+        if (k & 8)
+            driver::PushButton(button, down, in.Byte());
+        else
+            driver::PushButton(button, down);
+        break;
+    }
+    case 2: {
+        int axis = in.Byte();
+        driver::PushAxis(axis, (Sint16)in.Word());
+        break;
+    }
+    case 3:
+    case 4:
+        // Any value SDLKey can hold (0..511): SDL itself never sends more.
+        driver::PushKey(in.Word() % 512, (k & 7) == 3);
+        break;
+    case 5:
+        driver::PushType(SDL_QUIT);
+        break;
+    case 6: {
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.type = SDL_JOYHATMOTION;
+        e.jhat.which = 0;
+        e.jhat.hat = in.Byte();
+        e.jhat.value = in.Byte();
+        SDL_PushEvent(&e);
+        break;
+    }
+    default: {
+        Uint8 type = in.Byte() % SDL_NUMEVENTS;
+        // SDL_PushEvent copies the message a window-manager event points
+        // to: an empty one crashes SDL itself, and no such event reaches
+        // the game without one.
+        if (type != SDL_SYSWMEVENT)
+            driver::PushType(type);
+        break;
+    }
+    }
+}
+
+Game* game = 0;
+unsigned long long frames = 0;
+
+void ReportFrames()
+{
+    fprintf(stderr, "zarnel_fuzz: %llu frames run\n", frames);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!game) {
+        game = driver::Open(); // once per process: SDL start-up is slow
+        atexit(ReportFrames);
+    }
+    driver::Restart(game, 1);
+    driver::CheckInvariants(game);
+
+    Reader in = {data, size, 0};
+    while (in.More() && game->mode != MODE_QUIT) {
+        uint8_t h = in.Byte();
+        for (int i = 0; i < (h & 3); i++)
+            PushEvent(in);
+        Uint32 ms = 16;
+        switch ((h >> 2) & 3) {
+        case 1: ms = in.Byte(); break;
+        case 2: ms = in.Word(); break;
+        case 3: ms = in.Long(); break;
+        default: break;
+        }
+        for (int r = 0; r <= (h >> 4) && game->mode != MODE_QUIT; r++) {
+            driver::Step(game, ms);
+            driver::CheckInvariants(game);
+            frames++;
+        }
+    }
+    return 0;
+}

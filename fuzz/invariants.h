@@ -1,0 +1,73 @@
+#pragma once
+
+// What must hold after every frame, whatever the controls and the clock did.
+// Header-only so that the scenario tests can use it without the drivers.
+
+#include <math.h>
+
+#include "app/game.h"
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
+#include "render/view.h"
+
+// Null when the game is consistent, else a description of the first fault.
+inline const char* GameInvariantFailure(Game* game)
+{
+    Puzzle* puzzle = game->puzzle;
+    Menu* menu = game->menu;
+    View* view = game->view;
+
+    if (game->mode != MODE_MENU && game->mode != MODE_PLAY && game->mode != MODE_QUIT)
+        return "mode is not a GameMode";
+
+    if (menu->selected) {
+        if (menu->selected < menu->buttons || menu->selected >= menu->buttons + menu->buttonCount)
+            return "menu selection is not one of its buttons";
+    } else if (menu->shown != SCREEN_NONE) {
+        return "a menu screen is shown with no button selected";
+    }
+    if (game->mode == MODE_MENU && (menu->shown != SCREEN_MAIN || puzzle->active))
+        return "menu mode without the main screen, or with a puzzle";
+    if (game->mode == MODE_PLAY && !puzzle->active)
+        return "play mode without a puzzle";
+
+    if (!(isfinite(view->left) && isfinite(view->right) && isfinite(view->top) &&
+          isfinite(view->bottom)))
+        return "view edge not finite";
+    // Tolerance: a few float steps at the magnitudes the view can reach.
+    if (fabsf((view->bottom - view->top) - 1.0f) > 1e-5f)
+        return "view window height is not 1";
+    if (!isfinite(puzzle->spin) || !isfinite(puzzle->offsetX) || !isfinite(puzzle->offsetY) ||
+        !isfinite(puzzle->targetX) || !isfinite(puzzle->targetY))
+        return "puzzle float not finite";
+
+    if (!puzzle->active)
+        return puzzle->nodes ? "inactive puzzle keeps a graph" : 0;
+
+    TTypedList<Node>* nodes = puzzle->nodes;
+    if (!nodes)
+        return "active puzzle without a graph";
+    if ((Uint32)nodes->Count() != puzzle->pointCount)
+        return "graph size differs from pointCount";
+    if (nodes->IndexOf(puzzle->selected) < 0)
+        return "selected is not a node of the graph";
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* n = nodes->Get(i);
+        if (!isfinite(n->x) || !isfinite(n->y))
+            return "node coordinate not finite";
+        if (n->links->Count() < 2)
+            return "node below degree 2";
+        for (int a = 0; a < n->links->Count(); a++) {
+            Node* m = n->links->Get(a);
+            if (m == n)
+                return "self link";
+            if (nodes->IndexOf(m) < 0)
+                return "link to a node outside the graph";
+            if (n->links->IndexOf(m) != a)
+                return "duplicate link";
+            if (m->links->IndexOf(n) < 0)
+                return "link not mutual";
+        }
+    }
+    return 0;
+}

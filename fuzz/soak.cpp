@@ -1,0 +1,91 @@
+// Soak: a million frames (or argv[1]) of random controls in a real Game,
+// invariants checked after every frame. Prints frames per second and the
+// resident memory after a warm-up and at the end; exits 1 if the peak grew.
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include "app/game.h"
+#include "driver.h"
+
+namespace {
+
+Uint32 state = 2463534242u;
+
+// xorshift32: the game's rand() stays the game's own.
+Uint32 Next()
+{
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+double Seconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// Random controls for one frame: mostly the buttons the game acts on, now
+// and then any button, an axis or a key, and a frame time that is usually a
+// frame's worth and sometimes 0 or long.
+void Controls(Game* game)
+{
+    Uint32 r = Next();
+    if (r % 3 == 0) {
+        static const int common[] = {0, 2, 4, 6, 12, 12, 12, 8};
+        int button = (r >> 8) % 5 == 0 ? (int)((r >> 12) % 20) : common[(r >> 16) % 8];
+        driver::PushButton(button, (r >> 24) & 1);
+    }
+    if ((r >> 4) % 97 == 0)
+        driver::PushAxis((r >> 10) % 3, (Sint16)(Next() & 0xFFFF));
+    if ((r >> 5) % 211 == 0)
+        driver::PushKey(Next() % SDLK_LAST, Next() & 1);
+    Uint32 t = Next() % 100;
+    game->frameTime = t < 90 ? 16 : t < 95 ? 0 : t < 99 ? Next() % 200 : Next() % 100000;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long frames = argc > 1 ? atol(argv[1]) : 1000000;
+    const long warmUp = frames / 100;
+    Game* game = driver::Open();
+    driver::Restart(game, 1);
+
+    long restarts = 0;
+    long startPeak = 0;
+    double t0 = Seconds();
+    double tWarm = t0;
+    for (long i = 1; i <= frames; i++) {
+        Controls(game);
+        driver::Step(game, game->frameTime);
+        driver::CheckInvariants(game);
+        if (game->mode == MODE_QUIT) {
+            restarts++; // Exit was chosen: the run goes on with a fresh start
+            driver::Restart(game, Next());
+        }
+        if (i == warmUp) {
+            tWarm = Seconds();
+            startPeak = driver::PeakRssKib();
+            printf("start: %ld frames, %.0f fps, peak RSS %ld KiB, RSS %ld KiB\n", i,
+                   i / (tWarm - t0), startPeak, driver::RssKib());
+            fflush(stdout);
+        }
+    }
+    double t1 = Seconds();
+    long endPeak = driver::PeakRssKib();
+    printf("end: %ld frames, %.0f fps, peak RSS %ld KiB, RSS %ld KiB, %ld restarts after Exit\n",
+           frames, (frames - warmUp) / (t1 - tWarm), endPeak, driver::RssKib(), restarts);
+    driver::Close(game);
+
+    // A little slack for the allocator; a leak per frame would be far more.
+    if (endPeak > startPeak + 1024) {
+        printf("soak: peak memory grew by %ld KiB\n", endPeak - startPeak);
+        return 1;
+    }
+    return 0;
+}

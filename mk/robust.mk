@@ -1,0 +1,61 @@
+# Robustness: `make sanitize` (every test under ASan+UBSan), `make fuzz`
+# (a bounded libFuzzer run), `make memcheck` (a scripted session under
+# valgrind), `make soak` (a million frames of random controls).
+
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+MEMCHECK_BUILD ?= build-memcheck
+SOAK_BUILD ?= build-soak
+FUZZ_TIME ?= 60
+SOAK_FRAMES ?= 1000000
+
+# Unit and scenario tests: full stacks, so that the suppressions can name
+# the library call that leaked (fast unwinding stops inside SDL2, which has
+# no frame pointers).
+SANITIZER_ENV = \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp
+# Tests of the real binary in X: full unwinding deadlocks in the Mesa LLVM
+# JIT that SDL2 loads for a window, and the X stack's leaks at exit come
+# from unloaded modules that no suppression can name. Address and
+# undefined-behaviour checks stay on; leaks are left to the other tests and
+# to `make memcheck`.
+SANITIZER_X_ENV = \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ASAN_OPTIONS=detect_leaks=0
+
+.PHONY: sanitize fuzz memcheck soak
+
+sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARNEL_SANITIZE=ON \
+	  -DZARNEL_E2E=ON -DZARNEL_BENCH=OFF -DZARNEL_WERROR=$(WERROR)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
+	cd $(ASAN_BUILD) && $(SANITIZER_X_ENV) ctest --output-on-failure -j $(JOBS) -LE '^(unit|scenario)$$'
+
+# clang with libFuzzer, ASan and UBSan; -O1 with assertions on. New inputs
+# go to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crash-*: a crash is
+# replayed with `cd $(FUZZ_BUILD) && ./zarnel_fuzz crash-...`.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" \
+	  -DZARNEL_SANITIZE=ON -DZARNEL_FUZZ=ON -DZARNEL_TESTS=OFF -DZARNEL_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zarnel_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	cd $(FUZZ_BUILD) && \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp \
+	  ./zarnel_fuzz -max_total_time=$(FUZZ_TIME) -timeout=30 -print_final_stats=1 \
+	  corpus $(CURDIR)/fuzz/corpus
+
+memcheck: deps
+	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARNEL_FUZZ=ON \
+	  -DZARNEL_TESTS=OFF -DZARNEL_BENCH=OFF
+	cmake --build $(MEMCHECK_BUILD) -j $(JOBS) --target zarnel_session
+	scripts/memcheck $(MEMCHECK_BUILD)
+
+soak: deps
+	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=Release -DZARNEL_FUZZ=ON \
+	  -DZARNEL_TESTS=OFF -DZARNEL_BENCH=OFF
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target zarnel_soak
+	cd $(SOAK_BUILD) && ./zarnel_soak $(SOAK_FRAMES)

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "app/game.h"
+#include "app/input.h"
+#include "platform/desktop_events.h"
+#include "platform/platform.h"
+#include "support/game_harness.h"
+
+namespace {
+
+SDL_Event Key(SDLKey key, bool down)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event Hat(Uint8 value)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.jhat.type = SDL_JOYHATMOTION;
+    e.jhat.value = value;
+    return e;
+}
+
+SDL_Event JoyButton(int button, bool down, Uint8 state, Uint8 which = 0)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.which = which;
+    e.jbutton.button = (Uint8)button;
+    e.jbutton.state = state;
+    return e;
+}
+
+SDL_Event JoyAxis(int axis, Sint16 value, Uint8 which = 0)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.jaxis.type = SDL_JOYAXISMOTION;
+    e.jaxis.which = which;
+    e.jaxis.axis = (Uint8)axis;
+    e.jaxis.value = value;
+    return e;
+}
+
+// The console's button event, as Input reads it.
+::testing::AssertionResult IsConsoleButton(const SDL_Event& e, int button, bool down)
+{
+    Uint8 type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    Uint8 state = down ? SDL_PRESSED : SDL_RELEASED;
+    if (e.type == type && e.jbutton.which == 0 && e.jbutton.button == button && e.jbutton.state == state)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got type " << (int)e.type << " which " << (int)e.jbutton.which << " button "
+           << (int)e.jbutton.button << " state " << (int)e.jbutton.state << ", want button " << button
+           << (down ? " down" : " up");
+}
+
+TEST(DesktopEvents, KeysBecomeConsoleButtonsOncePerPress)
+{
+    const struct {
+        SDLKey key;
+        int button;
+    } cases[] = {
+        {SDLK_UP, BUTTON_UP}, {SDLK_KP8, BUTTON_UP},
+        {SDLK_LEFT, BUTTON_LEFT}, {SDLK_KP4, BUTTON_LEFT},
+        {SDLK_DOWN, BUTTON_DOWN}, {SDLK_KP2, BUTTON_DOWN},
+        {SDLK_RIGHT, BUTTON_RIGHT}, {SDLK_KP6, BUTTON_RIGHT},
+        {SDLK_KP7, BUTTON_UP_LEFT}, {SDLK_KP1, BUTTON_DOWN_LEFT},
+        {SDLK_KP3, BUTTON_DOWN_RIGHT}, {SDLK_KP9, BUTTON_UP_RIGHT},
+        {SDLK_SPACE, BUTTON_A}, {SDLK_RETURN, BUTTON_A}, {SDLK_KP_ENTER, BUTTON_A}, {SDLK_x, BUTTON_A},
+        {SDLK_z, BUTTON_B}, {SDLK_BACKSPACE, BUTTON_B},
+        {SDLK_s, BUTTON_X}, {SDLK_a, BUTTON_Y},
+        {SDLK_q, BUTTON_L}, {SDLK_w, BUTTON_R},
+        {SDLK_ESCAPE, BUTTON_START}, {SDLK_p, BUTTON_START},
+        {SDLK_TAB, BUTTON_SELECT}, {SDLK_RSHIFT, BUTTON_SELECT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key);
+        DesktopEvents events;
+        SDL_Event out[2];
+        ASSERT_EQ(events.Translate(Key(c.key, true), out), 1);
+        EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
+        // The window system's key repeat: a second down without an up.
+        EXPECT_EQ(events.Translate(Key(c.key, true), out), 0);
+        ASSERT_EQ(events.Translate(Key(c.key, false), out), 1);
+        EXPECT_TRUE(IsConsoleButton(out[0], c.button, false));
+        EXPECT_EQ(events.Translate(Key(c.key, false), out), 0);
+        // And a second press after the release counts again.
+        ASSERT_EQ(events.Translate(Key(c.key, true), out), 1);
+        EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
+    }
+}
+
+TEST(DesktopEvents, OtherKeysAreDropped)
+{
+    for (SDLKey key : {SDLK_b, SDLK_y, SDLK_LSHIFT, SDLK_KP5, SDLK_F1, SDLK_1}) {
+        DesktopEvents events;
+        SDL_Event out[2];
+        EXPECT_EQ(events.Translate(Key(key, true), out), 0) << key;
+        EXPECT_EQ(events.Translate(Key(key, false), out), 0) << key;
+    }
+}
+
+TEST(DesktopEvents, HatPositionsBecomeDirectionButtons)
+{
+    const struct {
+        Uint8 hat;
+        int button;
+    } cases[] = {
+        {SDL_HAT_UP, BUTTON_UP}, {SDL_HAT_LEFTUP, BUTTON_UP_LEFT},
+        {SDL_HAT_LEFT, BUTTON_LEFT}, {SDL_HAT_LEFTDOWN, BUTTON_DOWN_LEFT},
+        {SDL_HAT_DOWN, BUTTON_DOWN}, {SDL_HAT_RIGHTDOWN, BUTTON_DOWN_RIGHT},
+        {SDL_HAT_RIGHT, BUTTON_RIGHT}, {SDL_HAT_RIGHTUP, BUTTON_UP_RIGHT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hat " << (int)c.hat);
+        DesktopEvents events;
+        events.Reset(true);
+        SDL_Event out[2];
+        ASSERT_EQ(events.Translate(Hat(c.hat), out), 1);
+        EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
+        EXPECT_EQ(events.Translate(Hat(c.hat), out), 0); // no change, no event
+        ASSERT_EQ(events.Translate(Hat(SDL_HAT_CENTERED), out), 1);
+        EXPECT_TRUE(IsConsoleButton(out[0], c.button, false));
+        EXPECT_EQ(events.Translate(Hat(SDL_HAT_CENTERED), out), 0);
+    }
+}
+
+TEST(DesktopEvents, HatMovingReleasesTheOldPositionFirst)
+{
+    DesktopEvents events;
+    events.Reset(true);
+    SDL_Event out[2];
+    ASSERT_EQ(events.Translate(Hat(SDL_HAT_UP), out), 1);
+    ASSERT_EQ(events.Translate(Hat(SDL_HAT_RIGHTUP), out), 2);
+    EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_UP, false));
+    EXPECT_TRUE(IsConsoleButton(out[1], BUTTON_UP_RIGHT, true));
+    ASSERT_EQ(events.Translate(Hat(SDL_HAT_LEFTDOWN), out), 2);
+    EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_UP_RIGHT, false));
+    EXPECT_TRUE(IsConsoleButton(out[1], BUTTON_DOWN_LEFT, true));
+
+    // Reset forgets the held position.
+    events.Reset(true);
+    ASSERT_EQ(events.Translate(Hat(SDL_HAT_LEFTDOWN), out), 1);
+    EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_DOWN_LEFT, true));
+}
+
+TEST(DesktopEvents, GamepadButtonsBecomeConsoleButtons)
+{
+    // SDL's game controller numbering.
+    const struct {
+        int pad;
+        int button;
+    } cases[] = {
+        {0, BUTTON_A},      {1, BUTTON_B},      {2, BUTTON_X},     {3, BUTTON_Y},
+        {4, BUTTON_SELECT}, {6, BUTTON_START},  {9, BUTTON_L},     {10, BUTTON_R},
+        {11, BUTTON_UP},    {12, BUTTON_DOWN},  {13, BUTTON_LEFT}, {14, BUTTON_RIGHT},
+        {5, -1},            {7, -1},            {8, -1},           {15, -1},
+        {20, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gamepad button " << c.pad);
+        DesktopEvents events;
+        events.Reset(true);
+        SDL_Event out[2];
+        for (bool down : {true, false}) {
+            int n = events.Translate(JoyButton(c.pad, down, down ? SDL_PRESSED : SDL_RELEASED), out);
+            if (c.button < 0) {
+                EXPECT_EQ(n, 0);
+            } else {
+                ASSERT_EQ(n, 1);
+                EXPECT_TRUE(IsConsoleButton(out[0], c.button, down));
+            }
+        }
+    }
+}
+
+TEST(DesktopEvents, AxesPassThroughAndBallsAreDropped)
+{
+    for (bool gamepad : {false, true}) {
+        DesktopEvents events;
+        events.Reset(gamepad);
+        SDL_Event in = JoyAxis(1, -12345, gamepad ? 0 : 2), out[2];
+        ASSERT_EQ(events.Translate(in, out), 1);
+        EXPECT_EQ(memcmp(&out[0], &in, sizeof in), 0);
+
+        SDL_Event ball;
+        memset(&ball, 0, sizeof ball);
+        ball.jball.type = SDL_JOYBALLMOTION;
+        ball.jball.xrel = 5;
+        EXPECT_EQ(events.Translate(ball, out), 0);
+    }
+}
+
+TEST(DesktopEvents, WithoutAGamepadJoystickButtonsPassUnchanged)
+{
+    // Already in the console's numbering, mismatched state and all.
+    const SDL_Event inputs[] = {
+        JoyButton(5, true, SDL_PRESSED),
+        JoyButton(12, false, SDL_RELEASED, 3),
+        JoyButton(0, true, SDL_RELEASED),
+        JoyButton(18, false, SDL_PRESSED),
+    };
+    DesktopEvents events;
+    for (const SDL_Event& in : inputs) {
+        SDL_Event out[2];
+        ASSERT_EQ(events.Translate(in, out), 1);
+        EXPECT_EQ(memcmp(&out[0], &in, sizeof in), 0) << "button " << (int)in.jbutton.button;
+    }
+}
+
+TEST(DesktopEvents, QuitSetsQuit)
+{
+    DesktopEvents events;
+    EXPECT_FALSE(events.quit);
+    SDL_Event quit, out[2];
+    memset(&quit, 0, sizeof quit);
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(events.Translate(quit, out), 0);
+    EXPECT_TRUE(events.quit);
+    // Other events leave it set.
+    events.Translate(Key(SDLK_SPACE, true), out);
+    EXPECT_TRUE(events.quit);
+}
+
+// The translation in front of a real Input, with real SDL events.
+TEST(DesktopEvents, KeyboardDrivesInputAsTheConsoleWould)
+{
+    SDL_Init(SDL_INIT_VIDEO);
+    Game* game = new Game();
+    Input* input = new Input(game);
+    input->Poll();
+
+    SDL_Event e = Key(SDLK_KP7, true);
+    SDL_PushEvent(&e);
+    e = Key(SDLK_RETURN, true);
+    SDL_PushEvent(&e);
+    input->Poll();
+    EXPECT_TRUE(input->WasPressed(KEY_UP));
+    EXPECT_TRUE(input->WasPressed(KEY_LEFT));
+    EXPECT_TRUE(input->WasPressed(KEY_A));
+
+    // Key repeat while held: no release, no fresh press.
+    e = Key(SDLK_RETURN, true);
+    SDL_PushEvent(&e);
+    input->Poll();
+    EXPECT_TRUE(input->IsHeld(KEY_A));
+    EXPECT_FALSE(input->WasPressed(KEY_A));
+
+    e = Key(SDLK_KP7, false);
+    SDL_PushEvent(&e);
+    e = Key(SDLK_RETURN, false);
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(platform::QuitRequested());
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    input->Poll();
+    EXPECT_TRUE(input->WasReleased(KEY_UP));
+    EXPECT_TRUE(input->WasReleased(KEY_LEFT));
+    EXPECT_TRUE(input->WasReleased(KEY_A));
+    EXPECT_TRUE(platform::QuitRequested());
+
+    delete input;
+    delete game;
+    SDL_Quit();
+}
+
+} // namespace

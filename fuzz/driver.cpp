@@ -59,32 +59,6 @@ void Step(Game* game, Uint32 ms)
     game->Frame();
 }
 
-void PushButton(int button, bool down, Uint8 state)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.which = 0;
-    e.jbutton.button = (Uint8)button;
-    e.jbutton.state = state;
-    SDL_PushEvent(&e);
-}
-
-void PushButton(int button, bool down)
-{
-    PushButton(button, down, down ? SDL_PRESSED : SDL_RELEASED);
-}
-
-void PushAxis(int axis, Sint16 value)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.jaxis.type = SDL_JOYAXISMOTION;
-    e.jaxis.axis = (Uint8)axis;
-    e.jaxis.value = value;
-    SDL_PushEvent(&e);
-}
-
 void PushKey(int sym, bool down)
 {
     SDL_Event e;

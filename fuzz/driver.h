@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "support/console_events.h"
+
 class Game;
 
 namespace driver {
@@ -22,10 +24,8 @@ void Close(Game* game);
 // One frame whose puzzle update sees frameTime = ms; the clock advances by ms.
 void Step(Game* game, Uint32 ms);
 
-// Events as the console's joystick 0, or as the desktop would send them.
-void PushButton(int button, bool down, Uint8 state);
-void PushButton(int button, bool down);
-void PushAxis(int axis, Sint16 value);
+// Events as the desktop would send them; PushButton and PushAxis (the
+// console's) come from the tests' support.
 void PushKey(int sym, bool down);
 void PushType(Uint8 type); // any event type with an empty body (SDL_QUIT too)
 

@@ -47,14 +47,14 @@ void PushEvent(Reader& in)
         bool down = (k & 7) == 0;
         int button = in.Byte();
         if (k & 8)
-            driver::PushButton(button, down, in.Byte());
+            PushButton(button, down, in.Byte());
         else
-            driver::PushButton(button, down);
+            PushButton(button, down);
         break;
     }
     case 2: {
         int axis = in.Byte();
-        driver::PushAxis(axis, (Sint16)in.Word());
+        PushAxis(axis, (Sint16)in.Word());
         break;
     }
     case 3:

@@ -33,13 +33,13 @@ void Step()
 
 void Press(int button)
 {
-    driver::PushButton(button, true);
+    PushButton(button, true);
     Step();
 }
 
 void Release(int button)
 {
-    driver::PushButton(button, false);
+    PushButton(button, false);
     Step();
 }
 

@@ -37,10 +37,10 @@ void Controls(Game* game)
     if (r % 3 == 0) {
         static const int common[] = {0, 2, 4, 6, 12, 12, 12, 8};
         int button = (r >> 8) % 5 == 0 ? (int)((r >> 12) % 20) : common[(r >> 16) % 8];
-        driver::PushButton(button, (r >> 24) & 1);
+        PushButton(button, (r >> 24) & 1);
     }
     if ((r >> 4) % 97 == 0)
-        driver::PushAxis((r >> 10) % 3, (Sint16)(Next() & 0xFFFF));
+        PushAxis((r >> 10) % 3, (Sint16)(Next() & 0xFFFF));
     if ((r >> 5) % 211 == 0)
         driver::PushKey(Next() % SDLK_LAST, Next() & 1);
     Uint32 t = Next() % 100;

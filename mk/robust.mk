@@ -21,9 +21,11 @@ SANITIZER_ENV = \
 # from unloaded modules that no suppression can name. Address and
 # undefined-behaviour checks stay on; leaks are left to the other tests and
 # to `make memcheck`.
+# faketime preloads itself ahead of the sanitizer runtime, which is harmless
+# for what it wraps (the clock).
 SANITIZER_X_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ASAN_OPTIONS=detect_leaks=0
+	ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 
 .PHONY: sanitize fuzz memcheck soak
 

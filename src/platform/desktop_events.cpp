@@ -1,26 +1,8 @@
 #include "platform/desktop_events.h"
 
-#include <string.h>
+#include "platform/console_buttons.h"
 
-// Console button numbers.
-enum {
-    BUTTON_UP = 0,
-    BUTTON_UP_LEFT = 1,
-    BUTTON_LEFT = 2,
-    BUTTON_DOWN_LEFT = 3,
-    BUTTON_DOWN = 4,
-    BUTTON_DOWN_RIGHT = 5,
-    BUTTON_RIGHT = 6,
-    BUTTON_UP_RIGHT = 7,
-    BUTTON_START = 8,
-    BUTTON_SELECT = 9,
-    BUTTON_L = 10,
-    BUTTON_R = 11,
-    BUTTON_A = 12,
-    BUTTON_B = 13,
-    BUTTON_X = 14,
-    BUTTON_Y = 15,
-};
+#include <string.h>
 
 int ConsoleButtonForKey(SDLKey key)
 {

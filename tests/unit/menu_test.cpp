@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include "support/game_harness.h"
+
+// The menu of a real game, on its main screen.
+class MenuModel : public ::testing::Test {
+protected:
+    MenuModel() : menu(h.game->menu) {}
+
+    GameHarness h;
+    Menu* menu;
+};
+
+TEST_F(MenuModel, FullArraysIgnoreFurtherRecords)
+{
+    menu->Reset();
+    for (int i = 0; i < 20; i++) {
+        menu->AddPanel(0, 1, 0, 1);
+        menu->AddLabel(0, 0, "label", 2, 0xFF000000);
+        menu->AddButton(0, 1, 0, 0.1f, 1, "button", 100 + i);
+    }
+    EXPECT_EQ(menu->panelCount, 4u);
+    EXPECT_EQ(menu->labelCount, 16u);
+    EXPECT_EQ(menu->buttonCount, 16u);
+    EXPECT_NE(menu->FindButton(115), nullptr);
+    EXPECT_EQ(menu->FindButton(116), nullptr);
+}
+
+TEST_F(MenuModel, LongTextsAreCutToSixtyThreeCharacters)
+{
+    menu->Reset();
+    std::string text(80, 'x');
+    menu->AddButton(0, 1, 0, 0.1f, 1, text.c_str(), 1);
+    menu->AddLabel(0, 0, text.c_str(), 2, 0);
+    EXPECT_EQ(strlen(menu->buttons[0].caption), 63u);
+    EXPECT_EQ(strlen(menu->labels[0].text), 63u);
+}
+
+TEST_F(MenuModel, LinkButtonsSetsOnePairAndNeedsBothIds)
+{
+    menu->Reset();
+    menu->AddButton(0, 1, 0, 0.1f, 1, "a", 10);
+    menu->AddButton(0, 1, 0.2f, 0.3f, 1, "b", 11);
+    MenuButton* a = menu->FindButton(10);
+    MenuButton* b = menu->FindButton(11);
+
+    menu->LinkButtons(10, 99, MENU_DOWN);
+    menu->LinkButtons(99, 11, MENU_DOWN);
+    for (int d = 0; d < 4; d++) {
+        EXPECT_EQ(a->links[d], nullptr);
+        EXPECT_EQ(b->links[d], nullptr);
+    }
+
+    menu->LinkButtons(10, 11, MENU_DOWN);
+    EXPECT_EQ(a->links[MENU_DOWN], b);
+    EXPECT_EQ(b->links[MENU_UP], a);
+    EXPECT_EQ(a->links[MENU_UP], nullptr);
+    EXPECT_EQ(b->links[MENU_DOWN], nullptr);
+    EXPECT_EQ(a->links[MENU_LEFT], nullptr);
+    EXPECT_EQ(a->links[MENU_RIGHT], nullptr);
+
+    menu->LinkButtons(10, 11, MENU_RIGHT);
+    EXPECT_EQ(a->links[MENU_RIGHT], b);
+    EXPECT_EQ(b->links[MENU_LEFT], a);
+    EXPECT_EQ(a->links[MENU_DOWN], b); // earlier links stay
+}
+
+TEST_F(MenuModel, ShowingAScreenAgainRebuildsItFromItsFirstButton)
+{
+    menu->Navigate(MENU_DOWN);
+    menu->Navigate(MENU_DOWN);
+    ASSERT_EQ(menu->selected->id, 2);
+    menu->Show(SCREEN_MAIN);
+    EXPECT_EQ(menu->selected, &menu->buttons[0]);
+    EXPECT_EQ(menu->buttonCount, 4u);
+    EXPECT_EQ(menu->labelCount, 1u);
+    EXPECT_EQ(menu->panelCount, 1u);
+}
+
+TEST_F(MenuModel, NoScreenMeansNoNavigationNoDrawingNoKeyHandling)
+{
+    menu->Show(SCREEN_NONE);
+    EXPECT_EQ(menu->buttonCount, 0u);
+    EXPECT_EQ(menu->selected, nullptr);
+    menu->Navigate(MENU_DOWN);
+    EXPECT_EQ(menu->selected, nullptr);
+
+    h.game->canvas->SetSpace(SPACE_WORLD);
+    menu->Draw();
+    EXPECT_EQ(h.game->canvas->space, SPACE_WORLD);
+
+    // Keys are left for the puzzle.
+    PushButton(BUTTON_A, true);
+    h.game->input->Poll();
+    menu->Update();
+    EXPECT_TRUE(h.game->input->WasPressed(KEY_A));
+}
+
+TEST_F(MenuModel, ScreensKeepTheirLayout)
+{
+    const struct {
+        int screen;
+        float top[4];
+        float bottom[4];
+        float panelBottom;
+    } cases[] = {
+        {SCREEN_PAUSE, {0.25f, 0.35f, 0.45f}, {0.32999998f, 0.43f, 0.53f}, 0.57f},
+        {SCREEN_SOLVED, {0.45f, 0.55f}, {0.53f, 0.63f}, 0.70000005f},
+    };
+    for (auto c : cases) {
+        menu->Show(c.screen);
+        for (Uint32 i = 0; i < menu->buttonCount; i++) {
+            EXPECT_EQ(menu->buttons[i].left, 0.26666668f);
+            EXPECT_EQ(menu->buttons[i].right, 1.0666667f);
+            EXPECT_EQ(menu->buttons[i].top, c.top[i]);
+            EXPECT_EQ(menu->buttons[i].bottom, c.bottom[i]);
+            EXPECT_EQ(menu->buttons[i].font, 1);
+        }
+        EXPECT_EQ(menu->panels[0].left, 0.2166667f);
+        EXPECT_EQ(menu->panels[0].right, 1.1166667f);
+        EXPECT_EQ(menu->panels[0].top, 0.2f);
+        EXPECT_EQ(menu->panels[0].bottom, c.panelBottom);
+    }
+}

@@ -14,8 +14,8 @@ void Canvas::DrawArc(float cx, float cy, float r, float a0, float a1, Uint32 col
     // Nine points, eight chords. Each chord starts where clipping left the
     // previous one, on the border if that one left the screen.
     float diff = a1 - a0;
-    float px = cx + r * sinf(a0 + (diff * 0.0f) * 0.125f);
-    float py = cy + r * cosf(a0 + (diff * 0.0f) * 0.125f);
+    float px = cx + r * sinf(a0);
+    float py = cy + r * cosf(a0);
     for (int i = 1; i <= 8; i++) {
         float a = a0 + (diff * (float)i) * 0.125f;
         float sx = px;

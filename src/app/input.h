@@ -17,7 +17,7 @@ enum Key {
     KEY_UP = 9,
     KEY_DOWN = 10,
     KEY_LEFT = 11,
-    KEY_RIGHT = 12,
+    KEY_RIGHT = 12
 };
 
 const int KEY_COUNT = 13;
@@ -42,9 +42,13 @@ public:
     Uint8 current[KEY_COUNT];  // 1 while down
     Uint8 previous[KEY_COUNT]; // current as it was at the start of Poll
     SDL_Joystick* joystick;    // owned; null where the keyboard stands in
-    Game* owner;               // not read
+    Game* owner; // borrowed: the game that created this object
 
 private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    Input(const Input&);
+    Input& operator=(const Input&);
+
     void Apply(const SDL_Event& event);
     void SetButton(int button, Uint8 level);
 };

@@ -66,4 +66,9 @@ bool QuitRequested()
     return events.quit;
 }
 
+void HandBack()
+{
+    // A desktop game was started by the player's shell or menu: just end.
+}
+
 } // namespace platform

@@ -51,6 +51,7 @@ Input::~Input()
 void Input::Poll()
 {
     memcpy(previous, current, sizeof current);
+    pointer.BeginPoll();
     SDL_Event event;
     while (platform::PollEvent(&event))
         Apply(event);
@@ -84,6 +85,7 @@ void Input::Apply(const SDL_Event& event)
         break;
     }
     default:
+        pointer.Apply(event);
         break;
     }
 }
@@ -117,4 +119,5 @@ void Input::Clear()
 {
     memset(current, 0, sizeof current);
     memset(previous, 0, sizeof previous);
+    pointer.Clear();
 }

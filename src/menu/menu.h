@@ -78,6 +78,12 @@ public:
     // Panels, then buttons with centred captions, then labels.
     void Draw();
 
+    // The pointer on a shown screen, after the keys: moving over a button
+    // selects it, a press on a button selects and activates it.
+    void UpdatePointer();
+    // The button drawn over the screen pixel, borders included, or null.
+    MenuButton* ButtonAt(int px, int py);
+
     // Rebuilds the menu as the given screen with its first button selected.
     void Show(int screen);
     // Runs the selected button's action.

@@ -69,6 +69,23 @@ public:
     // Edges, rims, faces and the cursor, in world space.
     void Draw();
 
+    // Pointer play, once per frame before the keys: grabs the point under a
+    // fresh press, drags it, lets it go. True while the pointer holds a point
+    // and in the frame it lets go: the keys then neither move nor reselect.
+    bool UpdatePointer();
+    // The node whose drawn disk, or the touch allowance around it, holds the
+    // screen pixel; the nearest centre wins, ties keep the earlier node.
+    // Null if none.
+    Node* NodeAt(int px, int py);
+    // Moves the grabbed node to follow the pointer at screen pixel (px, py),
+    // clamped 0.08 inside the view's edges.
+    void DragTo(int px, int py);
+    // Ends a grab as letting go of A does: the view aims at the graph and a
+    // crossing-free graph shows the solved screen.
+    void LetGo();
+    // Ends a grab without the solved check, for the pause screen.
+    void DropGrab();
+
     Game* owner; // borrowed: the game that created this object
     TTypedList<Node>* nodes; // owning; null while inactive
     Node* selected;          // borrowed from nodes
@@ -77,6 +94,8 @@ public:
     float offsetX, offsetY;  // world point the view is centred on
     float targetX, targetY;  // world point the view eases toward
     Uint32 pointCount;       // size of the next puzzle
+    bool grabbed;            // the pointer holds selected
+    float grabX, grabY;      // selected minus the pointer, in world units, at the grab
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

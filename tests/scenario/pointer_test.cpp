@@ -283,7 +283,9 @@ TEST(PointerMenus, HoverAndClickEveryButton)
             h.Tap(BUTTON_A);
             menu->Show(c.screen);
         }
-        TTypedList<Node>* before = h.game->puzzle->nodes;
+        // A mark that only a fresh deal wipes out.
+        if (c.screen != SCREEN_MAIN)
+            h.game->puzzle->nodes->Get(0)->x = 0.123f;
         int x, y;
         // Resting over a button first: only a move selects.
         PushPointerMotion(0, 0);
@@ -299,7 +301,7 @@ TEST(PointerMenus, HoverAndClickEveryButton)
         if (c.points) {
             ASSERT_TRUE(h.game->puzzle->active);
             EXPECT_EQ(h.game->puzzle->nodes->Count(), (int)c.points);
-            EXPECT_EQ(h.game->puzzle->nodes != before, c.deals);
+            EXPECT_EQ(h.game->puzzle->nodes->Get(0)->x != 0.123f, c.deals);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "kit/seeds.h"
 #include "support/game_harness.h"
 
 // Button ids of the screens.
@@ -22,22 +23,13 @@ static void Deal(GameHarness& h, int downs)
     h.Tap(BUTTON_A);
 }
 
-// Finds a seed whose first 6-point deal is already free of crossings: the
-// deal draws only from the seed, so dealing directly finds the same one.
+// A seed whose first 6-point deal is already free of crossings.
 static unsigned SolvedSeed()
 {
     static unsigned found = 0;
-    if (found)
-        return found;
-    GameHarness h;
-    Puzzle* p = h.game->puzzle;
-    for (unsigned seed = 1; !found; seed++) {
-        srand(seed);
-        p->pointCount = 6;
-        p->SetActive(true);
-        if (p->IsCrossingFree())
-            found = seed;
-        p->SetActive(false);
+    if (!found) {
+        GameHarness h;
+        found = kit::FindSeed(h.game, 6, true);
     }
     return found;
 }
@@ -176,7 +168,9 @@ TEST(MenuScreens, MainMenuFromEitherScreenShowsTheMainScreenWithoutAPuzzle)
 
 TEST(SolvedScreen, NewGameDealsTheSameSize)
 {
-    GameHarness h(SolvedSeed());
+    unsigned seed = SolvedSeed();
+    ASSERT_NE(seed, 0u);
+    GameHarness h(seed);
     Deal(h, 0);
     h.Tap(BUTTON_A);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);

@@ -73,7 +73,7 @@ TEST_F(MenuModel, ShowingAScreenAgainRebuildsItFromItsFirstButton)
 {
     menu->Navigate(MENU_DOWN);
     menu->Navigate(MENU_DOWN);
-    ASSERT_EQ(menu->selected->id, 2);
+    ASSERT_STREQ(menu->selected->caption, "24 Points");
     menu->Show(SCREEN_MAIN);
     EXPECT_EQ(menu->selected, &menu->buttons[0]);
     EXPECT_EQ(menu->buttonCount, 4u);

@@ -18,6 +18,10 @@ static Uint32 FrozenClock()
 GameRun::GameRun()
     : started(false), pointerX(0), pointerY(0), pointerState(0)
 {
+    // Like a player's setting, which the platform's defaults leave alone:
+    // unscaled, since these runs read the screen and nobody sees the window,
+    // and a scaled one costs nine times the pixels each frame.
+    setenv("SDL12COMPAT_WINDOW_SCALING", "1", 0);
     platform::BeforeInit();
     SDL_Init(SDL_INIT_EVERYTHING);
     platform::AfterInit();

@@ -16,7 +16,8 @@ public:
     // platform::BeforeInit, SDL_Init(SDL_INIT_EVERYTHING),
     // platform::AfterInit, then the Game, reading the frozen clock. The
     // game's objects do not exist yet: Start builds them. Run from the
-    // folder holding Vera.ttf.
+    // folder holding Vera.ttf. Unless the environment says otherwise, the
+    // window is unscaled (SDL12COMPAT_WINDOW_SCALING=1).
     GameRun();
     // Stop if needed, the Game deleted, SDL_Quit. No hand-back to a launcher.
     ~GameRun();

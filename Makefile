@@ -1,11 +1,21 @@
 # Two commands: `make run` plays, `make test` runs every test layer.
 # Both install what is missing, configure and build first.
+#
+# Every build is a preset of CMakePresets.json (cmake --list-presets); the
+# targets here and in mk/ only pick one, build it and run something in it.
 
-BUILD ?= build
-CONFIG ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR ?= $(if $(CI),ON,OFF)
+# Set to override a preset's build type, e.g. CONFIG=Debug.
+CONFIG ?=
+
+# $(call configure,PRESET): configure that preset's build folder.
+configure = cmake --preset $(1) -DZARNEL_WERROR=$(WERROR) $(if $(CONFIG),-DCMAKE_BUILD_TYPE=$(CONFIG))
+# $(call compile,PRESET): build it (the preset names its targets, if not all).
+compile = cmake --build --preset $(1) -j $(JOBS)
+
+BUILD := build
 
 .PHONY: all deps configure build run test clean
 
@@ -15,20 +25,20 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(CONFIG) -DZARNEL_WERROR=$(WERROR)
+	$(call configure,desktop)
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	$(call compile,desktop)
 
 # The game opens Vera.ttf from its working directory: the build folder.
 run: build
 	cd $(BUILD) && ./zarnel
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset desktop -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)
 
-# Further targets (console, bench, robustness) live in mk/.
+# Further targets (console, bench, robustness, install) live in mk/.
 -include $(wildcard mk/*.mk)

@@ -3,36 +3,15 @@
 // "new/frame" counter counts the game's C++ allocations per iteration.
 #include <benchmark/benchmark.h>
 
-#include <new>
 #include <stdlib.h>
 #include <string>
 
 #include "app/input.h"
+#include "kit/allocation_count.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
-
-static unsigned long newCalls;
-
-void* operator new(size_t size)
-{
-    newCalls++;
-    void* p = malloc(size ? size : 1);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
-}
-
-void operator delete(void* p) noexcept
-{
-    free(p);
-}
-
-void operator delete(void* p, size_t) noexcept
-{
-    free(p);
-}
 
 namespace {
 
@@ -44,11 +23,11 @@ void Measure(benchmark::State& state, Body body)
 {
     // One untimed pass first: whatever happens once per state is not a frame.
     body();
-    unsigned long before = newCalls;
+    unsigned long before = kit::NewCalls();
     for (auto _ : state)
         body();
     state.counters["new/frame"] =
-        benchmark::Counter((double)(newCalls - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter((double)(kit::NewCalls() - before), benchmark::Counter::kAvgIterations);
 }
 
 void Floor(benchmark::State& state)

@@ -2,32 +2,26 @@
 
 #include <stdlib.h>
 
+#include "kit/game_run.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 
-static Uint32 FrozenClock()
-{
-    return 0;
-}
+static kit::GameRun* run;
 
 Game* StartGame()
 {
     // Headless unless told otherwise: figures should not depend on a window.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_Init(SDL_INIT_EVERYTHING);
-    Game* game = new Game();
-    srand(1);
-    game->clock = FrozenClock;
-    game->Start();
-    return game;
+    run = new kit::GameRun();
+    run->Start(1);
+    return run->game;
 }
 
-void StopGame(Game* game)
+void StopGame(Game*)
 {
-    game->Stop();
-    delete game;
-    SDL_Quit();
+    delete run;
+    run = 0;
 }
 
 void ShowMainMenu(Game* game)
@@ -57,11 +51,9 @@ void UntanglePuzzle(Game* game, unsigned points)
     puzzle->selected = puzzle->nodes->Get(0);
 }
 
-void GameFrame(Game* game)
+void GameFrame(Game*)
 {
-    // Frame() measures its own time from the frozen clock as 0.
-    game->frameTime = 16;
-    game->Frame();
+    run->Step(16);
 }
 
 void FloorFrame(Game* game)

@@ -2,9 +2,9 @@
 
 #include "app/game.h"
 
-// A real Game under whatever SDL video driver is set (the dummy one unless
-// the caller chose another), started as main starts it but with a frozen
-// clock and rand() seeded, so every run draws the same frames.
+// The kit's real Game under whatever SDL video driver is set (the dummy one
+// unless the caller chose another), with a frozen clock and rand() seeded,
+// so every run draws the same frames. One at a time.
 Game* StartGame();
 // Stops the game, deletes it and quits SDL.
 void StopGame(Game* game);

@@ -1,7 +1,8 @@
 # Cross build for the console itself with its SDK: an ARM920T (ARMv4T, no
 # floating-point unit) and the SDK's SDL 1.2 and SDL_ttf.
 #
-#   cmake -S . -B build-gp2x -DZARNEL_PLATFORM=console -DZARNEL_TESTS=OFF \
+#   cmake -S . -B build-gp2x -DZARNEL_PLATFORM=console -DZARNEL_CXX98=ON \
+#         -DZARNEL_TESTS=OFF -DZARNEL_BENCH=OFF \
 #         -DCMAKE_TOOLCHAIN_FILE=cmake/gp2x-sdk.cmake \
 #         -DGP2X_SDK=/opt/gp2x-sdk -DGP2X_SDK_SYSROOT=/opt/gp2x-sdk/arm-linux
 #   cmake --build build-gp2x
@@ -12,8 +13,10 @@
 # GP2X_SDK_SYSROOT  the folder holding the console's usr/include and usr/lib
 #                   (or include and lib) with SDL, SDL_ttf and FreeType; its
 #                   pkg-config files sdl.pc and SDL_ttf.pc are used.
-# The compiler must know C++11: GCC 4.8.1 or later. The game links against
-# the SDK's shared SDL; the tests need GoogleTest for ARM and are usually off.
+# The SDKs ship GCC 3.4 to 4.2, which know C++98 only: the game's sources are
+# C++98, and ZARNEL_CXX98 builds them so (-std=c++98 -pedantic-errors). The
+# game links against the SDK's shared SDL; the tests and benchmarks need a
+# newer C++ and stay off.
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)

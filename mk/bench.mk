@@ -2,7 +2,7 @@
 # tables, then instructions per frame from callgrind when valgrind is there.
 # BENCH_ARGS go to both Google Benchmark programs.
 
-BENCH_BUILD ?= build-bench
+BENCH_BUILD := build-bench
 # Interleaved repetitions, fastest kept: the tables survive a busy machine.
 BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 BENCH_ENV = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -10,8 +10,8 @@ BENCH_ENV = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 .PHONY: bench
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZARNEL_E2E=OFF -DZARNEL_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zarnel_bench_primitives zarnel_bench_frames zarnel_frame_profile
+	$(call configure,bench)
+	$(call compile,bench)
 	cd $(BENCH_BUILD) && $(BENCH_ENV) ./bench/zarnel_bench_primitives $(BENCH_ARGS)
 	cd $(BENCH_BUILD) && $(BENCH_ENV) ./bench/zarnel_bench_frames $(BENCH_ARGS)
 	@if command -v valgrind >/dev/null; then bench/callgrind-frames.py $(BENCH_BUILD); \

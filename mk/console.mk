@@ -2,7 +2,8 @@
 # port, its unit and scenario tests run under qemu, and the package for the
 # console's SD card in dist/zarnel-console/ and dist/zarnel-console.zip.
 
-CONSOLE_DIR ?= console-build
+# The folders of the console preset (CMakePresets.json).
+CONSOLE_DIR := console-build
 CONSOLE_SYSROOT := $(abspath $(CONSOLE_DIR))/sysroot
 CONSOLE_BUILD := $(CONSOLE_DIR)/build
 CONSOLE_GTEST := $(CONSOLE_DIR)/googletest
@@ -10,7 +11,7 @@ CONSOLE_TOOLCHAIN := $(CURDIR)/cmake/arm-linux-gnueabi.cmake
 CONSOLE_PACKAGE := dist/zarnel-console
 
 .PHONY: console console-deps console-sysroot console-gtest console-configure \
-	console-build console-test console-cost console-clean
+	console-build console-test console-cost console-clean c98
 
 console: console-test
 	rm -rf $(CONSOLE_PACKAGE) $(CONSOLE_PACKAGE).zip
@@ -41,20 +42,26 @@ console-gtest: console-sysroot
 	fi
 
 console-configure: console-gtest
-	cmake -S . -B $(CONSOLE_BUILD) -DCMAKE_BUILD_TYPE=$(CONFIG) -DZARNEL_WERROR=$(WERROR) \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CONSOLE_TOOLCHAIN) -DZARNEL_SYSROOT=$(CONSOLE_SYSROOT) \
-	  -DZARNEL_PLATFORM=console
+	$(call configure,console)
 
 console-build: console-configure
-	cmake --build $(CONSOLE_BUILD) -j $(JOBS)
+	$(call compile,console)
 
 # CTest runs each ARM test executable through qemu (the toolchain's emulator).
 console-test: console-build
-	cd $(CONSOLE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset console -j $(JOBS)
 
-# Instructions per frame of the ARM build under qemu, against the console's budget.
+# Instructions per frame of the ARM build (its zarnel_frame_profile) under
+# qemu, against the console's budget.
 console-cost: console-build
 	scripts/arm-frame-cost
 
 console-clean:
 	rm -rf $(CONSOLE_DIR) $(CONSOLE_PACKAGE) $(CONSOLE_PACKAGE).zip
+
+# `make c98`: the game and the console flavour built natively as C++98 with
+# -pedantic-errors and warnings as errors, as the console's own compilers
+# (GCC 3.4 to 4.2) would take them. No tests: GoogleTest needs C++14.
+c98: deps
+	cmake --preset c98
+	$(call compile,c98)

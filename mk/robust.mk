@@ -1,11 +1,12 @@
 # Robustness: `make sanitize` (every test under ASan+UBSan), `make fuzz`
 # (a bounded libFuzzer run), `make memcheck` (a scripted session under
-# valgrind), `make soak` (a million frames of random controls).
+# valgrind), `make soak` (a million frames of random controls). The drivers
+# are in robust/.
 
-ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
-MEMCHECK_BUILD ?= build-memcheck
-SOAK_BUILD ?= build-soak
+ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+MEMCHECK_BUILD := build-memcheck
+SOAK_BUILD := build-soak
 FUZZ_TIME ?= 60
 SOAK_FRAMES ?= 1000000
 
@@ -30,9 +31,8 @@ SANITIZER_X_ENV = \
 .PHONY: sanitize fuzz memcheck soak
 
 sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARNEL_SANITIZE=ON \
-	  -DZARNEL_E2E=ON -DZARNEL_BENCH=OFF -DZARNEL_WERROR=$(WERROR)
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(call configure,asan)
+	$(call compile,asan)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
 	cd $(ASAN_BUILD) && $(SANITIZER_X_ENV) ctest --output-on-failure -j $(JOBS) -LE '^(unit|scenario)$$'
 
@@ -40,24 +40,20 @@ sanitize: deps
 # go to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crash-*: a crash is
 # replayed with `cd $(FUZZ_BUILD) && ./zarnel_fuzz crash-...`.
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" \
-	  -DZARNEL_SANITIZE=ON -DZARNEL_FUZZ=ON -DZARNEL_TESTS=OFF -DZARNEL_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zarnel_fuzz
+	$(call configure,fuzz)
+	$(call compile,fuzz)
 	mkdir -p $(FUZZ_BUILD)/corpus
 	cd $(FUZZ_BUILD) && \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp \
 	  ./zarnel_fuzz -max_total_time=$(FUZZ_TIME) -timeout=30 -print_final_stats=1 \
-	  corpus $(CURDIR)/fuzz/corpus
+	  corpus $(CURDIR)/robust/corpus
 
 memcheck: deps
-	cmake -S . -B $(MEMCHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARNEL_FUZZ=ON \
-	  -DZARNEL_TESTS=OFF -DZARNEL_BENCH=OFF
-	cmake --build $(MEMCHECK_BUILD) -j $(JOBS) --target zarnel_session
+	$(call configure,memcheck)
+	$(call compile,memcheck)
 	scripts/memcheck $(MEMCHECK_BUILD)
 
 soak: deps
-	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=Release -DZARNEL_FUZZ=ON \
-	  -DZARNEL_TESTS=OFF -DZARNEL_BENCH=OFF
-	cmake --build $(SOAK_BUILD) -j $(JOBS) --target zarnel_soak
+	$(call configure,soak)
+	$(call compile,soak)
 	cd $(SOAK_BUILD) && ./zarnel_soak $(SOAK_FRAMES)

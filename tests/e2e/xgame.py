@@ -394,6 +394,22 @@ def is_solved_screen(image, selected=None):
             and (selected is None or chosen == selected))
 
 
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data")
+
+
+def reference(name):
+    """The reviewed reference frame tests/data/<name>.bmp, as RGB."""
+    return Image.open(os.path.join(DATA, name + ".bmp")).convert("RGB")
+
+
+def differences(image, expected):
+    """The pixels where image differs from expected: [((x, y), got, want)]."""
+    if image.size != expected.size:
+        return [((None, None), image.size, expected.size)]
+    return [((i % WIDTH, i // WIDTH), a, e)
+            for i, (a, e) in enumerate(zip(image.getdata(), expected.getdata())) if a != e]
+
+
 def count(image, colour, area=None):
     region = image.crop(area) if area else image
     return sum(1 for p in region.getdata() if p == colour)

@@ -1,23 +1,32 @@
 // Desktop only: the console has no window to close.
 #include <gtest/gtest.h>
-#include <string.h>
 
+#include "kit/allocation_count.h"
+#include "kit/events.h"
 #include "support/game_harness.h"
 
 // Found by the fuzz target: closing the window mid-puzzle leaked the graph.
-// The leak itself shows under LeakSanitizer (make sanitize).
+// Every C++ allocation of the game's run must be given back by its end.
 TEST(DesktopWindow, ClosingItMidPuzzleEndsTheGameWithoutALeak)
 {
-    GameHarness h;
-    h.Tap(BUTTON_A);
-    ASSERT_EQ(h.game->mode, MODE_PLAY);
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
-    h.Step();
-    EXPECT_EQ(h.game->mode, MODE_QUIT);
-    ASSERT_NE(h.game->puzzle->nodes, (TTypedList<Node>*)0);
-    h.game->Stop();
-    EXPECT_EQ(h.game->puzzle, (Puzzle*)0);
+    long before = kit::LiveAllocations();
+    int mode = -1;
+    bool graph = false;
+    bool puzzleDestroyed = false;
+    {
+        GameHarness h;
+        h.Tap(BUTTON_A);
+        ASSERT_EQ(h.game->mode, MODE_PLAY);
+        kit::PushType(SDL_QUIT);
+        h.Step();
+        mode = h.game->mode;
+        graph = h.game->puzzle->nodes != 0;
+        h.run.Stop();
+        puzzleDestroyed = h.game->puzzle == 0;
+    }
+    long leaked = kit::LiveAllocations() - before;
+    EXPECT_EQ(mode, MODE_QUIT);
+    EXPECT_TRUE(graph) << "the window closed with no puzzle to leak";
+    EXPECT_TRUE(puzzleDestroyed);
+    EXPECT_EQ(leaked, 0) << "blocks from operator new never deleted";
 }

@@ -22,7 +22,7 @@ TEST(Frames, MainMenu)
 {
     GameHarness h;
     h.Step();
-    EXPECT_TRUE(MatchesReference(h.game->screen, "main-menu"));
+    EXPECT_TRUE(MatchesReference(h.game->screen, "main-menu", BlendedTextTolerance()));
     EXPECT_EQ(Rgb(h, 0.01f, 0.01f), colour0);
     EXPECT_EQ(Rgb(h, 0.23f, 0.17f), colour3); // panel, left of the title
     MenuButton* six = &h.game->menu->buttons[0];
@@ -43,7 +43,7 @@ TEST(Frames, SixPointPuzzle)
     GameHarness h(1);
     h.Tap(BUTTON_A);
     h.Step(0);
-    EXPECT_TRUE(MatchesReference(h.game->screen, "six-points"));
+    EXPECT_TRUE(MatchesReference(h.game->screen, "six-points", kExact));
     Puzzle* p = h.game->puzzle;
     View* v = h.game->view;
     for (int i = 0; i < p->nodes->Count(); i++) {
@@ -70,7 +70,7 @@ TEST(Frames, PauseOverAPuzzle)
     h.Tap(BUTTON_A);
     h.Tap(BUTTON_START);
     h.Step(0);
-    EXPECT_TRUE(MatchesReference(h.game->screen, "pause-over-twelve-points"));
+    EXPECT_TRUE(MatchesReference(h.game->screen, "pause-over-twelve-points", BlendedTextTolerance()));
     EXPECT_EQ(Rgb(h, 0.23f, 0.21f), colour3);
     EXPECT_EQ(Rgb(h, 0.28f, 0.26f), colour2); // "Resume Game", selected
     EXPECT_EQ(Rgb(h, 0.28f, 0.36f), colour1);

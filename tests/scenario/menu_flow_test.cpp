@@ -2,16 +2,20 @@
 
 #include <stdlib.h>
 
+#include <string>
+
+#include "kit/seeds.h"
 #include "support/game_harness.h"
 
-// Button ids of the screens.
-enum { SIX = 0, TWELVE = 1, TWENTY_FOUR = 2, EXIT = 3, RESUME = 4, RESET = 5, PAUSE_MAIN = 6,
-       NEW_GAME = 7, SOLVED_MAIN = 8 };
+// The screens' buttons, by the captions the player reads.
+static const std::string SIX = "6 Points", TWELVE = "12 Points", TWENTY_FOUR = "24 Points",
+                         EXIT = "Exit", RESUME = "Resume Game", RESET = "Reset", NEW_GAME = "New game";
 
-static int SelectedId(GameHarness& h)
+// The selected button's caption, or "" with none selected.
+static std::string Selected(GameHarness& h)
 {
     MenuButton* b = h.game->menu->selected;
-    return b ? b->id : -1;
+    return b ? b->caption : "";
 }
 
 // Starts a game of the given size from the main menu.
@@ -22,22 +26,13 @@ static void Deal(GameHarness& h, int downs)
     h.Tap(BUTTON_A);
 }
 
-// Finds a seed whose first 6-point deal is already free of crossings: the
-// deal draws only from the seed, so dealing directly finds the same one.
+// A seed whose first 6-point deal is already free of crossings.
 static unsigned SolvedSeed()
 {
     static unsigned found = 0;
-    if (found)
-        return found;
-    GameHarness h;
-    Puzzle* p = h.game->puzzle;
-    for (unsigned seed = 1; !found; seed++) {
-        srand(seed);
-        p->pointCount = 6;
-        p->SetActive(true);
-        if (p->IsCrossingFree())
-            found = seed;
-        p->SetActive(false);
+    if (!found) {
+        GameHarness h;
+        found = kit::FindSeed(h.game, 6, true);
     }
     return found;
 }
@@ -45,17 +40,17 @@ static unsigned SolvedSeed()
 TEST(MainMenu, DownWalksTheButtonsAndStopsAtExit)
 {
     GameHarness h;
-    EXPECT_EQ(SelectedId(h), SIX);
-    const int expected[] = {TWELVE, TWENTY_FOUR, EXIT, EXIT};
-    for (int id : expected) {
+    EXPECT_EQ(Selected(h), SIX);
+    const std::string expected[] = {TWELVE, TWENTY_FOUR, EXIT, EXIT};
+    for (const std::string& caption : expected) {
         h.Tap(BUTTON_DOWN);
-        EXPECT_EQ(SelectedId(h), id);
+        EXPECT_EQ(Selected(h), caption);
     }
     h.Tap(BUTTON_LEFT);
     h.Tap(BUTTON_RIGHT);
-    EXPECT_EQ(SelectedId(h), EXIT);
+    EXPECT_EQ(Selected(h), EXIT);
     h.Tap(BUTTON_UP);
-    EXPECT_EQ(SelectedId(h), TWENTY_FOUR);
+    EXPECT_EQ(Selected(h), TWENTY_FOUR);
 }
 
 TEST(MainMenu, UpAndDownInOneFrameMovesUpOnly)
@@ -66,7 +61,7 @@ TEST(MainMenu, UpAndDownInOneFrameMovesUpOnly)
     PushButton(BUTTON_DOWN, true);
     PushButton(BUTTON_UP, true);
     h.Step();
-    EXPECT_EQ(SelectedId(h), TWELVE);
+    EXPECT_EQ(Selected(h), TWELVE);
 }
 
 TEST(MainMenu, EachSizeDealsThatSize)
@@ -100,11 +95,11 @@ TEST(PauseScreen, StartOpensItAndStartOnItDoesNothing)
     Deal(h, 0);
     h.Tap(BUTTON_START);
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
-    EXPECT_EQ(SelectedId(h), RESUME);
+    EXPECT_EQ(Selected(h), RESUME);
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_START);
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
-    EXPECT_EQ(SelectedId(h), RESET);
+    EXPECT_EQ(Selected(h), RESET);
 }
 
 TEST(PauseScreen, NoKeyReachesThePuzzleEvenInTheFrameThatClosesIt)
@@ -168,7 +163,7 @@ TEST(MenuScreens, MainMenuFromEitherScreenShowsTheMainScreenWithoutAPuzzle)
         h.Tap(BUTTON_A);
         EXPECT_EQ(h.game->mode, MODE_MENU);
         EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
-        EXPECT_EQ(SelectedId(h), SIX);
+        EXPECT_EQ(Selected(h), SIX);
         EXPECT_EQ(h.game->puzzle->active, 0);
         EXPECT_EQ(h.game->puzzle->nodes, nullptr);
     }
@@ -176,11 +171,13 @@ TEST(MenuScreens, MainMenuFromEitherScreenShowsTheMainScreenWithoutAPuzzle)
 
 TEST(SolvedScreen, NewGameDealsTheSameSize)
 {
-    GameHarness h(SolvedSeed());
+    unsigned seed = SolvedSeed();
+    ASSERT_NE(seed, 0u);
+    GameHarness h(seed);
     Deal(h, 0);
     h.Tap(BUTTON_A);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
-    EXPECT_EQ(SelectedId(h), NEW_GAME);
+    EXPECT_EQ(Selected(h), NEW_GAME);
     h.Tap(BUTTON_A);
     EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
     EXPECT_EQ(h.game->puzzle->active, 1);

@@ -145,7 +145,9 @@ TEST_F(Pointing, ADragPastAMarginEndsOnIt)
         h.PointerMove(x + c.x, y + c.y);
         float& moved = c.x ? n->x : n->y;
         EXPECT_EQ(moved, limit);
-        // Dropped outside the window, it stays on the margin.
+        // Dragged on and dropped outside the window, it ends on the margin
+        // of the view as it has eased meanwhile.
+        limit = view->*c.edge + c.inward;
         h.PointerUp(x + c.x * 2, y + c.y * 2);
         EXPECT_FALSE(puzzle->grabbed);
         EXPECT_EQ(moved, limit);
@@ -203,13 +205,13 @@ TEST_F(Pointing, LosingFocusOrPausingLetsGoOfTheGrabbedPoint)
     h.PointerDown(bx, by);
     h.PointerMove(bx + 10, by);
     ASSERT_TRUE(puzzle->grabbed);
-    PushFocus(false);
+    kit::Push(kit::FocusEvent(false));
     h.Step();
     EXPECT_FALSE(puzzle->grabbed);
     EXPECT_NE(puzzle->targetX, 0.0f); // let go as a release does
     // The button's own release, when focus comes back, is nothing new.
     float x = b->x;
-    PushFocus(true);
+    kit::Push(kit::FocusEvent(true));
     h.PointerMove(bx + 30, by);
     h.PointerUp(bx + 30, by);
     EXPECT_EQ(b->x, x);
@@ -230,11 +232,11 @@ TEST_F(Pointing, OtherButtonsAndTheWheelGrabNothing)
     NodePixel(h.game, NodeN(3), &x, &y);
     const Uint8 buttons[] = {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_WHEELUP, SDL_BUTTON_WHEELDOWN};
     for (Uint8 button : buttons) {
-        PushPointerButton(x, y, true, button);
+        kit::Push(kit::MouseButtonEvent(button, true, x, y));
         h.Step();
         EXPECT_FALSE(puzzle->grabbed);
         EXPECT_EQ(puzzle->selected, NodeN(0));
-        PushPointerButton(x, y, false, button);
+        kit::Push(kit::MouseButtonEvent(button, false, x, y));
         h.Step();
     }
 }
@@ -244,8 +246,8 @@ TEST_F(Pointing, ATapWithinOneFrameSelectsThePointAndLetsItGo)
     int x, y;
     NodePixel(h.game, NodeN(4), &x, &y);
     float px = NodeN(4)->x;
-    PushPointerButton(x, y, true);
-    PushPointerButton(x, y, false);
+    kit::Push(kit::MouseButtonEvent(SDL_BUTTON_LEFT, true, x, y));
+    kit::Push(kit::MouseButtonEvent(SDL_BUTTON_LEFT, false, x, y));
     h.Step();
     EXPECT_EQ(puzzle->selected, NodeN(4));
     EXPECT_FALSE(puzzle->grabbed);
@@ -288,7 +290,7 @@ TEST(PointerMenus, HoverAndClickEveryButton)
             h.game->puzzle->nodes->Get(0)->x = 0.123f;
         int x, y;
         // Resting over a button first: only a move selects.
-        PushPointerMotion(0, 0);
+        kit::Push(kit::MouseMotionEvent(0, 0));
         h.Step();
         ButtonPixel(menu->buttons[c.button], &x, &y);
         h.PointerMove(x, y);

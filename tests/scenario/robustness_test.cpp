@@ -3,14 +3,14 @@
 #include <math.h>
 #include <string.h>
 
-#include "../../fuzz/invariants.h"
+#include "kit/invariants.h"
 #include "support/game_harness.h"
 
 namespace {
 
 void ExpectConsistent(Game* game)
 {
-    const char* failure = GameInvariantFailure(game);
+    const char* failure = kit::GameInvariantFailure(game);
     EXPECT_EQ(failure, (const char*)0) << failure;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "kit/game_run.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -26,8 +27,8 @@ static Uint32 ScriptedClock()
 
 TEST(Shell, FrameTimeIsZeroFirstAndSurvivesTheClockWrapping)
 {
-    SDL_Init(SDL_INIT_EVERYTHING);
-    Game* game = new Game();
+    kit::GameRun run;
+    Game* game = run.game;
     // Start reads t0; each frame then reads twice, and only the time from
     // the second reading of one frame to the first of the next counts.
     static const Uint32 readings[] = {0xFFFFFFF0u, 0x00000010u, 0x00000013u, 0x00000020u, 0x21u};
@@ -43,8 +44,6 @@ TEST(Shell, FrameTimeIsZeroFirstAndSurvivesTheClockWrapping)
     EXPECT_EQ(game->frameTime, 0x20u - 0x13u);
     EXPECT_EQ(scriptNext, 5);
     game->Stop();
-    delete game;
-    SDL_Quit();
 }
 
 TEST(Shell, SetModeQuitLeavesMenuAndPuzzleAlone)
@@ -71,15 +70,15 @@ TEST(Shell, TheExitFrameStillUpdatesDrawsAndTimes)
     EXPECT_EQ(h.game->mode, MODE_QUIT);
     // The main menu was drawn once more, with "Exit" selected, and timed.
     EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
-    EXPECT_EQ(h.game->menu->selected->id, 3);
+    EXPECT_STREQ(h.game->menu->selected->caption, "Exit");
     EXPECT_EQ(PixelAt(h.game->screen, 0, 0), 0xFFFCFFF5u);
     EXPECT_EQ(h.game->frameTime, 500u);
 }
 
 TEST(Shell, RunEndsAfterTheFrameThatChoseExit)
 {
-    SDL_Init(SDL_INIT_EVERYTHING);
-    Game* game = new Game();
+    kit::GameRun run;
+    Game* game = run.game;
     // Run drives itself: queue the presses so that each lands in its own
     // frame by feeding them from the clock, which every frame reads.
     struct Feeder {
@@ -105,6 +104,4 @@ TEST(Shell, RunEndsAfterTheFrameThatChoseExit)
     EXPECT_EQ(game->puzzle, nullptr);
     EXPECT_EQ(game->input, nullptr);
     EXPECT_EQ(game->palette, nullptr);
-    delete game;
-    SDL_Quit();
 }

@@ -5,35 +5,37 @@
 
 #include "app/game.h"
 #include "app/input.h"
+#include "kit/game_run.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
 #include "support/console_events.h"
 
-// A real Game under the dummy video driver, as main starts it, with the
-// objects created and the main menu shown, rand() seeded with seed and a
-// frozen clock. Frames are run one at a time with a chosen frame time.
+// A real Game under the dummy video driver, started as main starts it (the
+// kit's GameRun), with the objects created and the main menu shown, rand()
+// seeded with seed and a frozen clock. Frames are run one at a time with a
+// chosen frame time.
 class GameHarness {
 public:
     explicit GameHarness(unsigned seed = 1);
-    ~GameHarness();
 
     // One frame whose puzzle update sees frameTime = ms.
-    void Step(Uint32 ms = 16);
+    void Step(Uint32 ms = 16) { run.Step(ms); }
     // Presses (or releases) a button and runs one frame.
-    void Press(int button, Uint32 ms = 16);
-    void Release(int button, Uint32 ms = 16);
+    void Press(int button, Uint32 ms = 16) { run.Press(button, ms); }
+    void Release(int button, Uint32 ms = 16) { run.Release(button, ms); }
     // Press and release in two frames.
-    void Tap(int button, Uint32 ms = 16);
-    // The pointer moves, goes down or goes up at a screen pixel, then one
-    // frame runs.
-    void PointerMove(int x, int y, Uint32 ms = 16);
-    void PointerDown(int x, int y, Uint32 ms = 16);
-    void PointerUp(int x, int y, Uint32 ms = 16);
+    void Tap(int button, Uint32 ms = 16) { run.Tap(button, ms); }
+
+    // The pointer in the 320x240 screen's pixels, then one frame each.
+    void PointerMove(int x, int y, Uint32 ms = 16) { run.PointerMove(x, y, ms); }
+    void PointerDown(int x, int y, Uint32 ms = 16) { run.PointerDown(x, y, ms); }
+    void PointerUp(int x, int y, Uint32 ms = 16) { run.PointerUp(x, y, ms); }
 
     // The clock the game reads; the harness never advances it by itself.
-    static Uint32 now;
+    static Uint32& now;
 
+    kit::GameRun run;
     Game* game;
 };

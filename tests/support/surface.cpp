@@ -53,12 +53,10 @@ static void SaveImages(SDL_Surface* actual, SDL_Surface* expected, const std::st
     SDL_SaveBMP(expected, ("test-images/" + name + ".expected.bmp").c_str());
 }
 
-// Classic SDL 1.2 (the console's) blends with a shift by 8 where sdl12-compat
-// divides by 255: blended text may differ by 2 in a channel from the
-// references, which sdl12-compat made.
-static int ChannelTolerance()
+int BlendedTextTolerance()
 {
-    return SDL_Linked_Version()->patch <= 15 ? 2 : 0;
+    // sdl12-compat reports 1.2.50 and up; classic SDL ended at 1.2.15.
+    return SDL_Linked_Version()->patch <= 15 ? 2 : kExact;
 }
 
 static bool Near(Uint32 a, Uint32 e, int tolerance)
@@ -104,12 +102,13 @@ static bool Near(Uint32 a, Uint32 e, int tolerance)
     SDL_Surface* expected = NewScreenSurface(actual->w, actual->h, background);
     for (const PixelValue& p : pixels)
         PutAt(expected, p.x, p.y, p.value);
-    ::testing::AssertionResult result = SurfacesMatch(actual, expected, name);
+    ::testing::AssertionResult result = SurfacesMatch(actual, expected, name, kExact);
     SDL_FreeSurface(expected);
     return result;
 }
 
-::testing::AssertionResult MatchesReference(SDL_Surface* actual, const std::string& name)
+::testing::AssertionResult MatchesReference(SDL_Surface* actual, const std::string& name,
+                                            int tolerance)
 {
     std::string path = std::string(ZARNEL_TEST_DATA) + "/" + name + ".bmp";
     const char* update = getenv("ZARNEL_UPDATE_REFERENCES");
@@ -135,7 +134,7 @@ static bool Near(Uint32 a, Uint32 e, int tolerance)
             *e &= 0x00FFFFFF;
         }
     }
-    ::testing::AssertionResult result = SurfacesMatch(copy, expected, name, ChannelTolerance());
+    ::testing::AssertionResult result = SurfacesMatch(copy, expected, name, tolerance);
     SDL_FreeSurface(copy);
     SDL_FreeSurface(expected);
     return result;

@@ -14,12 +14,22 @@ SDL_Surface* NewScreenSurface(int width = 320, int height = 240, Uint32 backgrou
 // A copy of the surface's pixels, for building an expected image.
 SDL_Surface* CopySurface(SDL_Surface* surface);
 
-// Every pixel of actual equals the one of expected. On a mismatch the two
-// images are saved as <name>.actual.bmp and <name>.expected.bmp in the
-// test-images folder of the working directory, and the first differences
-// are listed.
+// Tolerances, in steps of one 8-bit colour channel, passed by name at each
+// comparison.
+// Every pixel equal.
+const int kExact = 0;
+// Text that SDL blends onto the screen: classic SDL 1.2 (the console's)
+// blends with a shift by 8 where sdl12-compat divides by 255, so blended
+// text may differ by 2 in a channel from references made with sdl12-compat.
+// kExact under sdl12-compat.
+int BlendedTextTolerance();
+
+// Each channel of each pixel of actual is within tolerance of the one of
+// expected. On a mismatch the two images are saved as <name>.actual.bmp and
+// <name>.expected.bmp in the test-images folder of the working directory,
+// and the first differences are listed.
 ::testing::AssertionResult SurfacesMatch(SDL_Surface* actual, SDL_Surface* expected,
-                                         const std::string& name, int tolerance = 0);
+                                         const std::string& name, int tolerance);
 
 // A pixel position and the value expected there.
 struct PixelValue {
@@ -29,7 +39,7 @@ struct PixelValue {
 };
 
 // The surface is background everywhere except at the listed pixels, which
-// hold their values: one extra or missing pixel fails.
+// hold exactly their values: one extra or missing pixel fails.
 ::testing::AssertionResult OnlyPixels(SDL_Surface* actual, Uint32 background,
                                       const std::vector<PixelValue>& pixels,
                                       const std::string& name);
@@ -40,7 +50,9 @@ Uint32 PixelAt(SDL_Surface* surface, int x, int y);
 // The name of the running test, usable as a file name.
 std::string CurrentTestName();
 
-// The surface equals the reference image tests/data/<name>.bmp. With
-// ZARNEL_UPDATE_REFERENCES=1 in the environment the reference is written
-// instead (look at it before committing it).
-::testing::AssertionResult MatchesReference(SDL_Surface* actual, const std::string& name);
+// The surface's colours match the reference image tests/data/<name>.bmp
+// within tolerance, as SurfacesMatch. With ZARNEL_UPDATE_REFERENCES=1 in the
+// environment the reference is written instead (look at it before
+// committing it).
+::testing::AssertionResult MatchesReference(SDL_Surface* actual, const std::string& name,
+                                            int tolerance);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "kit/game_run.h"
 #include "render/canvas.h"
 #include "render/raster.h"
 #include "render/view.h"
@@ -30,8 +31,6 @@ public:
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        game = new Game();
         game->view = new View(game);
         game->canvas = new Canvas(game);
         view = game->view;
@@ -45,19 +44,20 @@ protected:
     {
         delete game->canvas;
         delete game->view;
-        delete game;
-        SDL_Quit();
+        game->canvas = 0;
+        game->view = 0;
     }
 
     // The screen equals expected; frees expected.
     ::testing::AssertionResult ScreenIs(SDL_Surface* expected, const std::string& label)
     {
-        ::testing::AssertionResult r = SurfacesMatch(screen, expected, CurrentTestName() + "." + label);
+        ::testing::AssertionResult r = SurfacesMatch(screen, expected, CurrentTestName() + "." + label, kExact);
         SDL_FreeSurface(expected);
         return r;
     }
 
-    Game* game = nullptr;
+    kit::GameRun run; // the game's objects left unbuilt
+    Game* game = run.game;
     View* view = nullptr;
     Canvas* canvas = nullptr;
     SDL_Surface* screen = nullptr;

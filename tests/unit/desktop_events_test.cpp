@@ -4,52 +4,18 @@
 
 #include "app/game.h"
 #include "app/input.h"
+#include "kit/events.h"
+#include "kit/game_run.h"
 #include "platform/desktop_events.h"
 #include "platform/platform.h"
 #include "support/game_harness.h"
 
 namespace {
 
-SDL_Event Key(SDLKey key, bool down)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    return e;
-}
-
-SDL_Event Hat(Uint8 value)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.jhat.type = SDL_JOYHATMOTION;
-    e.jhat.value = value;
-    return e;
-}
-
-SDL_Event JoyButton(int button, bool down, Uint8 state, Uint8 which = 0)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.which = which;
-    e.jbutton.button = (Uint8)button;
-    e.jbutton.state = state;
-    return e;
-}
-
-SDL_Event JoyAxis(int axis, Sint16 value, Uint8 which = 0)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.jaxis.type = SDL_JOYAXISMOTION;
-    e.jaxis.which = which;
-    e.jaxis.axis = (Uint8)axis;
-    e.jaxis.value = value;
-    return e;
-}
+using kit::AxisEvent;
+using kit::ButtonEvent;
+using kit::HatEvent;
+using kit::KeyEvent;
 
 // The console's button event, as Input reads it.
 ::testing::AssertionResult IsConsoleButton(const SDL_Event& e, int button, bool down)
@@ -87,15 +53,15 @@ TEST(DesktopEvents, KeysBecomeConsoleButtonsOncePerPress)
         SCOPED_TRACE(testing::Message() << "key " << c.key);
         DesktopEvents events;
         SDL_Event out[2];
-        ASSERT_EQ(events.Translate(Key(c.key, true), out), 1);
+        ASSERT_EQ(events.Translate(KeyEvent(c.key, true), out), 1);
         EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
         // The window system's key repeat: a second down without an up.
-        EXPECT_EQ(events.Translate(Key(c.key, true), out), 0);
-        ASSERT_EQ(events.Translate(Key(c.key, false), out), 1);
+        EXPECT_EQ(events.Translate(KeyEvent(c.key, true), out), 0);
+        ASSERT_EQ(events.Translate(KeyEvent(c.key, false), out), 1);
         EXPECT_TRUE(IsConsoleButton(out[0], c.button, false));
-        EXPECT_EQ(events.Translate(Key(c.key, false), out), 0);
+        EXPECT_EQ(events.Translate(KeyEvent(c.key, false), out), 0);
         // And a second press after the release counts again.
-        ASSERT_EQ(events.Translate(Key(c.key, true), out), 1);
+        ASSERT_EQ(events.Translate(KeyEvent(c.key, true), out), 1);
         EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
     }
 }
@@ -105,8 +71,8 @@ TEST(DesktopEvents, OtherKeysAreDropped)
     for (SDLKey key : {SDLK_b, SDLK_y, SDLK_LSHIFT, SDLK_KP5, SDLK_F1, SDLK_1}) {
         DesktopEvents events;
         SDL_Event out[2];
-        EXPECT_EQ(events.Translate(Key(key, true), out), 0) << key;
-        EXPECT_EQ(events.Translate(Key(key, false), out), 0) << key;
+        EXPECT_EQ(events.Translate(KeyEvent(key, true), out), 0) << key;
+        EXPECT_EQ(events.Translate(KeyEvent(key, false), out), 0) << key;
     }
 }
 
@@ -126,12 +92,12 @@ TEST(DesktopEvents, HatPositionsBecomeDirectionButtons)
         DesktopEvents events;
         events.Reset(true);
         SDL_Event out[2];
-        ASSERT_EQ(events.Translate(Hat(c.hat), out), 1);
+        ASSERT_EQ(events.Translate(HatEvent(c.hat), out), 1);
         EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
-        EXPECT_EQ(events.Translate(Hat(c.hat), out), 0); // no change, no event
-        ASSERT_EQ(events.Translate(Hat(SDL_HAT_CENTERED), out), 1);
+        EXPECT_EQ(events.Translate(HatEvent(c.hat), out), 0); // no change, no event
+        ASSERT_EQ(events.Translate(HatEvent(SDL_HAT_CENTERED), out), 1);
         EXPECT_TRUE(IsConsoleButton(out[0], c.button, false));
-        EXPECT_EQ(events.Translate(Hat(SDL_HAT_CENTERED), out), 0);
+        EXPECT_EQ(events.Translate(HatEvent(SDL_HAT_CENTERED), out), 0);
     }
 }
 
@@ -140,17 +106,17 @@ TEST(DesktopEvents, HatMovingReleasesTheOldPositionFirst)
     DesktopEvents events;
     events.Reset(true);
     SDL_Event out[2];
-    ASSERT_EQ(events.Translate(Hat(SDL_HAT_UP), out), 1);
-    ASSERT_EQ(events.Translate(Hat(SDL_HAT_RIGHTUP), out), 2);
+    ASSERT_EQ(events.Translate(HatEvent(SDL_HAT_UP), out), 1);
+    ASSERT_EQ(events.Translate(HatEvent(SDL_HAT_RIGHTUP), out), 2);
     EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_UP, false));
     EXPECT_TRUE(IsConsoleButton(out[1], BUTTON_UP_RIGHT, true));
-    ASSERT_EQ(events.Translate(Hat(SDL_HAT_LEFTDOWN), out), 2);
+    ASSERT_EQ(events.Translate(HatEvent(SDL_HAT_LEFTDOWN), out), 2);
     EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_UP_RIGHT, false));
     EXPECT_TRUE(IsConsoleButton(out[1], BUTTON_DOWN_LEFT, true));
 
     // Reset forgets the held position.
     events.Reset(true);
-    ASSERT_EQ(events.Translate(Hat(SDL_HAT_LEFTDOWN), out), 1);
+    ASSERT_EQ(events.Translate(HatEvent(SDL_HAT_LEFTDOWN), out), 1);
     EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_DOWN_LEFT, true));
 }
 
@@ -173,7 +139,7 @@ TEST(DesktopEvents, GamepadButtonsBecomeConsoleButtons)
         events.Reset(true);
         SDL_Event out[2];
         for (bool down : {true, false}) {
-            int n = events.Translate(JoyButton(c.pad, down, down ? SDL_PRESSED : SDL_RELEASED), out);
+            int n = events.Translate(ButtonEvent(c.pad, down, down ? SDL_PRESSED : SDL_RELEASED), out);
             if (c.button < 0) {
                 EXPECT_EQ(n, 0);
             } else {
@@ -189,15 +155,11 @@ TEST(DesktopEvents, AxesPassThroughAndBallsAreDropped)
     for (bool gamepad : {false, true}) {
         DesktopEvents events;
         events.Reset(gamepad);
-        SDL_Event in = JoyAxis(1, -12345, gamepad ? 0 : 2), out[2];
+        SDL_Event in = AxisEvent(1, -12345, gamepad ? 0 : 2), out[2];
         ASSERT_EQ(events.Translate(in, out), 1);
         EXPECT_EQ(memcmp(&out[0], &in, sizeof in), 0);
 
-        SDL_Event ball;
-        memset(&ball, 0, sizeof ball);
-        ball.jball.type = SDL_JOYBALLMOTION;
-        ball.jball.xrel = 5;
-        EXPECT_EQ(events.Translate(ball, out), 0);
+        EXPECT_EQ(events.Translate(kit::BallEvent(5, 0), out), 0);
     }
 }
 
@@ -205,10 +167,10 @@ TEST(DesktopEvents, WithoutAGamepadJoystickButtonsPassUnchanged)
 {
     // Already in the console's numbering, mismatched state and all.
     const SDL_Event inputs[] = {
-        JoyButton(5, true, SDL_PRESSED),
-        JoyButton(12, false, SDL_RELEASED, 3),
-        JoyButton(0, true, SDL_RELEASED),
-        JoyButton(18, false, SDL_PRESSED),
+        ButtonEvent(5, true, SDL_PRESSED),
+        ButtonEvent(12, false, SDL_RELEASED, 3),
+        ButtonEvent(0, true, SDL_RELEASED),
+        ButtonEvent(18, false, SDL_PRESSED),
     };
     DesktopEvents events;
     for (const SDL_Event& in : inputs) {
@@ -222,47 +184,38 @@ TEST(DesktopEvents, QuitSetsQuit)
 {
     DesktopEvents events;
     EXPECT_FALSE(events.quit);
-    SDL_Event quit, out[2];
-    memset(&quit, 0, sizeof quit);
-    quit.type = SDL_QUIT;
-    EXPECT_EQ(events.Translate(quit, out), 0);
+    SDL_Event out[2];
+    EXPECT_EQ(events.Translate(kit::TypeEvent(SDL_QUIT), out), 0);
     EXPECT_TRUE(events.quit);
     // Other events leave it set.
-    events.Translate(Key(SDLK_SPACE, true), out);
+    events.Translate(KeyEvent(SDLK_SPACE, true), out);
     EXPECT_TRUE(events.quit);
 }
 
 // The translation in front of a real Input, with real SDL events.
 TEST(DesktopEvents, KeyboardDrivesInputAsTheConsoleWould)
 {
-    SDL_Init(SDL_INIT_VIDEO);
-    Game* game = new Game();
-    Input* input = new Input(game);
+    kit::GameRun run;
+    Input* input = new Input(run.game);
     input->Poll();
 
-    SDL_Event e = Key(SDLK_KP7, true);
-    SDL_PushEvent(&e);
-    e = Key(SDLK_RETURN, true);
-    SDL_PushEvent(&e);
+    kit::Push(KeyEvent(SDLK_KP7, true));
+    kit::Push(KeyEvent(SDLK_RETURN, true));
     input->Poll();
     EXPECT_TRUE(input->WasPressed(KEY_UP));
     EXPECT_TRUE(input->WasPressed(KEY_LEFT));
     EXPECT_TRUE(input->WasPressed(KEY_A));
 
     // Key repeat while held: no release, no fresh press.
-    e = Key(SDLK_RETURN, true);
-    SDL_PushEvent(&e);
+    kit::Push(KeyEvent(SDLK_RETURN, true));
     input->Poll();
     EXPECT_TRUE(input->IsHeld(KEY_A));
     EXPECT_FALSE(input->WasPressed(KEY_A));
 
-    e = Key(SDLK_KP7, false);
-    SDL_PushEvent(&e);
-    e = Key(SDLK_RETURN, false);
-    SDL_PushEvent(&e);
+    kit::Push(KeyEvent(SDLK_KP7, false));
+    kit::Push(KeyEvent(SDLK_RETURN, false));
     EXPECT_FALSE(platform::QuitRequested());
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+    kit::Push(kit::TypeEvent(SDL_QUIT));
     input->Poll();
     EXPECT_TRUE(input->WasReleased(KEY_UP));
     EXPECT_TRUE(input->WasReleased(KEY_LEFT));
@@ -270,8 +223,6 @@ TEST(DesktopEvents, KeyboardDrivesInputAsTheConsoleWould)
     EXPECT_TRUE(platform::QuitRequested());
 
     delete input;
-    delete game;
-    SDL_Quit();
 }
 
 } // namespace

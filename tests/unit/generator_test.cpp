@@ -96,7 +96,6 @@ std::string Describe(const LinkTable& links)
 TEST_F(Generator, ConstructedPuzzleIsInactiveWithSixPoints)
 {
     Puzzle fresh(harness.game);
-    EXPECT_EQ(fresh.owner, harness.game);
     EXPECT_EQ(fresh.nodes, nullptr);
     EXPECT_EQ(fresh.selected, nullptr);
     EXPECT_EQ(fresh.active, 0);

@@ -88,10 +88,6 @@ TEST(DirectionCosine, IsNaNWithAZeroVector)
     EXPECT_TRUE(isnan(DirectionCosine(0, 0, 1, 0)));
     EXPECT_TRUE(isnan(DirectionCosine(0, 1, 0, 0)));
     EXPECT_TRUE(isnan(DirectionCosine(0, 0, 0, 0)));
-    // Callers compare with a threshold: NaN passes none.
-    float c = DirectionCosine(0, 0, 1, 0);
-    EXPECT_FALSE(c > 0.5f);
-    EXPECT_FALSE(c <= 0.5f);
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 #include "app/game.h"
 #include "app/input.h"
-#include "support/game_harness.h"
+#include "kit/events.h"
+#include "kit/game_run.h"
 
 namespace {
 
@@ -35,34 +36,23 @@ const Step Clear = {Step::CLEAR, 0, 0, 0, 0};
 void Push(const Step& s)
 {
     SDL_Event e;
-    memset(&e, 0, sizeof e);
     switch (s.kind) {
     case Step::BUTTON:
-        e.jbutton.type = s.value ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-        e.jbutton.which = s.which;
-        e.jbutton.button = (Uint8)s.number;
-        e.jbutton.state = s.state;
+        e = kit::ButtonEvent(s.number, s.value != 0, s.state, s.which);
         break;
     case Step::AXIS:
-        e.jaxis.type = SDL_JOYAXISMOTION;
-        e.jaxis.which = s.which;
-        e.jaxis.axis = (Uint8)s.number;
-        e.jaxis.value = (Sint16)s.value;
+        e = kit::AxisEvent(s.number, (Sint16)s.value, s.which);
         break;
     case Step::MOUSE:
-        e.button.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = (Uint8)s.number;
-        e.button.state = s.state;
+        e = kit::MouseButtonEvent((Uint8)s.number, true, 0, 0);
         break;
     case Step::HAT:
-        e.jhat.type = SDL_JOYHATMOTION;
-        e.jhat.hat = (Uint8)s.number;
-        e.jhat.value = (Uint8)s.value;
+        e = kit::HatEvent((Uint8)s.value, (Uint8)s.number);
         break;
     default:
         return;
     }
-    ASSERT_EQ(SDL_PushEvent(&e), 0);
+    ASSERT_TRUE(kit::Push(e));
 }
 
 // Key masks, one bit per key id.
@@ -82,70 +72,63 @@ struct Case {
 // A real Input reading real SDL events from the queue of a real Game's SDL.
 class InputKeys : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
-        game = new Game();
-    }
-    void TearDown() override
-    {
-        delete game;
-        SDL_Quit();
-    }
-    Game* game = nullptr;
+    kit::GameRun run;
+    Game* game = run.game;
 };
 
 TEST_F(InputKeys, EventSequencesSetKeyLevels)
 {
     const Case cases[] = {
         // The button table: each button down sets its keys.
-        {"up", {Down(0), Poll}, UP, UP, 0},
-        {"up-left", {Down(1), Poll}, UP | LEFT, UP | LEFT, 0},
-        {"left", {Down(2), Poll}, LEFT, LEFT, 0},
-        {"down-left", {Down(3), Poll}, DOWN | LEFT, DOWN | LEFT, 0},
-        {"down", {Down(4), Poll}, DOWN, DOWN, 0},
-        {"down-right", {Down(5), Poll}, DOWN | RIGHT, DOWN | RIGHT, 0},
-        {"right", {Down(6), Poll}, RIGHT, RIGHT, 0},
-        {"up-right", {Down(7), Poll}, UP | RIGHT, UP | RIGHT, 0},
-        {"START", {Down(8), Poll}, START, START, 0},
-        {"SELECT", {Down(9), Poll}, SELECT, SELECT, 0},
-        {"L", {Down(10), Poll}, L, L, 0},
-        {"R", {Down(11), Poll}, R, R, 0},
-        {"A", {Down(12), Poll}, A, A, 0},
-        {"B", {Down(13), Poll}, B, B, 0},
-        {"X", {Down(14), Poll}, X, X, 0},
-        {"Y", {Down(15), Poll}, Y, Y, 0},
+        {"up", {Down(BUTTON_UP), Poll}, UP, UP, 0},
+        {"up-left", {Down(BUTTON_UP_LEFT), Poll}, UP | LEFT, UP | LEFT, 0},
+        {"left", {Down(BUTTON_LEFT), Poll}, LEFT, LEFT, 0},
+        {"down-left", {Down(BUTTON_DOWN_LEFT), Poll}, DOWN | LEFT, DOWN | LEFT, 0},
+        {"down", {Down(BUTTON_DOWN), Poll}, DOWN, DOWN, 0},
+        {"down-right", {Down(BUTTON_DOWN_RIGHT), Poll}, DOWN | RIGHT, DOWN | RIGHT, 0},
+        {"right", {Down(BUTTON_RIGHT), Poll}, RIGHT, RIGHT, 0},
+        {"up-right", {Down(BUTTON_UP_RIGHT), Poll}, UP | RIGHT, UP | RIGHT, 0},
+        {"START", {Down(BUTTON_START), Poll}, START, START, 0},
+        {"SELECT", {Down(BUTTON_SELECT), Poll}, SELECT, SELECT, 0},
+        {"L", {Down(BUTTON_L), Poll}, L, L, 0},
+        {"R", {Down(BUTTON_R), Poll}, R, R, 0},
+        {"A", {Down(BUTTON_A), Poll}, A, A, 0},
+        {"B", {Down(BUTTON_B), Poll}, B, B, 0},
+        {"X", {Down(BUTTON_X), Poll}, X, X, 0},
+        {"Y", {Down(BUTTON_Y), Poll}, Y, Y, 0},
         {"buttons 16 and above set nothing", {Down(16), Down(17), Down(18), Down(200), Down(255), Poll}, 0, 0, 0},
-        {"buttons 16 and above clear nothing", {Down(12), Poll, Up(16), Up(18), Up(255), Poll}, A, 0, 0},
-        {"every button at once", {Down(0), Down(1), Down(2), Down(3), Down(4), Down(5), Down(6), Down(7),
-                                  Down(8), Down(9), Down(10), Down(11), Down(12), Down(13), Down(14),
-                                  Down(15), Poll},
+        {"buttons 16 and above clear nothing", {Down(BUTTON_A), Poll, Up(16), Up(18), Up(255), Poll}, A, 0, 0},
+        {"every button at once",
+         {Down(BUTTON_UP), Down(BUTTON_UP_LEFT), Down(BUTTON_LEFT), Down(BUTTON_DOWN_LEFT),
+          Down(BUTTON_DOWN), Down(BUTTON_DOWN_RIGHT), Down(BUTTON_RIGHT), Down(BUTTON_UP_RIGHT),
+          Down(BUTTON_START), Down(BUTTON_SELECT), Down(BUTTON_L), Down(BUTTON_R),
+          Down(BUTTON_A), Down(BUTTON_B), Down(BUTTON_X), Down(BUTTON_Y), Poll},
          0x1FFE, 0x1FFE, 0},
 
         // Up events clear the same keys.
-        {"A released", {Down(12), Poll, Up(12), Poll}, 0, 0, A},
-        {"up-left released", {Down(1), Poll, Up(1), Poll}, 0, 0, UP | LEFT},
-        {"down-right released", {Down(5), Poll, Up(5), Poll}, 0, 0, DOWN | RIGHT},
-        {"held over a second poll is no fresh press", {Down(12), Poll, Poll}, A, 0, 0},
-        {"released key stays up without a fresh release", {Down(12), Poll, Up(12), Poll, Poll}, 0, 0, 0},
+        {"A released", {Down(BUTTON_A), Poll, Up(BUTTON_A), Poll}, 0, 0, A},
+        {"up-left released", {Down(BUTTON_UP_LEFT), Poll, Up(BUTTON_UP_LEFT), Poll}, 0, 0, UP | LEFT},
+        {"down-right released", {Down(BUTTON_DOWN_RIGHT), Poll, Up(BUTTON_DOWN_RIGHT), Poll}, 0, 0, DOWN | RIGHT},
+        {"held over a second poll is no fresh press", {Down(BUTTON_A), Poll, Poll}, A, 0, 0},
+        {"released key stays up without a fresh release", {Down(BUTTON_A), Poll, Up(BUTTON_A), Poll, Poll}, 0, 0, 0},
 
         // Levels only: what happens between polls is not counted.
-        {"press and release between polls is lost", {Down(12), Up(12), Poll}, 0, 0, 0},
-        {"release and re-press between polls reads held", {Down(12), Poll, Up(12), Down(12), Poll}, A, 0, 0},
-        {"the last event touching a key wins", {Down(1), Up(2), Poll}, UP, UP, 0},
-        {"up event clears a key shared with a held diagonal", {Down(1), Poll, Down(2), Up(2), Poll}, UP, 0, LEFT},
-        {"releasing the diagonal clears a key a direction holds", {Down(1), Down(2), Poll, Up(1), Poll}, 0, 0, UP | LEFT},
+        {"press and release between polls is lost", {Down(BUTTON_A), Up(BUTTON_A), Poll}, 0, 0, 0},
+        {"release and re-press between polls reads held", {Down(BUTTON_A), Poll, Up(BUTTON_A), Down(BUTTON_A), Poll}, A, 0, 0},
+        {"the last event touching a key wins", {Down(BUTTON_UP_LEFT), Up(BUTTON_LEFT), Poll}, UP, UP, 0},
+        {"up event clears a key shared with a held diagonal", {Down(BUTTON_UP_LEFT), Poll, Down(BUTTON_LEFT), Up(BUTTON_LEFT), Poll}, UP, 0, LEFT},
+        {"releasing the diagonal clears a key a direction holds", {Down(BUTTON_UP_LEFT), Down(BUTTON_LEFT), Poll, Up(BUTTON_UP_LEFT), Poll}, 0, 0, UP | LEFT},
 
         // Clear: held buttons read as up until their next down event.
-        {"clear zeroes both arrays", {Down(12), Down(1), Poll, Poll, Clear}, 0, 0, 0},
-        {"a key still down after clear reads up", {Down(12), Poll, Clear, Poll}, 0, 0, 0},
-        {"release after clear is no release", {Down(12), Poll, Clear, Up(12), Poll}, 0, 0, 0},
-        {"down after clear is a fresh press", {Down(12), Poll, Clear, Down(12), Poll}, A, A, 0},
+        {"clear zeroes both arrays", {Down(BUTTON_A), Down(BUTTON_UP_LEFT), Poll, Poll, Clear}, 0, 0, 0},
+        {"a key still down after clear reads up", {Down(BUTTON_A), Poll, Clear, Poll}, 0, 0, 0},
+        {"release after clear is no release", {Down(BUTTON_A), Poll, Clear, Up(BUTTON_A), Poll}, 0, 0, 0},
+        {"down after clear is a fresh press", {Down(BUTTON_A), Poll, Clear, Down(BUTTON_A), Poll}, A, A, 0},
 
         // Mismatched state, other joysticks, other events.
-        {"down with released state is ignored", {DownReleased(12), Poll}, 0, 0, 0},
-        {"up with pressed state is ignored", {Down(12), Poll, UpPressed(12), Poll}, A, 0, 0},
-        {"any joystick index", {Down(12, 1), Down(6, 7), Poll}, A | RIGHT, A | RIGHT, 0},
+        {"down with released state is ignored", {DownReleased(BUTTON_A), Poll}, 0, 0, 0},
+        {"up with pressed state is ignored", {Down(BUTTON_A), Poll, UpPressed(BUTTON_A), Poll}, A, 0, 0},
+        {"any joystick index", {Down(BUTTON_A, 1), Down(BUTTON_RIGHT, 7), Poll}, A | RIGHT, A | RIGHT, 0},
         {"any joystick index for axes", {Axis(1, 20000, 3), Poll}, DOWN, DOWN, 0},
         {"mouse and hat events are ignored", {Mouse, HatUp, Poll}, 0, 0, 0},
 
@@ -160,8 +143,8 @@ TEST_F(InputKeys, EventSequencesSetKeyLevels)
         {"axis 0 both directions", {Axis(0, 3001), Axis(0, -3001), Poll}, LEFT | RIGHT, LEFT | RIGHT, 0},
         {"axis 0 both directions until the dead zone",
          {Axis(0, 3001), Axis(0, -3001), Poll, Axis(0, -5000), Poll, Axis(0, 0), Poll}, 0, 0, LEFT | RIGHT},
-        {"axis 0 dead zone clears keys buttons set", {Down(7), Poll, Axis(0, 10), Poll}, UP, 0, RIGHT},
-        {"axis 0 leaves up and down alone", {Down(0), Axis(0, -3001), Axis(0, 0), Poll}, UP, UP, 0},
+        {"axis 0 dead zone clears keys buttons set", {Down(BUTTON_UP_RIGHT), Poll, Axis(0, 10), Poll}, UP, 0, RIGHT},
+        {"axis 0 leaves up and down alone", {Down(BUTTON_UP), Axis(0, -3001), Axis(0, 0), Poll}, UP, UP, 0},
 
         // Axis 1.
         {"axis 1 at -3001", {Axis(1, -3001), Poll}, UP, UP, 0},
@@ -169,11 +152,11 @@ TEST_F(InputKeys, EventSequencesSetKeyLevels)
         {"axis 1 at -3000 clears", {Axis(1, -3001), Poll, Axis(1, -3000), Poll}, 0, 0, UP},
         {"axis 1 at 3000 clears", {Axis(1, 3001), Poll, Axis(1, 3000), Poll}, 0, 0, DOWN},
         {"axis 1 both directions", {Axis(1, -9000), Axis(1, 9000), Poll}, UP | DOWN, UP | DOWN, 0},
-        {"axis 1 leaves left and right alone", {Down(6), Poll, Axis(1, 0), Poll}, RIGHT, 0, 0},
+        {"axis 1 leaves left and right alone", {Down(BUTTON_RIGHT), Poll, Axis(1, 0), Poll}, RIGHT, 0, 0},
 
         // Axes 2 and above do nothing at all.
         {"axis 2 sets nothing", {Axis(2, -32768), Axis(3, 32767), Poll}, 0, 0, 0},
-        {"axis 2 clears nothing", {Down(1), Down(5), Poll, Axis(2, 0), Axis(5, 0), Poll},
+        {"axis 2 clears nothing", {Down(BUTTON_UP_LEFT), Down(BUTTON_DOWN_RIGHT), Poll, Axis(2, 0), Axis(5, 0), Poll},
          UP | LEFT | DOWN | RIGHT, 0, 0},
     };
 
@@ -206,7 +189,6 @@ TEST_F(InputKeys, StartsWithEveryKeyUp)
     alignas(Input) unsigned char memory[sizeof(Input)];
     memset(memory, 0xA5, sizeof memory);
     Input* input = new (memory) Input(game);
-    EXPECT_EQ(input->owner, game);
     for (int key = 0; key < KEY_COUNT; key++) {
         EXPECT_EQ(input->current[key], 0) << key;
         EXPECT_EQ(input->previous[key], 0) << key;
@@ -222,7 +204,7 @@ TEST_F(InputKeys, PollTakesEveryPendingEvent)
         Push(Down(i % 16));
         Push(Up(i % 16));
     }
-    Push(Down(13));
+    Push(Down(BUTTON_B));
     input.Poll();
     SDL_Event left;
     EXPECT_EQ(SDL_PollEvent(&left), 0);

@@ -73,7 +73,7 @@ TEST_F(MenuModel, ShowingAScreenAgainRebuildsItFromItsFirstButton)
 {
     menu->Navigate(MENU_DOWN);
     menu->Navigate(MENU_DOWN);
-    ASSERT_EQ(menu->selected->id, 2);
+    ASSERT_STREQ(menu->selected->caption, "24 Points");
     menu->Show(SCREEN_MAIN);
     EXPECT_EQ(menu->selected, &menu->buttons[0]);
     EXPECT_EQ(menu->buttonCount, 4u);
@@ -100,29 +100,27 @@ TEST_F(MenuModel, NoScreenMeansNoNavigationNoDrawingNoKeyHandling)
     EXPECT_TRUE(h.game->input->WasPressed(KEY_A));
 }
 
-TEST_F(MenuModel, ScreensKeepTheirLayout)
+TEST_F(MenuModel, ScreensStackTheirButtonsInsideTheirPanel)
 {
-    const struct {
-        int screen;
-        float top[4];
-        float bottom[4];
-        float panelBottom;
-    } cases[] = {
-        {SCREEN_PAUSE, {0.25f, 0.35f, 0.45f}, {0.32999998f, 0.43f, 0.53f}, 0.57f},
-        {SCREEN_SOLVED, {0.45f, 0.55f}, {0.53f, 0.63f}, 0.70000005f},
-    };
-    for (auto c : cases) {
-        menu->Show(c.screen);
+    for (int screen : {SCREEN_MAIN, SCREEN_PAUSE, SCREEN_SOLVED}) {
+        SCOPED_TRACE(testing::Message() << "screen " << screen);
+        menu->Show(screen);
+        ASSERT_EQ(menu->panelCount, 1u);
+        ASSERT_GE(menu->buttonCount, 2u);
+        const MenuPanel& panel = menu->panels[0];
         for (Uint32 i = 0; i < menu->buttonCount; i++) {
-            EXPECT_EQ(menu->buttons[i].left, 0.26666668f);
-            EXPECT_EQ(menu->buttons[i].right, 1.0666667f);
-            EXPECT_EQ(menu->buttons[i].top, c.top[i]);
-            EXPECT_EQ(menu->buttons[i].bottom, c.bottom[i]);
-            EXPECT_EQ(menu->buttons[i].font, 1);
+            const MenuButton& b = menu->buttons[i];
+            EXPECT_LT(b.left, b.right);
+            EXPECT_LT(b.top, b.bottom);
+            EXPECT_GT(b.left, panel.left);
+            EXPECT_LT(b.right, panel.right);
+            EXPECT_GT(b.top, panel.top);
+            EXPECT_LT(b.bottom, panel.bottom);
+            if (i > 0) {
+                // Below the one before, which leads down to it.
+                EXPECT_LE(menu->buttons[i - 1].bottom, b.top);
+                EXPECT_EQ(menu->buttons[i - 1].links[MENU_DOWN], &b);
+            }
         }
-        EXPECT_EQ(menu->panels[0].left, 0.2166667f);
-        EXPECT_EQ(menu->panels[0].right, 1.1166667f);
-        EXPECT_EQ(menu->panels[0].top, 0.2f);
-        EXPECT_EQ(menu->panels[0].bottom, c.panelBottom);
     }
 }

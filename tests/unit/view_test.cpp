@@ -15,7 +15,6 @@ TEST(View, FreshViewIsTheIdentity)
     EXPECT_EQ(view.top, 0.0f);
     EXPECT_EQ(view.right, 1.0f);
     EXPECT_EQ(view.bottom, 1.0f);
-    EXPECT_EQ(view.aspect, 0.75f);
     for (float v : {-3.5f, -0.02f, 0.0f, 0.25f, 1.3333334f, 17.0f}) {
         EXPECT_EQ(view.ToScreenX(v), v);
         EXPECT_EQ(view.ToScreenY(v), v);

@@ -35,14 +35,15 @@ void Controls(Game* game)
 {
     Uint32 r = Next();
     if (r % 3 == 0) {
-        static const int common[] = {0, 2, 4, 6, 12, 12, 12, 8};
+        static const int common[] = {BUTTON_UP, BUTTON_LEFT, BUTTON_DOWN, BUTTON_RIGHT,
+                                     BUTTON_A,  BUTTON_A,    BUTTON_A,    BUTTON_START};
         int button = (r >> 8) % 5 == 0 ? (int)((r >> 12) % 20) : common[(r >> 16) % 8];
-        PushButton(button, (r >> 24) & 1);
+        kit::PushButton(button, (r >> 24) & 1);
     }
     if ((r >> 4) % 97 == 0)
-        PushAxis((r >> 10) % 3, (Sint16)(Next() & 0xFFFF));
+        kit::PushAxis((r >> 10) % 3, (Sint16)(Next() & 0xFFFF));
     if ((r >> 5) % 211 == 0)
-        driver::PushKey(Next() % SDLK_LAST, Next() & 1);
+        kit::PushKey((SDLKey)(Next() % SDLK_LAST), Next() & 1);
     Uint32 t = Next() % 100;
     game->frameTime = t < 90 ? 16 : t < 95 ? 0 : t < 99 ? Next() % 200 : Next() % 100000;
 }
@@ -53,8 +54,9 @@ int main(int argc, char** argv)
 {
     long frames = argc > 1 ? atol(argv[1]) : 1000000;
     const long warmUp = frames / 100;
-    Game* game = driver::Open();
-    driver::Restart(game, 1);
+    kit::GameRun* run = driver::Open();
+    Game* game = run->game;
+    run->Start(1);
 
     long restarts = 0;
     long startPeak = 0;
@@ -62,11 +64,11 @@ int main(int argc, char** argv)
     double tWarm = t0;
     for (long i = 1; i <= frames; i++) {
         Controls(game);
-        driver::Step(game, game->frameTime);
+        run->Step(game->frameTime);
         driver::CheckInvariants(game);
         if (game->mode == MODE_QUIT) {
             restarts++; // Exit was chosen: the run goes on with a fresh start
-            driver::Restart(game, Next());
+            run->Start(Next());
         }
         if (i == warmUp) {
             tWarm = Seconds();
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
     long endPeak = driver::PeakRssKib();
     printf("end: %ld frames, %.0f fps, peak RSS %ld KiB, RSS %ld KiB, %ld restarts after Exit\n",
            frames, (frames - warmUp) / (t1 - tWarm), endPeak, driver::RssKib(), restarts);
-    driver::Close(game);
+    delete run;
 
     // A little slack for the allocator; a leak per frame would be far more.
     if (endPeak > startPeak + 1024) {

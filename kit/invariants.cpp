@@ -1,7 +1,4 @@
-#pragma once
-
-// What must hold after every frame, whatever the controls and the clock did.
-// Header-only so that the scenario tests can use it without the drivers.
+#include "kit/invariants.h"
 
 #include <math.h>
 
@@ -10,8 +7,9 @@
 #include "puzzle/puzzle.h"
 #include "render/view.h"
 
-// Null when the game is consistent, else a description of the first fault.
-inline const char* GameInvariantFailure(Game* game)
+namespace kit {
+
+const char* GameInvariantFailure(Game* game)
 {
     Puzzle* puzzle = game->puzzle;
     Menu* menu = game->menu;
@@ -73,3 +71,5 @@ inline const char* GameInvariantFailure(Game* game)
     }
     return 0;
 }
+
+} // namespace kit

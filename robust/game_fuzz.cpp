@@ -24,7 +24,6 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include "app/game.h"
 #include "driver.h"
@@ -51,58 +50,49 @@ void PushEvent(Reader& in)
         bool down = (k & 7) == 0;
         int button = in.Byte();
         if (k & 8)
-            PushButton(button, down, in.Byte());
+            kit::PushButton(button, down, in.Byte());
         else
-            PushButton(button, down);
+            kit::PushButton(button, down);
         break;
     }
     case 2: {
         int axis = in.Byte();
-        PushAxis(axis, (Sint16)in.Word());
+        kit::PushAxis(axis, (Sint16)in.Word());
         break;
     }
     case 3:
     case 4:
         // Any value SDLKey can hold (0..511): SDL itself never sends more.
-        driver::PushKey(in.Word() % 512, (k & 7) == 3);
+        kit::PushKey((SDLKey)(in.Word() % 512), (k & 7) == 3);
         break;
     case 5:
         if (!(k & 8)) {
-            driver::PushType(SDL_QUIT);
+            kit::PushType(SDL_QUIT);
             break;
         }
         switch ((k >> 4) & 3) {
         case 0: {
             int x = (Sint16)in.Word();
-            PushPointerMotion(x, (Sint16)in.Word());
+            kit::Push(kit::MouseMotionEvent(x, (Sint16)in.Word()));
             break;
         }
         case 1:
         case 2: {
             Uint8 button = in.Byte();
             int x = (Sint16)in.Word();
-            PushPointerButton(x, (Sint16)in.Word(), ((k >> 4) & 3) == 1, button);
+            kit::Push(kit::MouseButtonEvent(button, ((k >> 4) & 3) == 1, x, (Sint16)in.Word()));
             break;
         }
         default: {
-            SDL_Event e;
-            memset(&e, 0, sizeof e);
-            e.active.type = SDL_ACTIVEEVENT;
-            e.active.gain = in.Byte();
-            e.active.state = in.Byte();
-            SDL_PushEvent(&e);
+            bool gain = in.Byte() & 1;
+            kit::Push(kit::FocusEvent(gain, in.Byte()));
             break;
         }
         }
         break;
     case 6: {
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = SDL_JOYHATMOTION;
-        e.jhat.which = 0;
-        e.jhat.hat = in.Byte();
-        e.jhat.value = in.Byte();
-        SDL_PushEvent(&e);
+        Uint8 hat = in.Byte();
+        kit::Push(kit::HatEvent(in.Byte(), hat));
         break;
     }
     default: {
@@ -111,13 +101,13 @@ void PushEvent(Reader& in)
         // to: an empty one crashes SDL itself, and no such event reaches
         // the game without one.
         if (type != SDL_SYSWMEVENT)
-            driver::PushType(type);
+            kit::PushType(type);
         break;
     }
     }
 }
 
-Game* game = 0;
+kit::GameRun* run = 0;
 unsigned long long frames = 0;
 
 void ReportFrames()
@@ -129,11 +119,12 @@ void ReportFrames()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!game) {
-        game = driver::Open(); // once per process: SDL start-up is slow
+    if (!run) {
+        run = driver::Open(); // once per process: SDL start-up is slow
         atexit(ReportFrames);
     }
-    driver::Restart(game, 1);
+    Game* game = run->game;
+    run->Start(1);
     driver::CheckInvariants(game);
 
     Reader in = {data, size, 0};
@@ -149,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         default: break;
         }
         for (int r = 0; r <= (h >> 4) && game->mode != MODE_QUIT; r++) {
-            driver::Step(game, ms);
+            run->Step(ms);
             driver::CheckInvariants(game);
             frames++;
         }

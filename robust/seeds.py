@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
 """Writes the fuzz target's seed corpus (format: see game_fuzz.cpp)."""
 import os
+import re
 import struct
 
-UP, LEFT, DOWN, RIGHT, START, A = 0, 2, 4, 6, 8, 12
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The console's button numbers, from the game's own header.
+with open(os.path.join(HERE, os.pardir, "src", "platform", "console_buttons.h")) as header:
+    BUTTONS = {m.group(1): int(m.group(2))
+               for m in re.finditer(r"BUTTON_(\w+) = (\d+)", header.read())}
+UP, LEFT, DOWN, RIGHT, START, A = (BUTTONS[n] for n in ("UP", "LEFT", "DOWN", "RIGHT", "START", "A"))
 
 
 def frame(events=(), ms=None, repeat=1):
@@ -66,7 +73,7 @@ seeds = {
     + frame([bytes([5])]),
 }
 
-out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+out = os.path.join(HERE, "corpus")
 os.makedirs(out, exist_ok=True)
 for name, data in seeds.items():
     with open(os.path.join(out, name), "wb") as f:

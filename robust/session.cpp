@@ -6,15 +6,13 @@
 
 #include "app/game.h"
 #include "driver.h"
+#include "kit/seeds.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 
 namespace {
 
-enum {
-    UP = 0, LEFT = 2, DOWN = 4, RIGHT = 6, START = 8, A = 12,
-};
-
+kit::GameRun* run;
 Game* game;
 
 void Expect(bool ok, const char* what)
@@ -25,116 +23,98 @@ void Expect(bool ok, const char* what)
     }
 }
 
-void Step()
+// After every frame.
+void Check()
 {
-    driver::Step(game, 16);
     driver::CheckInvariants(game);
-}
-
-void Press(int button)
-{
-    PushButton(button, true);
-    Step();
-}
-
-void Release(int button)
-{
-    PushButton(button, false);
-    Step();
 }
 
 void Tap(int button)
 {
-    Press(button);
-    Release(button);
+    run->Press(button);
+    Check();
+    run->Release(button);
+    Check();
 }
 
 // Holds A and the direction for frames frames: a move of the selected point.
 void Move(int direction, int frames)
 {
-    Press(A);
-    Press(direction);
-    for (int i = 0; i < frames; i++)
-        Step();
-    Release(direction);
-    Release(A);
-}
-
-// The first seed from which "6 Points" deals a graph with no crossing.
-unsigned FindSolvedSeed()
-{
-    Puzzle* puzzle = game->puzzle;
-    for (unsigned seed = 1; seed < 100000; seed++) {
-        srand(seed);
-        puzzle->pointCount = 6;
-        puzzle->SetActive(true);
-        bool free = puzzle->IsCrossingFree();
-        puzzle->SetActive(false);
-        if (free)
-            return seed;
+    run->Press(BUTTON_A);
+    Check();
+    run->Press(direction);
+    Check();
+    for (int i = 0; i < frames; i++) {
+        run->Step();
+        Check();
     }
-    Expect(false, "a crossing-free deal of 6 points");
-    return 0;
+    run->Release(direction);
+    Check();
+    run->Release(BUTTON_A);
+    Check();
 }
 
 } // namespace
 
 int main()
 {
-    game = driver::Open();
-    driver::Restart(game, 1);
+    run = driver::Open();
+    game = run->game;
+    run->Start(1);
     Expect(game->mode == MODE_MENU && game->menu->shown == SCREEN_MAIN, "the main menu");
 
     static const Uint32 sizes[3] = {6, 12, 24};
     for (int s = 0; s < 3; s++) {
         for (int i = 0; i < s; i++)
-            Tap(DOWN);
-        Tap(A);
+            Tap(BUTTON_DOWN);
+        Tap(BUTTON_A);
         Expect(game->mode == MODE_PLAY && game->puzzle->pointCount == sizes[s], "a puzzle of the size");
-        Tap(RIGHT);
-        Tap(DOWN);
-        Tap(LEFT);
-        Tap(UP);
-        Move(RIGHT, 20);
-        Move(DOWN, 20);
-        Move(LEFT, 10);
+        Tap(BUTTON_RIGHT);
+        Tap(BUTTON_DOWN);
+        Tap(BUTTON_LEFT);
+        Tap(BUTTON_UP);
+        Move(BUTTON_RIGHT, 20);
+        Move(BUTTON_DOWN, 20);
+        Move(BUTTON_LEFT, 10);
         Expect(game->menu->shown == SCREEN_NONE, "no screen while playing");
 
-        Tap(START);
+        Tap(BUTTON_START);
         Expect(game->menu->shown == SCREEN_PAUSE, "the pause screen");
-        Tap(DOWN);
-        Tap(A); // Reset
+        Tap(BUTTON_DOWN);
+        Tap(BUTTON_A); // Reset
         Expect(game->menu->shown == SCREEN_NONE && game->mode == MODE_PLAY, "a reset puzzle");
-        Move(UP, 5);
-        Tap(START);
-        Tap(DOWN);
-        Tap(DOWN);
-        Tap(A); // Main Menu
+        Move(BUTTON_UP, 5);
+        Tap(BUTTON_START);
+        Tap(BUTTON_DOWN);
+        Tap(BUTTON_DOWN);
+        Tap(BUTTON_A); // Main Menu
         Expect(game->mode == MODE_MENU && !game->puzzle->active, "back on the main menu");
     }
 
     // Solve: a deal that is already crossing-free is solved by letting go of A.
-    unsigned seed = FindSolvedSeed();
+    unsigned seed = kit::FindSeed(game, 6, true);
+    Expect(seed != 0, "a crossing-free deal of 6 points");
     srand(seed);
-    Tap(A); // 6 Points
+    Tap(BUTTON_A); // 6 Points
     Expect(game->mode == MODE_PLAY && game->puzzle->IsCrossingFree(), "a solved deal");
-    Tap(A);
+    Tap(BUTTON_A);
     Expect(game->menu->shown == SCREEN_SOLVED, "Well Done!");
     srand(seed);
-    Tap(A); // New game, dealt from the same seed
+    Tap(BUTTON_A); // New game, dealt from the same seed
     Expect(game->menu->shown == SCREEN_NONE && game->mode == MODE_PLAY, "a new game");
-    Tap(A);
+    Tap(BUTTON_A);
     Expect(game->menu->shown == SCREEN_SOLVED, "Well Done! again");
-    Tap(DOWN);
-    Tap(A); // Main Menu
+    Tap(BUTTON_DOWN);
+    Tap(BUTTON_A); // Main Menu
     Expect(game->mode == MODE_MENU && !game->puzzle->active, "the main menu after solving");
 
-    Tap(DOWN);
-    Tap(DOWN);
-    Tap(DOWN);
-    Press(A); // Exit
+    Tap(BUTTON_DOWN);
+    Tap(BUTTON_DOWN);
+    Tap(BUTTON_DOWN);
+    run->Press(BUTTON_A); // Exit
+    Check();
     Expect(game->mode == MODE_QUIT, "Exit to end the game");
-    driver::Close(game);
+    delete run;
     puts("session: done");
     return 0;
 }

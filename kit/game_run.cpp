@@ -1,0 +1,117 @@
+#include "kit/game_run.h"
+
+#include <stdlib.h>
+
+#include "app/game.h"
+#include "kit/events.h"
+#include "platform/platform.h"
+
+namespace kit {
+
+Uint32 GameRun::now = 0;
+
+static Uint32 FrozenClock()
+{
+    return GameRun::now;
+}
+
+GameRun::GameRun()
+    : started(false), pointerX(0), pointerY(0), pointerState(0)
+{
+    // Like a player's setting, which the platform's defaults leave alone:
+    // unscaled, since these runs read the screen and nobody sees the window,
+    // and a scaled one costs nine times the pixels each frame.
+    setenv("SDL12COMPAT_WINDOW_SCALING", "1", 0);
+    platform::BeforeInit();
+    SDL_Init(SDL_INIT_EVERYTHING);
+    platform::AfterInit();
+    game = new Game();
+    now = 0;
+    game->clock = FrozenClock;
+}
+
+GameRun::~GameRun()
+{
+    Stop();
+    delete game;
+    SDL_Quit();
+}
+
+void GameRun::Start(unsigned seed)
+{
+    Stop();
+    // Events left over from a previous run must not reach this one.
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    srand(seed);
+    now = 0;
+    game->frameTime = 0;
+    pointerState = 0;
+    game->Start();
+    started = true;
+}
+
+void GameRun::Stop()
+{
+    if (started)
+        game->Stop();
+    started = false;
+}
+
+void GameRun::Step(Uint32 ms)
+{
+    game->frameTime = ms;
+    game->Frame();
+}
+
+void GameRun::Press(int button, Uint32 ms)
+{
+    PushButton(button, true);
+    Step(ms);
+}
+
+void GameRun::Release(int button, Uint32 ms)
+{
+    PushButton(button, false);
+    Step(ms);
+}
+
+void GameRun::Tap(int button, Uint32 ms)
+{
+    Press(button, ms);
+    Release(button, ms);
+}
+
+void GameRun::MoveTo(int x, int y)
+{
+    if (x == pointerX && y == pointerY)
+        return;
+    Push(MouseMotionEvent(x, y, x - pointerX, y - pointerY, pointerState));
+    pointerX = x;
+    pointerY = y;
+}
+
+void GameRun::PointerMove(int x, int y, Uint32 ms)
+{
+    MoveTo(x, y);
+    Step(ms);
+}
+
+void GameRun::PointerDown(int x, int y, Uint32 ms, Uint8 button)
+{
+    MoveTo(x, y);
+    pointerState |= SDL_BUTTON(button);
+    Push(MouseButtonEvent(button, true, x, y));
+    Step(ms);
+}
+
+void GameRun::PointerUp(int x, int y, Uint32 ms, Uint8 button)
+{
+    MoveTo(x, y);
+    pointerState &= ~SDL_BUTTON(button);
+    Push(MouseButtonEvent(button, false, x, y));
+    Step(ms);
+}
+
+} // namespace kit

@@ -1,0 +1,67 @@
+#pragma once
+
+// A real Game started and stopped exactly as main does it, with a clock that
+// only the caller moves and frames run one at a time with a chosen frame
+// time. The tests, the robustness drivers and the benchmarks all start their
+// games here.
+
+#include <SDL.h>
+
+class Game;
+
+namespace kit {
+
+class GameRun {
+public:
+    // platform::BeforeInit, SDL_Init(SDL_INIT_EVERYTHING),
+    // platform::AfterInit, then the Game, reading the frozen clock. The
+    // game's objects do not exist yet: Start builds them. Run from the
+    // folder holding Vera.ttf. Unless the environment says otherwise, the
+    // window is unscaled (SDL12COMPAT_WINDOW_SCALING=1).
+    GameRun();
+    // Stop if needed, the Game deleted, SDL_Quit. No hand-back to a launcher.
+    ~GameRun();
+
+    // Builds the game's objects afresh on the main menu: events left in the
+    // queue dropped, rand() seeded with seed, the clock at 0, frame time 0.
+    // Stops the previous run first if it still has its objects.
+    void Start(unsigned seed);
+    // Destroys the objects, if they exist.
+    void Stop();
+
+    // One frame whose puzzle update sees frameTime = ms. The clock stays
+    // where it is.
+    void Step(Uint32 ms = 16);
+
+    // The console's buttons: the event, then one frame.
+    void Press(int button, Uint32 ms = 16);
+    void Release(int button, Uint32 ms = 16);
+    // Press and release in two frames.
+    void Tap(int button, Uint32 ms = 16);
+
+    // The pointer, in the 320x240 screen's pixels, each followed by one
+    // frame. A press or release elsewhere than the pointer is first moves
+    // it there, as a real mouse reports it.
+    void PointerMove(int x, int y, Uint32 ms = 16);
+    void PointerDown(int x, int y, Uint32 ms = 16, Uint8 button = SDL_BUTTON_LEFT);
+    void PointerUp(int x, int y, Uint32 ms = 16, Uint8 button = SDL_BUTTON_LEFT);
+
+    // The clock every kit game reads.
+    static Uint32 now;
+
+    Game* game; // owned
+
+private:
+    // Pushes the motion to (x, y) that a press or release there needs.
+    void MoveTo(int x, int y);
+
+    bool started;       // the game's objects exist
+    int pointerX;
+    int pointerY;
+    Uint8 pointerState; // SDL_BUTTON masks of the held pointer buttons
+
+    GameRun(const GameRun&);
+    GameRun& operator=(const GameRun&);
+};
+
+} // namespace kit

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include "puzzle/crossings.h"
+#include "puzzle/move_history.h"
 #include "puzzle/tlist.h"
+#include "render/cached_text.h"
 
 class Game;
 
@@ -63,6 +66,27 @@ public:
     // Edges, rims, faces and the cursor, in world space.
     void Draw();
 
+    // Player aids on the buttons the plain game leaves alone (B, X, Y, L, R,
+    // SELECT); the pointer starts and ends its moves through BeginMove and
+    // EndMove too.
+
+    // A move of the selected node starts: notes where it stands.
+    void BeginMove();
+    // The move ends: recorded for undo if the node stands elsewhere now.
+    void EndMove();
+    // Takes back the last move, or makes the last one taken back again; then
+    // as after letting go of A. Nothing happens when there is none.
+    void Undo();
+    void Redo();
+    // Puts the node in that slot at (x, y), selects it, aims the view and
+    // shows "Well Done!" if no edges cross.
+    void PlaceMoved(int slot, float x, float y);
+    // Selects the node steps places on clockwise about the middle of the
+    // graph (1: the next, -1: the previous).
+    void SelectAround(int steps);
+    // "Crossings: N" in the top-left corner, in screen pixels.
+    void DrawCrossingCount();
+
     Game* owner;
     TTypedList<Node>* nodes; // owning; null while inactive
     Node* selected;          // borrowed from nodes
@@ -71,4 +95,9 @@ public:
     float offsetX, offsetY;  // world point the view is centred on
     float targetX, targetY;  // world point the view eases toward
     Uint32 pointCount;       // size of the next puzzle
+
+    MoveHistory history;     // moves of this puzzle, for undo and redo
+    Crossings crossings;     // up to date while shown
+    CachedText countText;    // the rendered "Crossings: N"
+    int showCrossings;       // SELECT toggles it; kept for the whole run
 };

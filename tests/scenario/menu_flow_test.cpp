@@ -94,17 +94,45 @@ TEST(MainMenu, ExitEndsTheGame)
     EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN); // stays built while the loop ends
 }
 
-TEST(PauseScreen, StartOpensItAndStartOnItDoesNothing)
+TEST(PauseScreen, StartOpensItAndStartOrBResumesFromAnyButton)
 {
-    GameHarness h;
-    Deal(h, 0);
-    h.Tap(BUTTON_START);
-    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
-    EXPECT_EQ(SelectedId(h), RESUME);
-    h.Tap(BUTTON_DOWN);
-    h.Tap(BUTTON_START);
-    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
-    EXPECT_EQ(SelectedId(h), RESET);
+    // START and B leave the pause screen as "Resume Game" does, whichever
+    // button is selected: "Reset" selected is not run. The other free
+    // buttons do nothing there.
+    const int resumers[] = {BUTTON_START, BUTTON_B};
+    for (int button : resumers) {
+        SCOPED_TRACE(button);
+        GameHarness h;
+        Deal(h, 1);
+        // A move B could undo, were the press the puzzle's.
+        h.Press(BUTTON_A);
+        h.Press(BUTTON_RIGHT, 100);
+        h.Release(BUTTON_RIGHT);
+        h.Release(BUTTON_A);
+        ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+        h.Tap(BUTTON_START);
+        EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+        EXPECT_EQ(SelectedId(h), RESUME);
+        h.Tap(BUTTON_DOWN);
+        for (int other : {BUTTON_X, BUTTON_Y, BUTTON_L, BUTTON_R, BUTTON_SELECT})
+            h.Tap(other);
+        EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+        EXPECT_EQ(SelectedId(h), RESET);
+        EXPECT_EQ(h.game->puzzle->showCrossings, 0);
+
+        TTypedList<Node>* nodes = h.game->puzzle->nodes;
+        Node* selected = h.game->puzzle->selected;
+        float x = selected->x, y = selected->y;
+        h.Tap(button);
+        EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+        EXPECT_EQ(h.game->mode, MODE_PLAY);
+        EXPECT_EQ(h.game->puzzle->nodes, nodes);
+        EXPECT_EQ(selected->x, x);
+        EXPECT_EQ(selected->y, y);
+        // The press was the menu's: B did not undo, START did not pause again.
+        h.Step();
+        EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+    }
 }
 
 TEST(PauseScreen, NoKeyReachesThePuzzleEvenInTheFrameThatClosesIt)

@@ -4,6 +4,7 @@ import os
 import struct
 
 UP, LEFT, DOWN, RIGHT, START, A = 0, 2, 4, 6, 8, 12
+SELECT, L, R, B, X, Y = 9, 10, 11, 13, 14, 15
 
 
 def frame(events=(), ms=None, repeat=1):
@@ -47,6 +48,9 @@ seeds = {
     + frame([up(A)], ms=86400000),
     "every_button": play(0) + b"".join(frame([down(b)], ms=0) for b in range(20)) + frame(repeat=8)
     + b"".join(frame([up(b)]) for b in range(20)),
+    "aids": play(1) + tap(SELECT) + tap(R) + frame([down(A), down(RIGHT)], repeat=8)
+    + frame([up(RIGHT), up(A)]) + tap(L) + frame([down(Y), down(A), down(UP)], repeat=8)
+    + frame([up(UP), up(A), up(Y)]) + tap(B) + tap(B) + tap(X) + tap(START) + tap(B) + tap(SELECT),
     "exit": b"".join(tap(DOWN) for _ in range(3)) + tap(A),
     "keys_and_quit": play(0) + frame([bytes([3]) + struct.pack("<H", 275), bytes([3]) + struct.pack("<H", 32)], repeat=8)
     + frame([bytes([5])]),

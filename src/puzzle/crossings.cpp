@@ -21,32 +21,53 @@ void Crossings::Forget()
     valid = false;
 }
 
-int Crossings::ReadEdges(TTypedList<Node>* nodes)
+void Crossings::ReadGraph(TTypedList<Node>* nodes, int n)
 {
-    int n = nodes->Count() < maxNodes ? nodes->Count() : (int)maxNodes;
-    int edges = 0;
+    nodeCount = n;
+    edgeCount = 0;
+    int k = 0;
     for (int i = 0; i < n; i++) {
         Node* p = nodes->Get(i);
-        for (int a = 0; a < p->links->Count(); a++) {
-            int j = nodes->IndexOf(p->links->Get(a));
-            if (j <= i || j >= n || edges == maxEdges)
+        node[i] = p;
+        int c = p->links->Count();
+        linkCount[i] = k + c <= maxLinks ? c : -1;
+        for (int a = 0; a < c; a++) {
+            Node* q = p->links->Get(a);
+            if (linkCount[i] >= 0)
+                linked[k++] = q;
+            int j = nodes->IndexOf(q);
+            if (j <= i || j >= n || edgeCount == maxEdges)
                 continue;
-            readFrom[edges] = (Uint8)i;
-            readTo[edges] = (Uint8)j;
-            edges++;
+            from[edgeCount] = (Uint8)i;
+            to[edgeCount] = (Uint8)j;
+            edgeCount++;
         }
     }
-    return edges;
+}
+
+bool Crossings::SameGraph(TTypedList<Node>* nodes, int n)
+{
+    if (!valid || n != nodeCount)
+        return false;
+    int k = 0;
+    for (int i = 0; i < n; i++) {
+        Node* p = nodes->Get(i);
+        if (p != node[i] || p->links->Count() != linkCount[i])
+            return false;
+        for (int a = 0; a < linkCount[i]; a++) {
+            if (p->links->Get(a) != linked[k++])
+                return false;
+        }
+    }
+    return true;
 }
 
 void Crossings::Update(TTypedList<Node>* nodes)
 {
     int n = nodes->Count() < maxNodes ? nodes->Count() : (int)maxNodes;
-    int edges = ReadEdges(nodes);
-    bool same = valid && n == nodeCount && edges == edgeCount &&
-                memcmp(readFrom, from, edges) == 0 && memcmp(readTo, to, edges) == 0;
-    for (int i = 0; same && i < n; i++)
-        same = node[i] == nodes->Get(i);
+    bool same = SameGraph(nodes, n);
+    if (!same)
+        ReadGraph(nodes, n);
 
     bool anyMoved = false;
     for (int i = 0; i < n; i++) {
@@ -55,7 +76,6 @@ void Crossings::Update(TTypedList<Node>* nodes)
         Uint32 bx = Bits(p->x), by = Bits(p->y);
         moved[i] = !same || bx != xBits[i] || by != yBits[i];
         anyMoved = anyMoved || moved[i];
-        node[i] = p;
         xBits[i] = bx;
         yBits[i] = by;
         x[i] = p->x;
@@ -63,10 +83,6 @@ void Crossings::Update(TTypedList<Node>* nodes)
     }
 
     if (!same) {
-        nodeCount = n;
-        edgeCount = edges;
-        memcpy(from, readFrom, edges);
-        memcpy(to, readTo, edges);
         TestAll();
         valid = true;
         return;

@@ -13,7 +13,7 @@ class Node;
 class Crossings {
 public:
     // The generator's limits: 128 points make at most 253 edges.
-    enum { maxNodes = 128, maxEdges = 256 };
+    enum { maxNodes = 128, maxEdges = 256, maxLinks = 2 * maxEdges };
 
     Crossings();
 
@@ -36,8 +36,12 @@ private:
     Crossings(const Crossings&);
     Crossings& operator=(const Crossings&);
 
-    // Reads the graph's edges into the scratch arrays; their count.
-    int ReadEdges(TTypedList<Node>* nodes);
+    // Reads the graph's edges into from and to, and notes its nodes and
+    // links for SameGraph.
+    void ReadGraph(TTypedList<Node>* nodes, int n);
+    // The same nodes with the same links, in the same order, as last read:
+    // a few pointer comparisons, where reading the edges looks every link up.
+    bool SameGraph(TTypedList<Node>* nodes, int n);
     bool Cross(int e, int f) const;
     void SetPair(int e, int f, bool crossing);
     void TestAll();
@@ -51,7 +55,8 @@ private:
     bool moved[maxNodes];
     int edgeCount;
     Uint8 from[maxEdges], to[maxEdges];      // slots, from < to
-    Uint8 readFrom[maxEdges], readTo[maxEdges];
+    Node* linked[maxLinks];                  // every node's links, one after another
+    int linkCount[maxNodes];                 // -1 where they did not fit
     int hits[maxEdges];                      // crossing partners per edge
     Uint8 pair[maxEdges][maxEdges];          // 1 where two edges cross
 };

@@ -59,12 +59,13 @@ Node* ClockwiseStep(TTypedList<Node>* nodes, Node* from, int steps)
     for (int i = 0; i < n; i++) {
         Node* p = nodes->Get(i);
         float dx = p->x - cx;
-        float dy = p->y - cy;
+        // Not -(y - cy): a point on the middle gets +0, so angle 0, not pi.
+        float up = cy - p->y;
         Place place;
-        place.angle = atan2f(dx, -dy);
+        place.angle = atan2f(dx, up);
         if (place.angle < 0)
             place.angle += 6.2831853f;
-        place.distance = dx * dx + dy * dy;
+        place.distance = dx * dx + up * up;
         place.slot = i;
         int j = i;
         while (j > 0 && Before(place, order[j - 1])) {

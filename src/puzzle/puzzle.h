@@ -63,7 +63,8 @@ public:
     // True when no two edges without a shared endpoint cross.
     bool IsCrossingFree();
 
-    // Edges, rims, faces and the cursor, in world space.
+    // Edges, rims, faces and the cursor, in world space; while crossings
+    // are shown, crossing edges in palette colour 5 and the counter.
     void Draw();
 
     // Player aids on the buttons the plain game leaves alone (B, X, Y, L, R,

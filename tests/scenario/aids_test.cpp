@@ -132,10 +132,16 @@ int Slot(Puzzle* p)
 
 TEST(Crossings, TheShownCountEqualsEveryPairTestedDirectly)
 {
-    const Uint32 sizes[] = {6, 12, 24, 48, 128};
+    // Points and how many seeds (fewer for the largest: every pair of 253
+    // edges is tested directly in every frame here).
+    const struct {
+        Uint32 points;
+        unsigned seeds;
+    } sizes[] = {{6, 4}, {12, 4}, {24, 4}, {48, 3}, {128, 1}};
     const int buttons[] = {BUTTON_UP, BUTTON_DOWN_RIGHT, BUTTON_LEFT, BUTTON_UP_RIGHT};
-    for (Uint32 n : sizes) {
-        for (unsigned seed = 1; seed <= 4; seed++) {
+    for (auto size : sizes) {
+        Uint32 n = size.points;
+        for (unsigned seed = 1; seed <= size.seeds; seed++) {
             SCOPED_TRACE(::testing::Message() << n << " points, seed " << seed);
             GameHarness h(seed);
             Deal(h, n);
@@ -366,15 +372,18 @@ TEST(Crossings, ToggledTwiceTheFrameIsTodaysAgain)
     EXPECT_TRUE(SurfacesMatch(h.game->screen, today, CurrentTestName()));
     EXPECT_TRUE(MatchesReference(h.game->screen, "six-points"));
     SDL_FreeSurface(today);
-    // And over the pause screen.
-    GameHarness g(1);
-    g.Tap(BUTTON_DOWN);
-    g.Tap(BUTTON_A);
-    g.Tap(BUTTON_SELECT, 0);
-    g.Tap(BUTTON_SELECT, 0);
-    g.Tap(BUTTON_START);
-    g.Step(0);
-    EXPECT_TRUE(MatchesReference(g.game->screen, "pause-over-twelve-points"));
+}
+
+TEST(Crossings, ToggledTwiceThePauseFrameIsTodaysAgain)
+{
+    GameHarness h(1);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    h.Tap(BUTTON_SELECT, 0);
+    h.Tap(BUTTON_SELECT, 0);
+    h.Tap(BUTTON_START);
+    h.Step(0);
+    EXPECT_TRUE(MatchesReference(h.game->screen, "pause-over-twelve-points"));
 }
 
 // Undo and redo as sequences of presses; positions are checked after each.

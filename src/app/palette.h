@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 // The game's five colours and the crossing warning (index 5) as 0xAARRGGBB
-// words, indexed 0 to 5. Callers
-// always pass an index in range: nothing here checks it.
+// words, indexed 0 to 5. Callers always pass an index in range: nothing here
+// checks it.
 class Palette {
 public:
     // Every entry starts as opaque white.

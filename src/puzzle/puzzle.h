@@ -71,7 +71,8 @@ public:
     // SELECT); the pointer starts and ends its moves through BeginMove and
     // EndMove too.
 
-    // A move of the selected node starts: notes where it stands.
+    // A move of the selected node starts (select the node first): notes
+    // where it stands.
     void BeginMove();
     // The move ends: recorded for undo if the node stands elsewhere now.
     void EndMove();

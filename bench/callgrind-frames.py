@@ -15,6 +15,16 @@ import sys
 import tempfile
 
 SCENES = ["floor", "main_menu", "play", "pause", "crossing_scrambled", "crossing_untangled"]
+# The crossing display (SELECT), each against the same frame without it.
+DISPLAY = [
+    ("play_crossings", "play"),
+    ("play_crossings_moving", "play_moving"),
+    ("play128_crossings", "play128"),
+    ("play128_crossings_moving", "play128_moving"),
+]
+# Counting alone: every pair afresh against the display's update for one
+# moving point.
+COUNTS = ["count_all_pairs", "count_all_pairs128", "count_moving128"]
 # Rows of the breakdown: a label and the functions whose inclusive costs add up.
 PARTS = [
     ("present (SDL_UpdateRect)", ["SDL_UpdateRect"]),
@@ -106,18 +116,46 @@ def short(name):
     return name if len(name) <= 40 else name[:37] + "..."
 
 
+def per_frame(program, scene, args, env, tmp):
+    results = [profile(program, scene, n, tmp, env, args.build) for n in (args.frames, 2 * args.frames)]
+    total, allocs, _, _ = difference(results[1], results[0])
+    return total / args.frames, allocs / args.frames
+
+
+def display(program, args, env):
+    with tempfile.TemporaryDirectory() as tmp:
+        measured = {}
+        for shown, bare in DISPLAY:
+            for scene in (bare, shown):
+                if scene not in measured:
+                    measured[scene] = per_frame(program, scene, args, env, tmp)
+        print("%-26s %12s %-16s %12s %8s %12s" % ("with the display", "Ir/frame", "without",
+                                                  "Ir/frame", "ratio", "allocs/frame"))
+        for shown, bare in DISPLAY:
+            s, b = measured[shown], measured[bare]
+            print("%-26s %12.0f %-16s %12.0f %8.3f %12.1f" % (shown, s[0], bare, b[0], s[0] / b[0], s[1]))
+        print("\ncounting alone (Ir per count):")
+        for scene in COUNTS:
+            print("  %-24s %12.0f" % (scene, per_frame(program, scene, args, env, tmp)[0]))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser()
     parser.add_argument("build", nargs="?", default=os.path.join(here, "..", "build-bench"))
     parser.add_argument("--frames", type=int, default=10)
     parser.add_argument("--top", type=int, default=4, help="functions listed per scene")
+    parser.add_argument("--display", action="store_true",
+                        help="only the crossing display's scenes, against their bare frames")
     args = parser.parse_args()
     program = os.path.join(os.path.abspath(args.build), "bench", "zarnel_frame_profile")
     if not os.path.exists(program):
         sys.exit("no %s: build the bench targets first" % program)
 
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    if args.display:
+        display(program, args, env)
+        return
     rows = []
     with tempfile.TemporaryDirectory() as tmp:
         for scene in SCENES:

@@ -1,6 +1,11 @@
 // Runs one kind of frame under callgrind's client requests, so that
 // callgrind-frames.py can count instructions and allocations per frame:
-//   frame_profile <floor|main_menu|play|pause|crossing_scrambled|crossing_untangled> [frames]
+//   frame_profile <scene> [frames]
+// Scenes: floor, main_menu, play, pause, crossing_scrambled,
+// crossing_untangled; with the crossing display: play_moving,
+// play_crossings, play_crossings_moving and the same with 128 points
+// (play128...), count_all_pairs and count_all_pairs128 (every pair tested
+// afresh), count_moving128 (the display's own update for one moving point).
 // Outside valgrind the requests do nothing and it just runs the frames.
 #include <valgrind/callgrind.h>
 
@@ -36,6 +41,22 @@ int main(int argc, char** argv)
     } else if (!strcmp(scene, "crossing_untangled")) {
         UntanglePuzzle(game, 24);
         body = [](Game* g) { g->puzzle->IsCrossingFree(); };
+    } else if (!strncmp(scene, "play", 4) || !strncmp(scene, "count_", 6)) {
+        // play[128][_crossings][_moving], count_all_pairs[128], count_moving128
+        unsigned points = strstr(scene, "128") ? 128 : 24;
+        StartPuzzle(game, points);
+        if (strstr(scene, "crossings") || !strncmp(scene, "count_", 6))
+            ShowCrossings(game);
+        if (!strncmp(scene, "count_all_pairs", 15))
+            body = CountAllPairs;
+        else if (!strncmp(scene, "count_moving", 12))
+            body = [](Game* g) {
+                static int frame = 0;
+                g->puzzle->selected->x += (frame++ & 1) ? -0.004f : 0.004f;
+                g->puzzle->crossings.Update(g->puzzle->nodes);
+            };
+        else if (strstr(scene, "moving"))
+            body = MovingFrame;
     } else {
         fprintf(stderr, "unknown scene %s\n", scene);
         return 2;

@@ -53,6 +53,41 @@ void Pause(benchmark::State& state)
     Measure(state, [] { GameFrame(game); });
 }
 
+// The crossing display (SELECT): a still frame, a frame whose selected point
+// moved, and the count alone, afresh over every pair or for one moving point.
+void PlayCrossings(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    ShowCrossings(game);
+    Measure(state, [] { GameFrame(game); });
+}
+
+void PlayMoving(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    if (state.range(1))
+        ShowCrossings(game);
+    Measure(state, [] { MovingFrame(game); });
+}
+
+void CountAllPairsAfresh(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    ShowCrossings(game);
+    Measure(state, [] { CountAllPairs(game); });
+}
+
+void CountMovingPoint(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    ShowCrossings(game);
+    Measure(state, [] {
+        static int frame = 0;
+        game->puzzle->selected->x += (frame++ & 1) ? -0.004f : 0.004f;
+        game->puzzle->crossings.Update(game->puzzle->nodes);
+    });
+}
+
 // The parts of a frame, to see where its time goes.
 void PuzzleDraw(benchmark::State& state)
 {
@@ -167,6 +202,12 @@ BENCHMARK(Floor)->Name("Frame/floor");
 BENCHMARK(MainMenu)->Name("Frame/main_menu");
 BENCHMARK(Play)->Name("Frame/play")->Arg(24);
 BENCHMARK(Pause)->Name("Frame/pause")->Arg(24);
+BENCHMARK(Play)->Name("Frame/play")->Arg(128);
+BENCHMARK(PlayCrossings)->Name("Frame/play_crossings")->Arg(24)->Arg(128);
+BENCHMARK(PlayMoving)->Name("Frame/play_moving")->ArgNames({"points", "crossings"})
+    ->Args({24, 0})->Args({24, 1})->Args({128, 0})->Args({128, 1});
+BENCHMARK(CountAllPairsAfresh)->Name("Crossings/all_pairs")->Arg(24)->Arg(128);
+BENCHMARK(CountMovingPoint)->Name("Crossings/moving_point")->Arg(24)->Arg(128);
 BENCHMARK(CrossingScrambled)->Name("IsCrossingFree/scrambled")->Arg(24);
 BENCHMARK(CrossingUntangled)->Name("IsCrossingFree/untangled")->Arg(24);
 BENCHMARK(PollAndUpdate)->Name("Part/poll_and_update_play")->Arg(24);

@@ -56,6 +56,25 @@ void GameFrame(Game*)
     run->Step(16);
 }
 
+void ShowCrossings(Game* game)
+{
+    game->puzzle->showCrossings = 1;
+}
+
+void MovingFrame(Game* game)
+{
+    static int frame = 0;
+    Node* n = game->puzzle->selected;
+    n->x += (frame++ & 1) ? -0.004f : 0.004f;
+    GameFrame(game);
+}
+
+void CountAllPairs(Game* game)
+{
+    game->puzzle->crossings.Forget();
+    game->puzzle->crossings.Update(game->puzzle->nodes);
+}
+
 void FloorFrame(Game* game)
 {
     SDL_FillRect(game->screen, NULL, game->palette->Get(0));

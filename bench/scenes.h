@@ -17,7 +17,16 @@ void ShowPause(Game* game, unsigned points);
 // Replaces the scrambled graph with the generator's own crossing-free one.
 void UntanglePuzzle(Game* game, unsigned points);
 
+// Turns the crossing display on, as SELECT does.
+void ShowCrossings(Game* game);
+
 // One frame of the loop as it runs in play, at 16 ms a frame.
 void GameFrame(Game* game);
+// A play frame in which the selected point has moved a little, as it does
+// every frame while A and a direction are held (back and forth, so that it
+// never reaches the view's margin).
+void MovingFrame(Game* game);
+// Every pair of edges tested afresh, the way a direct all-pairs count works.
+void CountAllPairs(Game* game);
 // The least any frame costs: clear to colour 0 and present.
 void FloorFrame(Game* game);

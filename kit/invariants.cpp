@@ -4,10 +4,37 @@
 
 #include "app/game.h"
 #include "menu/menu.h"
+#include "puzzle/geometry.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
 
 namespace kit {
+
+int AllPairsCrossingCount(TTypedList<Node>* nodes)
+{
+    int count = 0;
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* p = nodes->Get(i);
+        for (int a = 0; a < p->links->Count(); a++) {
+            Node* q = p->links->Get(a);
+            if (nodes->IndexOf(q) >= i)
+                continue;
+            for (int j = 0; j < i; j++) {
+                Node* s = nodes->Get(j);
+                for (int b = 0; b < s->links->Count(); b++) {
+                    Node* t = s->links->Get(b);
+                    if (nodes->IndexOf(t) >= j || s == q || t == p || t == q)
+                        continue;
+                    float x, y;
+                    if (SegmentsIntersect(p->x, p->y, q->x, q->y, s->x, s->y, t->x, t->y, &x, &y) ||
+                        SegmentsIntersect(s->x, s->y, t->x, t->y, p->x, p->y, q->x, q->y, &x, &y))
+                        count++;
+                }
+            }
+        }
+    }
+    return count;
+}
 
 const char* GameInvariantFailure(Game* game)
 {
@@ -69,6 +96,9 @@ const char* GameInvariantFailure(Game* game)
                 return "link not mutual";
         }
     }
+    // The display is brought up to date when the frame is drawn.
+    if (puzzle->showCrossings && puzzle->crossings.Count() != AllPairsCrossingCount(nodes))
+        return "shown crossing count differs from the all-pairs count";
     return 0;
 }
 

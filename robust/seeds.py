@@ -11,6 +11,7 @@ with open(os.path.join(HERE, os.pardir, "src", "platform", "console_buttons.h"))
     BUTTONS = {m.group(1): int(m.group(2))
                for m in re.finditer(r"BUTTON_(\w+) = (\d+)", header.read())}
 UP, LEFT, DOWN, RIGHT, START, A = (BUTTONS[n] for n in ("UP", "LEFT", "DOWN", "RIGHT", "START", "A"))
+SELECT, L, R, B, X, Y = (BUTTONS[n] for n in ("SELECT", "L", "R", "B", "X", "Y"))
 
 
 def frame(events=(), ms=None, repeat=1):
@@ -68,6 +69,9 @@ seeds = {
     + frame([pointer(160, 101, False)]) + frame([pointer(159, 191, True)])
     + frame([motion(100, 150)], repeat=4) + frame([motion(-40, 300)]) + frame([pointer(-40, 300, False)])
     + frame([pointer(159, 120, True)]) + frame([bytes([5 | 8 | 48, 0, 3])]),
+    "aids": play(1) + tap(SELECT) + tap(R) + frame([down(A), down(RIGHT)], repeat=8)
+    + frame([up(RIGHT), up(A)]) + tap(L) + frame([down(Y), down(A), down(UP)], repeat=8)
+    + frame([up(UP), up(A), up(Y)]) + tap(B) + tap(B) + tap(X) + tap(START) + tap(B) + tap(SELECT),
     "exit": b"".join(tap(DOWN) for _ in range(3)) + tap(A),
     "keys_and_quit": play(0) + frame([bytes([3]) + struct.pack("<H", 275), bytes([3]) + struct.pack("<H", 32)], repeat=8)
     + frame([bytes([5])]),

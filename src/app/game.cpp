@@ -73,6 +73,8 @@ void Game::Start()
     palette->Set(2, 0xFF91AA9D);
     palette->Set(3, 0xFF3E606F);
     palette->Set(4, 0xFF193441);
+    // Crossing edges while the crossing display is on: a warm red.
+    palette->Set(5, 0xFFD8432E);
 
     // The first measured frame also counts the building of the main menu.
     last = clock();

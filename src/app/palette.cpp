@@ -2,7 +2,7 @@
 
 Palette::Palette()
 {
-    for (int i = 0; i < 5; i++)
+    for (int i = 0; i < 6; i++)
         entries[i] = 0xFFFFFFFF;
 }
 

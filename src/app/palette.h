@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-// The game's five colours as 0xAARRGGBB words, indexed 0 to 4. Callers
-// always pass an index in range: nothing here checks it.
+// The game's five colours and the crossing warning (index 5) as 0xAARRGGBB
+// words, indexed 0 to 5. Callers always pass an index in range: nothing here
+// checks it.
 class Palette {
 public:
     // Every entry starts as opaque white.
@@ -19,5 +20,5 @@ public:
     SDL_Color ToTextColour(Uint32 colour);
 
 private:
-    Uint32 entries[5];
+    Uint32 entries[6];
 };

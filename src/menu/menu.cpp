@@ -112,6 +112,9 @@ void Menu::Update()
         Navigate(MENU_LEFT);
     else if (input->WasPressed(KEY_RIGHT))
         Navigate(MENU_RIGHT);
+    // B leaves the pause screen as "Resume Game" does.
+    if (shown == SCREEN_PAUSE && input->WasPressed(KEY_B))
+        Show(SCREEN_NONE);
     UpdatePointer();
     // The puzzle sees no key in a frame that began with a screen shown, even
     // if the action closed it.

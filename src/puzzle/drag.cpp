@@ -55,6 +55,7 @@ bool Puzzle::UpdatePointer()
         if (node) {
             View* view = owner->view;
             selected = node;
+            BeginMove();
             grabbed = true;
             held = true;
             // The offset keeps the point from jumping to the pointer.
@@ -102,6 +103,7 @@ void Puzzle::DragTo(int px, int py)
 void Puzzle::LetGo()
 {
     grabbed = false;
+    EndMove();
     UpdateTarget();
     if (IsCrossingFree())
         owner->menu->Show(SCREEN_SOLVED);
@@ -112,5 +114,6 @@ void Puzzle::DropGrab()
     if (!grabbed)
         return;
     grabbed = false;
+    EndMove();
     UpdateTarget();
 }

@@ -1,6 +1,8 @@
 #include <assert.h>
+#include <stdio.h>
 
 #include "app/game.h"
+#include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 
@@ -12,6 +14,9 @@ void Puzzle::Draw()
     Canvas* canvas = owner->canvas;
     Palette* palette = owner->palette;
     canvas->SetSpace(SPACE_WORLD);
+    if (showCrossings)
+        crossings.Update(nodes);
+    int edge = 0; // numbered as Crossings numbers them
 
     // Each edge once, from its earlier endpoint; where edges cross, the one
     // drawn later wins the pixel.
@@ -23,6 +28,9 @@ void Puzzle::Draw()
             if (nodes->IndexOf(q) <= i)
                 continue;
             Uint32 colour = palette->Get(p == selected || q == selected ? 3 : 2);
+            if (showCrossings && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge))
+                colour = palette->Get(5);
+            edge++;
             canvas->DrawLine(p->x, p->y, q->x, q->y, colour);
         }
     }
@@ -48,4 +56,17 @@ void Puzzle::Draw()
     canvas->DrawArc(selected->x, selected->y, 0.04f, spin, spin + 1.570795f, cursor, false);
     float a = 3.14159f + spin;
     canvas->DrawArc(selected->x, selected->y, 0.04f, a, a + 1.570795f, cursor, false);
+
+    if (showCrossings)
+        DrawCrossingCount();
+}
+
+void Puzzle::DrawCrossingCount()
+{
+    char text[32];
+    sprintf(text, "Crossings: %d", crossings.Count());
+    Palette* palette = owner->palette;
+    // The 8-point font, which no menu screen uses.
+    countText.Draw(owner->screen, ToPixelX(0.02f), ToPixelY(0.01f), text, owner->menu->fonts[0],
+                   palette->ToTextColour(palette->Get(4)));
 }

@@ -32,7 +32,7 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
 Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0)
+      grabbed(false), grabX(0), grabY(0), showCrossings(0)
 {
 }
 
@@ -128,6 +128,7 @@ void Puzzle::NewPuzzle()
     targetX = 0;
     targetY = 0;
     owner->view->CentreOn(0, 0);
+    history.Clear();
 }
 
 void Puzzle::SetActive(bool on)

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "menu/menu.h"
+#include "puzzle/clockwise.h"
 #include "puzzle/geometry.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
@@ -25,6 +26,8 @@ void Puzzle::Update()
     if (UpdatePointer()) {
         // The pointer holds a point: the keys wait until it lets go.
     } else if (input->IsHeld(KEY_A)) {
+        if (input->WasPressed(KEY_A))
+            BeginMove();
         // Independent, so two held directions move diagonally.
         if (input->IsHeld(KEY_UP))
             MoveSelected(PUZZLE_UP);
@@ -35,6 +38,7 @@ void Puzzle::Update()
         if (input->IsHeld(KEY_RIGHT))
             MoveSelected(PUZZLE_RIGHT);
     } else if (input->WasReleased(KEY_A)) {
+        EndMove();
         UpdateTarget();
         if (IsCrossingFree())
             owner->menu->Show(SCREEN_SOLVED);
@@ -46,7 +50,17 @@ void Puzzle::Update()
         SelectToward(PUZZLE_LEFT);
     } else if (input->WasPressed(KEY_RIGHT)) {
         SelectToward(PUZZLE_RIGHT);
+    } else if (input->WasPressed(KEY_B)) {
+        Undo();
+    } else if (input->WasPressed(KEY_X)) {
+        Redo();
+    } else if (input->WasPressed(KEY_L)) {
+        SelectAround(-1);
+    } else if (input->WasPressed(KEY_R)) {
+        SelectAround(1);
     }
+    if (input->WasPressed(KEY_SELECT))
+        showCrossings = !showCrossings;
 
     // A fixed fraction per frame, not per unit of time.
     offsetX = offsetX + (targetX - offsetX) * 0.06f;
@@ -64,6 +78,9 @@ void Puzzle::MoveSelected(unsigned direction)
     if (!selected)
         return;
     float step = (float)owner->frameTime * 0.0007f;
+    // Y held: fine placement. A quarter is exact in binary.
+    if (owner->input && owner->input->IsHeld(KEY_Y))
+        step = step * 0.25f;
     View* view = owner->view;
     // A step that would reach the margin is refused whole, not clamped.
     switch (direction) {
@@ -188,4 +205,56 @@ bool Puzzle::IsCrossingFree()
         }
     }
     return true;
+}
+
+void Puzzle::BeginMove()
+{
+    if (!nodes || !selected)
+        return;
+    history.Begin(nodes->IndexOf(selected), selected->x, selected->y);
+}
+
+void Puzzle::EndMove()
+{
+    int slot = history.Moving();
+    if (!nodes || slot < 0 || slot >= nodes->Count()) {
+        history.Cancel();
+        return;
+    }
+    Node* n = nodes->Get(slot);
+    history.End(n->x, n->y);
+}
+
+void Puzzle::Undo()
+{
+    Move m;
+    if (nodes && history.Undo(&m))
+        PlaceMoved(m.node, m.fromX, m.fromY);
+}
+
+void Puzzle::Redo()
+{
+    Move m;
+    if (nodes && history.Redo(&m))
+        PlaceMoved(m.node, m.toX, m.toY);
+}
+
+void Puzzle::PlaceMoved(int slot, float x, float y)
+{
+    if (!nodes || slot < 0 || slot >= nodes->Count())
+        return;
+    Node* n = nodes->Get(slot);
+    n->x = x;
+    n->y = y;
+    selected = n;
+    UpdateTarget();
+    if (IsCrossingFree())
+        owner->menu->Show(SCREEN_SOLVED);
+}
+
+void Puzzle::SelectAround(int steps)
+{
+    if (!nodes || !selected)
+        return;
+    selected = ClockwiseStep(nodes, selected, steps);
 }

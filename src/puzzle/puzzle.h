@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include "puzzle/crossings.h"
+#include "puzzle/move_history.h"
 #include "puzzle/tlist.h"
+#include "render/cached_text.h"
 
 class Game;
 
@@ -66,7 +69,8 @@ public:
     // True when no two edges without a shared endpoint cross.
     bool IsCrossingFree();
 
-    // Edges, rims, faces and the cursor, in world space.
+    // Edges, rims, faces and the cursor, in world space; while crossings
+    // are shown, crossing edges in palette colour 5 and the counter.
     void Draw();
 
     // Pointer play, once per frame before the keys: grabs the point under a
@@ -86,6 +90,28 @@ public:
     // Ends a grab without the solved check, for the pause screen.
     void DropGrab();
 
+    // Player aids on the buttons the plain game leaves alone (B, X, Y, L, R,
+    // SELECT); the pointer starts and ends its moves through BeginMove and
+    // EndMove too.
+
+    // A move of the selected node starts (select the node first): notes
+    // where it stands.
+    void BeginMove();
+    // The move ends: recorded for undo if the node stands elsewhere now.
+    void EndMove();
+    // Takes back the last move, or makes the last one taken back again; then
+    // as after letting go of A. Nothing happens when there is none.
+    void Undo();
+    void Redo();
+    // Puts the node in that slot at (x, y), selects it, aims the view and
+    // shows "Well Done!" if no edges cross.
+    void PlaceMoved(int slot, float x, float y);
+    // Selects the node steps places on clockwise about the middle of the
+    // graph (1: the next, -1: the previous).
+    void SelectAround(int steps);
+    // "Crossings: N" in the top-left corner, in screen pixels.
+    void DrawCrossingCount();
+
     Game* owner; // borrowed: the game that created this object
     TTypedList<Node>* nodes; // owning; null while inactive
     Node* selected;          // borrowed from nodes
@@ -96,6 +122,10 @@ public:
     Uint32 pointCount;       // size of the next puzzle
     bool grabbed;            // the pointer holds selected
     float grabX, grabY;      // selected minus the pointer, in world units, at the grab
+    MoveHistory history;     // moves of this puzzle, for undo and redo
+    Crossings crossings;     // up to date while shown
+    CachedText countText;    // the rendered "Crossings: N"
+    int showCrossings;       // SELECT toggles it; kept for the whole run
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

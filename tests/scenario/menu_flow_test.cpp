@@ -102,6 +102,39 @@ TEST(PauseScreen, StartOpensItAndStartOnItDoesNothing)
     EXPECT_EQ(Selected(h), RESET);
 }
 
+TEST(PauseScreen, BResumesFromAnyButtonAndTheOtherFreeButtonsDoNothing)
+{
+    GameHarness h;
+    Deal(h, 1);
+    // A move B could undo, were the press the puzzle's.
+    h.Press(BUTTON_A);
+    h.Press(BUTTON_RIGHT, 100);
+    h.Release(BUTTON_RIGHT);
+    h.Release(BUTTON_A);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    h.Tap(BUTTON_START);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    h.Tap(BUTTON_DOWN);
+    for (int other : {BUTTON_X, BUTTON_Y, BUTTON_L, BUTTON_R, BUTTON_SELECT, BUTTON_START})
+        h.Tap(other);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    EXPECT_EQ(Selected(h), RESET);
+    EXPECT_EQ(h.game->puzzle->showCrossings, 0);
+
+    TTypedList<Node>* nodes = h.game->puzzle->nodes;
+    Node* selected = h.game->puzzle->selected;
+    float x = selected->x, y = selected->y;
+    // "Reset" selected is not run: B resumes as "Resume Game" does.
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+    EXPECT_EQ(h.game->mode, MODE_PLAY);
+    EXPECT_EQ(h.game->puzzle->nodes, nodes);
+    // The press was the menu's: B did not undo.
+    h.Step();
+    EXPECT_EQ(selected->x, x);
+    EXPECT_EQ(selected->y, y);
+}
+
 TEST(PauseScreen, NoKeyReachesThePuzzleEvenInTheFrameThatClosesIt)
 {
     GameHarness h;

@@ -339,3 +339,35 @@ TEST(PointerMenus, TheClickThatClosesAMenuDoesNotReachThePuzzle)
     h.PointerUp(x + 5, y + 5);
     EXPECT_EQ(menu->shown, SCREEN_NONE);
 }
+
+TEST_F(Pointing, ADragIsOneMoveThatBTakesBackAndXMakesAgain)
+{
+    Node* n = NodeN(3);
+    float x = n->x, y = n->y;
+    int px, py;
+    NodePixel(h.game, n, &px, &py);
+    // A press and let go on the spot is no move.
+    h.PointerDown(px, py);
+    h.PointerUp(px, py);
+    h.PointerDown(px, py);
+    h.PointerMove(px + 15, py + 5);
+    h.PointerMove(px + 30, py + 10);
+    h.PointerUp(px + 30, py + 10);
+    float movedX = n->x, movedY = n->y;
+    ASSERT_NE(movedX, x);
+    puzzle->selected = NodeN(0);
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(n->x, x);
+    EXPECT_EQ(n->y, y);
+    EXPECT_EQ(puzzle->selected, n);
+    h.Tap(BUTTON_X);
+    EXPECT_EQ(n->x, movedX);
+    EXPECT_EQ(n->y, movedY);
+    // Only the one drag was recorded.
+    h.Tap(BUTTON_B);
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(n->x, x);
+    h.Tap(BUTTON_X);
+    h.Tap(BUTTON_X);
+    EXPECT_EQ(n->x, movedX);
+}

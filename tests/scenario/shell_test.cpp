@@ -14,6 +14,7 @@ TEST(Shell, StartsOnTheMainMenuWithAllObjects)
     EXPECT_EQ(h.game->puzzle->active, 0);
     EXPECT_EQ(h.game->palette->Get(0), 0xFFFCFFF5u);
     EXPECT_EQ(h.game->palette->Get(4), 0xFF193441u);
+    EXPECT_EQ(h.game->palette->Get(5), 0xFFD8432Eu); // crossing warning, set last
     EXPECT_EQ(ScreenAspect, 0.75f);
 }
 

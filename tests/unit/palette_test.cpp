@@ -5,7 +5,7 @@
 TEST(Palette, StartsWhite)
 {
     Palette p;
-    for (int i = 0; i < 5; i++)
+    for (int i = 0; i < 6; i++) // the five colours and the crossing warning
         EXPECT_EQ(p.Get(i), 0xFFFFFFFFu);
 }
 

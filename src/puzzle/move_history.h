@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stddef.h>
+
+#include <vector>
+
+// One move of a point: its slot in the node list and its world position
+// before and after.
+struct Move {
+    int node;
+    float fromX, fromY;
+    float toX, toY;
+};
+
+// The moves of one puzzle, in order, with a cursor between those done and
+// those undone. A new move drops the undone ones.
+class MoveHistory {
+public:
+    MoveHistory();
+
+    // Forgets every move and any move in progress.
+    void Clear();
+
+    // Notes where a point was when a move of it began.
+    void Begin(int node, float x, float y);
+    // Ends the move in progress: recorded if the point now stands elsewhere.
+    // False, recording nothing, if no move was in progress or it went nowhere.
+    bool End(float x, float y);
+    // Drops the move in progress, recording nothing.
+    void Cancel() { moving = -1; }
+    // The node of the move in progress, or -1.
+    int Moving() const { return moving; }
+
+    // Steps the cursor back over the last move done and gives it; false when
+    // there is none.
+    bool Undo(Move* move);
+    // Steps forward over the first move undone and gives it; false when there
+    // is none.
+    bool Redo(Move* move);
+
+    int DoneCount() const { return (int)done; }
+    int UndoneCount() const { return (int)(moves.size() - done); }
+
+private:
+    MoveHistory(const MoveHistory&);
+    MoveHistory& operator=(const MoveHistory&);
+
+    std::vector<Move> moves; // done ones first, then undone ones
+    size_t done;             // how many of moves are done
+    int moving;              // node of the move in progress, or -1
+    float startX, startY;    // where it was when the move began
+};

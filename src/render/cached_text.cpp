@@ -1,0 +1,47 @@
+#include "render/cached_text.h"
+
+#include <string.h>
+
+static Uint32 Pack(SDL_Color c)
+{
+    return ((Uint32)c.r << 16) | ((Uint32)c.g << 8) | c.b;
+}
+
+CachedText::CachedText() : rendered(0), font(0), colour(0)
+{
+    text[0] = 0;
+}
+
+CachedText::~CachedText()
+{
+    Drop();
+}
+
+void CachedText::Drop()
+{
+    if (rendered)
+        SDL_FreeSurface(rendered);
+    rendered = 0;
+}
+
+void CachedText::Draw(SDL_Surface* target, int x, int y, const char* newText,
+                      TTF_Font* newFont, SDL_Color newColour)
+{
+    if (!rendered || newFont != font || Pack(newColour) != colour ||
+        strncmp(newText, text, sizeof text - 1) != 0) {
+        Drop();
+        strncpy(text, newText, sizeof text - 1);
+        text[sizeof text - 1] = 0;
+        font = newFont;
+        colour = Pack(newColour);
+        rendered = TTF_RenderText_Blended(font, text, newColour);
+        if (!rendered)
+            return;
+    }
+    SDL_Rect at;
+    at.x = (Sint16)x;
+    at.y = (Sint16)y;
+    at.w = 0;
+    at.h = 0;
+    SDL_BlitSurface(rendered, NULL, target, &at);
+}

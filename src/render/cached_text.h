@@ -1,0 +1,30 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+// A text drawn every frame but rendered only when it changes: the same
+// rendering and blit as Canvas::DrawText, without its allocations per call.
+class CachedText {
+public:
+    CachedText();
+    // Frees the rendered surface: call before SDL_Quit.
+    ~CachedText();
+
+    // Blits text with its top-left corner at pixel (x, y) of target; renders
+    // anew only when the text, font or colour differ from the last call's.
+    // Texts are cut to 63 characters.
+    void Draw(SDL_Surface* target, int x, int y, const char* text, TTF_Font* font,
+              SDL_Color colour);
+    // Frees the rendered surface; the next Draw renders again.
+    void Drop();
+
+private:
+    CachedText(const CachedText&);
+    CachedText& operator=(const CachedText&);
+
+    SDL_Surface* rendered; // owned, or null
+    char text[64];
+    TTF_Font* font;        // borrowed; only compared
+    Uint32 colour;         // r, g, b packed
+};

@@ -1,0 +1,634 @@
+// The player aids on B, X, Y, L, R and SELECT, played through console button
+// events on a real Game.
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <stdlib.h>
+
+#include <set>
+#include <vector>
+
+#include "puzzle/geometry.h"
+#include "support/game_harness.h"
+#include "support/surface.h"
+
+namespace {
+
+const Uint32 colour0 = 0xFCFFF5, colour4 = 0x193441, warning = 0xD8432E;
+
+// An edge as the solved check takes it: from its later endpoint.
+struct Edge {
+    Node* later;
+    Node* earlier;
+};
+
+// Edges in drawing order: from the earlier endpoint, slot by slot, then in
+// link order.
+std::vector<Edge> Edges(TTypedList<Node>* nodes)
+{
+    std::vector<Edge> edges;
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* p = nodes->Get(i);
+        for (int a = 0; a < p->links->Count(); a++) {
+            Node* q = p->links->Get(a);
+            if (nodes->IndexOf(q) > i)
+                edges.push_back({q, p});
+        }
+    }
+    return edges;
+}
+
+bool Cross(const Edge& e, const Edge& f)
+{
+    if (e.later == f.later || e.later == f.earlier || e.earlier == f.later ||
+        e.earlier == f.earlier)
+        return false;
+    float x, y;
+    return SegmentsIntersect(e.later->x, e.later->y, e.earlier->x, e.earlier->y, f.later->x,
+                             f.later->y, f.earlier->x, f.earlier->y, &x, &y) ||
+           SegmentsIntersect(f.later->x, f.later->y, f.earlier->x, f.earlier->y, e.later->x,
+                             e.later->y, e.earlier->x, e.earlier->y, &x, &y);
+}
+
+// Every pair of edges tested directly: the number of crossing pairs, and
+// which edges cross some other.
+int AllPairs(TTypedList<Node>* nodes, std::vector<bool>* crossing = nullptr)
+{
+    std::vector<Edge> edges = Edges(nodes);
+    std::vector<bool> hit(edges.size(), false);
+    int count = 0;
+    for (size_t e = 0; e < edges.size(); e++) {
+        for (size_t f = e + 1; f < edges.size(); f++) {
+            if (Cross(edges[e], edges[f])) {
+                count++;
+                hit[e] = hit[f] = true;
+            }
+        }
+    }
+    if (crossing)
+        *crossing = hit;
+    return count;
+}
+
+// What the counter shows must be what every pair gives, edge by edge too.
+::testing::AssertionResult ShownMatchesAllPairs(Puzzle* p)
+{
+    std::vector<bool> crossing;
+    int count = AllPairs(p->nodes, &crossing);
+    if (p->crossings.Count() != count)
+        return ::testing::AssertionFailure()
+               << "shown " << p->crossings.Count() << ", all pairs " << count;
+    if (p->crossings.EdgeCount() != (int)crossing.size())
+        return ::testing::AssertionFailure() << "edge count " << p->crossings.EdgeCount();
+    for (size_t e = 0; e < crossing.size(); e++) {
+        if (p->crossings.EdgeCrosses((int)e) != crossing[e])
+            return ::testing::AssertionFailure() << "edge " << e;
+    }
+    if ((count == 0) != p->IsCrossingFree())
+        return ::testing::AssertionFailure() << "count " << count << " against the solved check";
+    return ::testing::AssertionSuccess();
+}
+
+// A game of n points in play, dealt from the seed (any size the generator
+// takes, not only the menu's).
+void Deal(GameHarness& h, Uint32 n)
+{
+    h.Tap(BUTTON_A);
+    h.game->puzzle->pointCount = n;
+    h.game->puzzle->NewPuzzle();
+    h.Step(0);
+}
+
+// One move with the d-pad: A held, the direction held for frames frames.
+void DragFrames(GameHarness& h, int button, int frames, Uint32 ms = 16)
+{
+    h.Press(BUTTON_A, ms);
+    h.Press(button, ms);
+    for (int i = 1; i < frames; i++)
+        h.Step(ms);
+    h.Release(button, ms);
+    h.Release(BUTTON_A, ms);
+}
+
+struct Position {
+    float x, y;
+    bool operator==(const Position& o) const { return x == o.x && y == o.y; }
+};
+
+std::vector<Position> Positions(Puzzle* p)
+{
+    std::vector<Position> at;
+    for (int i = 0; i < p->nodes->Count(); i++)
+        at.push_back({p->nodes->Get(i)->x, p->nodes->Get(i)->y});
+    return at;
+}
+
+int Slot(Puzzle* p)
+{
+    return p->nodes->IndexOf(p->selected);
+}
+
+} // namespace
+
+TEST(Crossings, TheShownCountEqualsEveryPairTestedDirectly)
+{
+    // Points and how many seeds (fewer for the largest: every pair of 253
+    // edges is tested directly in every frame here).
+    const struct {
+        Uint32 points;
+        unsigned seeds;
+    } sizes[] = {{6, 4}, {12, 4}, {24, 4}, {48, 3}, {128, 1}};
+    const int buttons[] = {BUTTON_UP, BUTTON_DOWN_RIGHT, BUTTON_LEFT, BUTTON_UP_RIGHT};
+    for (auto size : sizes) {
+        Uint32 n = size.points;
+        for (unsigned seed = 1; seed <= size.seeds; seed++) {
+            SCOPED_TRACE(::testing::Message() << n << " points, seed " << seed);
+            GameHarness h(seed);
+            Deal(h, n);
+            Puzzle* p = h.game->puzzle;
+            h.Tap(BUTTON_SELECT);
+            ASSERT_TRUE(p->showCrossings);
+            ASSERT_TRUE(ShownMatchesAllPairs(p));
+            if (n >= 24) {
+                EXPECT_GT(p->crossings.Count(), 0); // a scramble crosses
+            }
+
+            // Moves with the keys, checked in every frame, also mid-move.
+            srand(seed * 7919);
+            for (int m = 0; m < 6; m++) {
+                for (int r = rand() % 4; r >= 0; r--)
+                    h.Tap(BUTTON_R);
+                h.Press(BUTTON_A);
+                int button = buttons[rand() % 4];
+                h.Press(button, 16);
+                for (int f = 0; f < 8; f++) {
+                    h.Step(10 + rand() % 30);
+                    ASSERT_TRUE(ShownMatchesAllPairs(p)) << "move " << m << " frame " << f;
+                }
+                h.Release(button);
+                h.Release(BUTTON_A);
+                ASSERT_TRUE(ShownMatchesAllPairs(p));
+                if (h.game->menu->shown != SCREEN_NONE)
+                    break; // solved by chance
+            }
+
+            // Placements no d-pad makes: onto another point, onto an edge's
+            // middle (collinear and touching), several points at once, and
+            // every point at once onto a circle in slot order.
+            std::vector<Edge> edges = Edges(p->nodes);
+            Node* a = p->nodes->Get(0);
+            Node* b = p->nodes->Get(n / 2);
+            a->x = b->x;
+            a->y = b->y;
+            h.Step(0);
+            ASSERT_TRUE(ShownMatchesAllPairs(p));
+            Edge e = edges[edges.size() / 2];
+            a->x = e.later->x * 0.5f + e.earlier->x * 0.5f;
+            a->y = e.later->y * 0.5f + e.earlier->y * 0.5f;
+            h.Step(0);
+            ASSERT_TRUE(ShownMatchesAllPairs(p));
+            for (int i = 0; i < p->nodes->Count(); i += 3) {
+                p->nodes->Get(i)->x = (float)(i % 5) * 0.1f;
+                p->nodes->Get(i)->y = (float)(i % 7) * 0.05f;
+            }
+            h.Step(0);
+            ASSERT_TRUE(ShownMatchesAllPairs(p));
+            for (int i = 0; i < p->nodes->Count(); i++) {
+                p->nodes->Get(i)->x = 0.3f * sinf(6.28318f * i / n);
+                p->nodes->Get(i)->y = 0.3f * cosf(6.28318f * i / n);
+            }
+            h.Step(0);
+            ASSERT_TRUE(ShownMatchesAllPairs(p));
+        }
+    }
+}
+
+TEST(Crossings, TheCountFollowsANewDealAndTheDisplayLastsTheWholeRun)
+{
+    GameHarness h(3);
+    Deal(h, 12);
+    Puzzle* p = h.game->puzzle;
+    EXPECT_FALSE(p->showCrossings); // off at start
+    h.Tap(BUTTON_SELECT);
+    ASSERT_TRUE(ShownMatchesAllPairs(p));
+    // Reset from the pause screen: a new graph, the display still on.
+    h.Tap(BUTTON_START);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    EXPECT_TRUE(p->showCrossings);
+    EXPECT_TRUE(ShownMatchesAllPairs(p));
+    // Through the main menu to a 24-point deal: still on.
+    h.Tap(BUTTON_START);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(h.game->mode, MODE_MENU);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(p->nodes->Count(), 24);
+    EXPECT_TRUE(p->showCrossings);
+    EXPECT_TRUE(ShownMatchesAllPairs(p));
+    // The solved check is untouched: with crossings shown, A held and
+    // released on a crossed graph does not solve it.
+    h.Tap(BUTTON_A);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+}
+
+TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
+{
+    const struct {
+        Uint32 points;
+        unsigned seed;
+    } cases[] = {{6, 1}, {12, 1}, {12, 2}, {24, 1}, {24, 5}};
+    for (auto c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.points << " points, seed " << c.seed);
+        GameHarness h(c.seed);
+        Deal(h, c.points);
+        Puzzle* p = h.game->puzzle;
+        SDL_Surface* screen = h.game->screen;
+        h.Step(0);
+        SDL_Surface* plain = CopySurface(screen);
+        h.Tap(BUTTON_SELECT, 0);
+        SDL_Surface* shown = CopySurface(screen);
+        std::vector<bool> crossing;
+        AllPairs(p->nodes, &crossing);
+
+        // Each edge alone, to know its pixels.
+        std::vector<Edge> edges = Edges(p->nodes);
+        std::vector<std::set<int>> pixels(edges.size());
+        Canvas* canvas = h.game->canvas;
+        canvas->SetSpace(SPACE_WORLD);
+        for (size_t e = 0; e < edges.size(); e++) {
+            SDL_FillRect(screen, NULL, 0);
+            canvas->DrawLine(edges[e].earlier->x, edges[e].earlier->y, edges[e].later->x,
+                             edges[e].later->y, 0xFFFFFFFF);
+            for (int y = 0; y < 240; y++)
+                for (int x = 0; x < 320; x++)
+                    if (PixelAt(screen, x, y) & 0xFFFFFF)
+                        pixels[e].insert(y * 320 + x);
+        }
+
+        // Outside the counter's corner the two frames differ only where
+        // the warning colour is, and it is only on crossing edges, each of
+        // which shows it.
+        std::vector<int> shownOn(edges.size(), 0); // red pixels of that edge alone
+        for (int y = 0; y < 240; y++) {
+            for (int x = 0; x < 320; x++) {
+                if (x < 80 && y < 16)
+                    continue;
+                Uint32 now = PixelAt(shown, x, y) & 0xFFFFFF;
+                Uint32 before = PixelAt(plain, x, y) & 0xFFFFFF;
+                if (now == before)
+                    continue;
+                ASSERT_EQ(now, warning) << x << "," << y;
+                bool onCrossing = false;
+                int on = 0, only = -1;
+                for (size_t e = 0; e < edges.size(); e++) {
+                    if (pixels[e].count(y * 320 + x)) {
+                        onCrossing = onCrossing || crossing[e];
+                        on++;
+                        only = (int)e;
+                    }
+                }
+                if (on == 1)
+                    shownOn[only]++;
+                ASSERT_TRUE(onCrossing) << x << "," << y;
+            }
+        }
+        for (size_t e = 0; e < edges.size(); e++)
+            EXPECT_EQ(shownOn[e] > 0, (bool)crossing[e]) << "edge " << e;
+        SDL_FreeSurface(plain);
+        SDL_FreeSurface(shown);
+    }
+}
+
+TEST(Crossings, TheCounterIsTheGamesOwnSmallTextInTheCorner)
+{
+    GameHarness h(1);
+    Deal(h, 12);
+    Puzzle* p = h.game->puzzle;
+    h.Tap(BUTTON_SELECT, 0);
+    SDL_Surface* shown = CopySurface(h.game->screen);
+    // The same text drawn by the Canvas over the plain frame.
+    h.Tap(BUTTON_SELECT, 0);
+    char text[32];
+    snprintf(text, sizeof text, "Crossings: %d", AllPairs(p->nodes));
+    Palette* palette = h.game->palette;
+    h.game->canvas->SetSpace(SPACE_SCREEN);
+    h.game->canvas->DrawText(0.02f, 0.01f, text, h.game->menu->fonts[0],
+                             palette->ToTextColour(palette->Get(4)));
+    // The corner holds the text and nothing else: the edges differ, in red.
+    int ink = 0;
+    for (int y = 0; y < 240; y++) {
+        for (int x = 0; x < 320; x++) {
+            Uint32 want = PixelAt(h.game->screen, x, y);
+            Uint32 got = PixelAt(shown, x, y);
+            if (x < 80 && y < 16) {
+                ASSERT_EQ(got, want) << x << "," << y;
+                ink += (got & 0xFFFFFF) == colour4;
+            } else {
+                ASSERT_TRUE(got == want || (got & 0xFFFFFF) == warning) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(ink, 5);
+    SDL_FreeSurface(shown);
+}
+
+TEST(Crossings, TheCounterFollowsAPointWhileItMoves)
+{
+    // The count changes mid-move, before A is let go.
+    GameHarness h(1);
+    Deal(h, 6);
+    Puzzle* p = h.game->puzzle;
+    h.Tap(BUTTON_SELECT);
+    std::set<int> seen;
+    h.Press(BUTTON_A);
+    h.Press(BUTTON_LEFT);
+    for (int f = 0; f < 40; f++) {
+        h.Step(16);
+        ASSERT_TRUE(ShownMatchesAllPairs(p));
+        seen.insert(p->crossings.Count());
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+TEST(Crossings, ToggledTwiceTheFrameIsTodaysAgain)
+{
+    GameHarness h(1);
+    h.Tap(BUTTON_A);
+    h.Step(0);
+    ASSERT_TRUE(MatchesReference(h.game->screen, "six-points", kExact));
+    SDL_Surface* today = CopySurface(h.game->screen);
+    h.Tap(BUTTON_SELECT, 0);
+    int changed = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++)
+            changed += PixelAt(h.game->screen, x, y) != PixelAt(today, x, y);
+    EXPECT_GT(changed, 0);
+    h.Tap(BUTTON_SELECT, 0);
+    EXPECT_TRUE(SurfacesMatch(h.game->screen, today, CurrentTestName(), kExact));
+    EXPECT_TRUE(MatchesReference(h.game->screen, "six-points", kExact));
+    SDL_FreeSurface(today);
+}
+
+TEST(Crossings, ToggledTwiceThePauseFrameIsTodaysAgain)
+{
+    GameHarness h(1);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    h.Tap(BUTTON_SELECT, 0);
+    h.Tap(BUTTON_SELECT, 0);
+    h.Tap(BUTTON_START);
+    h.Step(0);
+    EXPECT_TRUE(MatchesReference(h.game->screen, "pause-over-twelve-points", BlendedTextTolerance()));
+}
+
+// Undo and redo as sequences of presses; positions are checked after each.
+TEST(UndoRedo, Sequences)
+{
+    // Letters: 1-3 a move of the point n R-presses on (right for 10 frames),
+    // B undo, X redo, a a press of A that moves nothing, y a B press with A
+    // held (ignored). After each step, the positions must equal those
+    // recorded after the step named in the table ("" = the deal itself).
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* expect; // per key, the index in keys of the state it
+                            // returns to, '-' for the deal, '.' for new
+    } cases[] = {
+        {"undo past the start", "12BBBB", "..0---"},
+        {"redo to the end and past", "12BBXXX", "..0-011"},
+        {"a new move clears the redo list", "12B3XBB", "..0.32-"},
+        {"a move that moves nothing is no move", "1aB", ".0-"},
+        {"no undo in mid-move", "1y", ".0"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(1);
+        Deal(h, 12);
+        Puzzle* p = h.game->puzzle;
+        std::vector<std::vector<Position>> after;
+        std::vector<Position> deal = Positions(p);
+        for (size_t k = 0; c.keys[k]; k++) {
+            char key = c.keys[k];
+            if (key >= '1' && key <= '3') {
+                for (int r = 0; r < key - '0'; r++)
+                    h.Tap(BUTTON_R);
+                DragFrames(h, BUTTON_RIGHT, 10);
+            } else if (key == 'B') {
+                h.Tap(BUTTON_B);
+            } else if (key == 'X') {
+                h.Tap(BUTTON_X);
+            } else if (key == 'a') {
+                h.Tap(BUTTON_A);
+            } else if (key == 'y') {
+                h.Press(BUTTON_A);
+                h.Tap(BUTTON_B);
+                h.Release(BUTTON_A);
+            }
+            ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+            std::vector<Position> now = Positions(p);
+            char e = c.expect[k];
+            if (e == '-')
+                EXPECT_EQ(now, deal) << "after key " << k;
+            else if (e == '.')
+                EXPECT_NE(now, k ? after.back() : deal) << "after key " << k;
+            else
+                EXPECT_EQ(now, after[e - '0']) << "after key " << k;
+            after.push_back(now);
+        }
+    }
+}
+
+TEST(UndoRedo, UndoSelectsThePointAndAimsTheViewAsALetGo)
+{
+    GameHarness h(1);
+    Deal(h, 12);
+    Puzzle* p = h.game->puzzle;
+    int first = Slot(p);
+    DragFrames(h, BUTTON_DOWN, 12);
+    float movedTarget = p->targetY;
+    h.Tap(BUTTON_R);
+    h.Tap(BUTTON_R);
+    ASSERT_NE(Slot(p), first);
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(Slot(p), first);
+    float x = p->targetX, y = p->targetY;
+    p->UpdateTarget();
+    EXPECT_EQ(p->targetX, x);
+    EXPECT_EQ(p->targetY, y);
+    h.Tap(BUTTON_X);
+    EXPECT_EQ(Slot(p), first);
+    EXPECT_EQ(p->targetY, movedTarget);
+}
+
+TEST(UndoRedo, UndoAcrossWellDoneAndAFreshHistoryEachDeal)
+{
+    // A crossing-free 6-point deal; find a d-pad move that tangles it.
+    unsigned seed = 0;
+    for (unsigned s = 1; !seed; s++) {
+        GameHarness h(s);
+        Deal(h, 6);
+        if (h.game->puzzle->IsCrossingFree())
+            seed = s;
+    }
+    const int buttons[] = {BUTTON_UP, BUTTON_DOWN, BUTTON_LEFT, BUTTON_RIGHT};
+    int rPresses = -1, button = -1;
+    for (int r = 0; r < 6 && button < 0; r++) {
+        for (int b : buttons) {
+            GameHarness h(seed);
+            Deal(h, 6);
+            for (int i = 0; i < r; i++)
+                h.Tap(BUTTON_R);
+            DragFrames(h, b, 25);
+            if (!h.game->puzzle->IsCrossingFree()) {
+                rPresses = r;
+                button = b;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(button, 0);
+
+    GameHarness h(seed);
+    Deal(h, 6);
+    Puzzle* p = h.game->puzzle;
+    std::vector<Position> deal = Positions(p);
+    for (int i = 0; i < rPresses; i++)
+        h.Tap(BUTTON_R);
+    DragFrames(h, button, 25);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    std::vector<Position> tangled = Positions(p);
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(Positions(p), deal);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    // "New game": the history starts empty.
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    std::vector<Position> fresh = Positions(p);
+    h.Tap(BUTTON_B);
+    h.Tap(BUTTON_X);
+    EXPECT_EQ(Positions(p), fresh);
+    EXPECT_NE(fresh, tangled);
+}
+
+TEST(UndoRedo, BeginAndEndMoveRecordAMoveMadeAnyWay)
+{
+    // The pointer's way in: a grab and a release around any change.
+    GameHarness h(1);
+    Deal(h, 12);
+    Puzzle* p = h.game->puzzle;
+    std::vector<Position> deal = Positions(p);
+    p->BeginMove();
+    p->selected->x += 0.05f;
+    p->EndMove();
+    std::vector<Position> moved = Positions(p);
+    p->BeginMove();
+    p->EndMove(); // went nowhere: not a move
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(Positions(p), deal);
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(Positions(p), deal);
+    h.Tap(BUTTON_X);
+    EXPECT_EQ(Positions(p), moved);
+    // An end without a beginning records nothing.
+    p->EndMove();
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(Positions(p), deal);
+}
+
+TEST(Selection, LAndRVisitEveryPointOncePerLapClockwise)
+{
+    const struct {
+        Uint32 points;
+        unsigned seed;
+        bool moved;
+    } cases[] = {{6, 1, false}, {12, 2, true}, {24, 1, false}, {24, 3, true}, {128, 1, false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.points << " points, seed " << c.seed);
+        GameHarness h(c.seed);
+        Deal(h, c.points);
+        Puzzle* p = h.game->puzzle;
+        if (c.moved) {
+            DragFrames(h, BUTTON_UP_LEFT, 15);
+            h.Tap(BUTTON_DOWN);
+            DragFrames(h, BUTTON_RIGHT, 20);
+        }
+        int start = Slot(p);
+        std::vector<int> forward, back;
+        for (Uint32 i = 0; i < c.points; i++) {
+            h.Tap(BUTTON_R);
+            forward.push_back(Slot(p));
+        }
+        EXPECT_EQ(forward.back(), start);
+        EXPECT_EQ(std::set<int>(forward.begin(), forward.end()).size(), c.points);
+        for (Uint32 i = 0; i < c.points; i++) {
+            h.Tap(BUTTON_L);
+            back.push_back(Slot(p));
+        }
+        // L walks the same ring the other way.
+        for (Uint32 i = 0; i + 1 < c.points; i++)
+            EXPECT_EQ(back[i], forward[c.points - 2 - i]);
+
+        // Clockwise about the middle of the box, from straight above: the
+        // angles rise along the lap, dropping once where it passes the top.
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (int i = 0; i < p->nodes->Count(); i++) {
+            Node* n = p->nodes->Get(i);
+            minX = fminf(minX, n->x);
+            maxX = fmaxf(maxX, n->x);
+            minY = fminf(minY, n->y);
+            maxY = fmaxf(maxY, n->y);
+        }
+        int drops = 0;
+        double previous = -1;
+        for (Uint32 i = 0; i <= c.points; i++) {
+            Node* n = p->nodes->Get(forward[i % c.points]);
+            double a = atan2(n->x - (minX + maxX) * 0.5, -(n->y - (minY + maxY) * 0.5));
+            if (a < 0)
+                a += 2 * M_PI;
+            if (i > 0 && a < previous - 1e-6)
+                drops++;
+            previous = a;
+        }
+        EXPECT_EQ(drops, 1);
+    }
+}
+
+TEST(FineMoves, YHeldMovesExactlyAQuarterStep)
+{
+    const struct {
+        int button;
+        int axis; // 0 x, 1 y
+        float sign;
+    } directions[] = {{BUTTON_RIGHT, 0, 1}, {BUTTON_LEFT, 0, -1}, {BUTTON_DOWN, 1, 1},
+                      {BUTTON_UP, 1, -1}};
+    const Uint32 times[] = {7, 16, 100};
+    for (auto d : directions) {
+        for (Uint32 ms : times) {
+            for (bool fine : {false, true}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "button " << d.button << ", " << ms << " ms, fine " << fine);
+                GameHarness h(1);
+                Deal(h, 12);
+                Node* n = h.game->puzzle->selected;
+                if (fine)
+                    h.Press(BUTTON_Y);
+                h.Press(BUTTON_A, 0);
+                h.Press(d.button, 0);
+                float before = d.axis ? n->y : n->x;
+                float other = d.axis ? n->x : n->y;
+                h.Step(ms);
+                float step = (float)ms * 0.0007f;
+                if (fine)
+                    step = step * 0.25f;
+                float expected = d.sign > 0 ? step + before : before - step;
+                EXPECT_EQ(d.axis ? n->y : n->x, expected);
+                EXPECT_EQ(d.axis ? n->x : n->y, other);
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SDL.h>
+
+// A zeroed w x h software surface of 0x00RRGGBB words, or 0xAARRGGBB words
+// blended by alpha when alpha is set. Free it with SDL_FreeSurface.
+SDL_Surface* NewWebSurface(int w, int h, bool alpha);

@@ -26,4 +26,5 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sINITIAL_MEMORY=16MB
-  "-sEXPORTED_FUNCTIONS=_main,_srand,_rand,_zarnel_play_again,_zarnel_text_boxes")
+  "-sEXPORTED_FUNCTIONS=_main,_srand,_rand,_zarnel_play_again,_zarnel_text_boxes"
+  "-sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,HEAP32")

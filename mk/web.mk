@@ -31,7 +31,8 @@ web-serve: web
 web-test: web build
 	cmake --build $(BUILD) -j $(JOBS) --target zarnel_web_frame
 	cd tests/web && ZARNEL_WEB_DIST=$(CURDIR)/$(WEB_DIST) \
-	  ZARNEL_WEB_FRAME=$(CURDIR)/$(BUILD)/tests/web/zarnel_web_frame node --test
+	  ZARNEL_WEB_FRAME=$(CURDIR)/$(BUILD)/tests/web/zarnel_web_frame \
+	  node --test --test-concurrency=1
 
 web-clean:
 	rm -rf $(WEB_BUILD) $(WEB_DIST)

@@ -12,7 +12,11 @@
 //     2      axis motion: axis byte, two value bytes
 //     3 / 4  key down / up: two bytes of key symbol (taken mod 512,
 //            every value the SDLKey type holds)
-//     5      SDL_QUIT (the desktop's window close: the game ends)
+//     5      without k & 8: SDL_QUIT (the desktop's window close: the game
+//            ends); with k & 8, by (k >> 4) & 3, a pointer event at any
+//            position, outside the window and negative ones too:
+//            0 motion: x and y words; 1 / 2 button down / up: button byte,
+//            x and y words; 3 focus: gain byte, state byte
 //     6      hat motion: hat byte, value byte
 //     7      any event type (byte mod SDL_NUMEVENTS) with an empty body,
 //            but SDL_SYSWMEVENT
@@ -63,7 +67,33 @@ void PushEvent(Reader& in)
         driver::PushKey(in.Word() % 512, (k & 7) == 3);
         break;
     case 5:
-        driver::PushType(SDL_QUIT);
+        if (!(k & 8)) {
+            driver::PushType(SDL_QUIT);
+            break;
+        }
+        switch ((k >> 4) & 3) {
+        case 0: {
+            int x = (Sint16)in.Word();
+            PushPointerMotion(x, (Sint16)in.Word());
+            break;
+        }
+        case 1:
+        case 2: {
+            Uint8 button = in.Byte();
+            int x = (Sint16)in.Word();
+            PushPointerButton(x, (Sint16)in.Word(), ((k >> 4) & 3) == 1, button);
+            break;
+        }
+        default: {
+            SDL_Event e;
+            memset(&e, 0, sizeof e);
+            e.active.type = SDL_ACTIVEEVENT;
+            e.active.gain = in.Byte();
+            e.active.state = in.Byte();
+            SDL_PushEvent(&e);
+            break;
+        }
+        }
         break;
     case 6: {
         SDL_Event e;

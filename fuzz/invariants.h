@@ -41,8 +41,10 @@ inline const char* GameInvariantFailure(Game* game)
         !isfinite(puzzle->targetX) || !isfinite(puzzle->targetY))
         return "puzzle float not finite";
 
+    if (puzzle->grabbed && menu->shown != SCREEN_NONE)
+        return "a point stays grabbed under a menu screen";
     if (!puzzle->active)
-        return puzzle->nodes ? "inactive puzzle keeps a graph" : 0;
+        return puzzle->nodes || puzzle->grabbed ? "inactive puzzle keeps a graph or a grab" : 0;
 
     TTypedList<Node>* nodes = puzzle->nodes;
     if (!nodes)

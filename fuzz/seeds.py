@@ -31,6 +31,14 @@ def tap(b):
     return frame([down(b)]) + frame([up(b)])
 
 
+def motion(x, y):
+    return bytes([5 | 8]) + struct.pack("<hh", x, y)
+
+
+def pointer(x, y, down, button=1):
+    return bytes([5 | 8 | (16 if down else 32), button]) + struct.pack("<hh", x, y)
+
+
 def play(size_index):
     return b"".join(tap(DOWN) for _ in range(size_index)) + tap(A)
 
@@ -47,6 +55,12 @@ seeds = {
     + frame([up(A)], ms=86400000),
     "every_button": play(0) + b"".join(frame([down(b)], ms=0) for b in range(20)) + frame(repeat=8)
     + b"".join(frame([up(b)]) for b in range(20)),
+    # Hover and click "6 Points", drag the bottom point out past the left
+    # edge, let go outside the window; then lose focus mid-drag.
+    "pointer_drag": frame([motion(150, 100), motion(160, 101)]) + frame([pointer(160, 101, True)])
+    + frame([pointer(160, 101, False)]) + frame([pointer(159, 191, True)])
+    + frame([motion(100, 150)], repeat=4) + frame([motion(-40, 300)]) + frame([pointer(-40, 300, False)])
+    + frame([pointer(159, 120, True)]) + frame([bytes([5 | 8 | 48, 0, 3])]),
     "exit": b"".join(tap(DOWN) for _ in range(3)) + tap(A),
     "keys_and_quit": play(0) + frame([bytes([3]) + struct.pack("<H", 275), bytes([3]) + struct.pack("<H", 32)], repeat=8)
     + frame([bytes([5])]),

@@ -19,6 +19,7 @@ static Uint32 SdlClock()
 Game::Game()
 {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        // "initalise" is the message as players and scripts have always seen it.
         fprintf(stderr, "Failed to initalise SDL: %s\n", SDL_GetError());
         exit(1);
     }

@@ -13,17 +13,17 @@ class View;
 enum GameMode {
     MODE_MENU = 0,
     MODE_PLAY = 1,
-    MODE_QUIT = 2,
+    MODE_QUIT = 2
 };
 
-// The one game of the process: owns the screen and every other object, and
-// runs the frame loop.
+// The one game of the process: owns every other object, borrows the screen
+// from SDL, and runs the frame loop.
 class Game {
 public:
     // Starts SDL video and opens the 320x240 32-bit screen (exits with status
     // 1 if either fails), then seeds rand() with the time.
     Game();
-    // Releases nothing: Run has already destroyed the owned objects.
+    // Releases nothing: Stop has already destroyed the owned objects.
     ~Game();
 
     // Creates the objects, runs frames until the mode is MODE_QUIT, destroys
@@ -60,4 +60,9 @@ public:
     // The second clock reading of the last frame, the start of the next
     // frame's time.
     Uint32 last;
+
+private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    Game(const Game&);
+    Game& operator=(const Game&);
 };

@@ -4,28 +4,29 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/console_buttons.h"
 #include "platform/platform.h"
 
-// The console's buttons 0..15 and the keys each one sets; the eight
+// The keys each console button sets, indexed by ConsoleButton; the eight
 // direction positions are separate buttons, a diagonal sets two keys.
-// Buttons 16 and above set none.
-static const Uint8 buttonKeys[16][2] = {
-    {KEY_UP, 0},          // 0 up
-    {KEY_UP, KEY_LEFT},   // 1 up-left
-    {KEY_LEFT, 0},        // 2 left
-    {KEY_DOWN, KEY_LEFT}, // 3 down-left
-    {KEY_DOWN, 0},        // 4 down
-    {KEY_DOWN, KEY_RIGHT}, // 5 down-right
-    {KEY_RIGHT, 0},       // 6 right
-    {KEY_UP, KEY_RIGHT},  // 7 up-right
-    {KEY_START, 0},       // 8
-    {KEY_SELECT, 0},      // 9
-    {KEY_L, 0},           // 10
-    {KEY_R, 0},           // 11
-    {KEY_A, 0},           // 12
-    {KEY_B, 0},           // 13
-    {KEY_X, 0},           // 14
-    {KEY_Y, 0},           // 15
+// Buttons after BUTTON_Y set none.
+static const Uint8 buttonKeys[BUTTON_Y + 1][2] = {
+    {KEY_UP, 0},           // BUTTON_UP
+    {KEY_UP, KEY_LEFT},    // BUTTON_UP_LEFT
+    {KEY_LEFT, 0},         // BUTTON_LEFT
+    {KEY_DOWN, KEY_LEFT},  // BUTTON_DOWN_LEFT
+    {KEY_DOWN, 0},         // BUTTON_DOWN
+    {KEY_DOWN, KEY_RIGHT}, // BUTTON_DOWN_RIGHT
+    {KEY_RIGHT, 0},        // BUTTON_RIGHT
+    {KEY_UP, KEY_RIGHT},   // BUTTON_UP_RIGHT
+    {KEY_START, 0},        // BUTTON_START
+    {KEY_SELECT, 0},       // BUTTON_SELECT
+    {KEY_L, 0},            // BUTTON_L
+    {KEY_R, 0},            // BUTTON_R
+    {KEY_A, 0},            // BUTTON_A
+    {KEY_B, 0},            // BUTTON_B
+    {KEY_X, 0},            // BUTTON_X
+    {KEY_Y, 0},            // BUTTON_Y
 };
 
 // Axis values from -3000 to 3000 inclusive are the dead zone.
@@ -50,6 +51,7 @@ Input::~Input()
 void Input::Poll()
 {
     memcpy(previous, current, sizeof current);
+    pointer.BeginPoll();
     SDL_Event event;
     while (platform::PollEvent(&event))
         Apply(event);
@@ -83,13 +85,14 @@ void Input::Apply(const SDL_Event& event)
         break;
     }
     default:
+        pointer.Apply(event);
         break;
     }
 }
 
 void Input::SetButton(int button, Uint8 level)
 {
-    if (button >= 16)
+    if (button > BUTTON_Y)
         return;
     for (int i = 0; i < 2; i++) {
         if (buttonKeys[button][i])
@@ -116,4 +119,5 @@ void Input::Clear()
 {
     memset(current, 0, sizeof current);
     memset(previous, 0, sizeof previous);
+    pointer.Clear();
 }

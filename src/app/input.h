@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "app/pointer.h"
+
 class Game;
 
 // Logical keys, indices into Input's level arrays. Entry 0 is never set.
@@ -17,7 +19,7 @@ enum Key {
     KEY_UP = 9,
     KEY_DOWN = 10,
     KEY_LEFT = 11,
-    KEY_RIGHT = 12,
+    KEY_RIGHT = 12
 };
 
 const int KEY_COUNT = 13;
@@ -37,14 +39,20 @@ public:
     bool WasPressed(int key);
     bool WasReleased(int key);
     // Zeroes both arrays: held keys read as up until their next down event.
+    // The pointer's events of this poll are forgotten too.
     void Clear();
 
     Uint8 current[KEY_COUNT];  // 1 while down
     Uint8 previous[KEY_COUNT]; // current as it was at the start of Poll
     SDL_Joystick* joystick;    // owned; null where the keyboard stands in
-    Game* owner;               // not read
+    Game* owner; // borrowed: the game that created this object
+    Pointer pointer; // fed by the same events as the keys
 
 private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    Input(const Input&);
+    Input& operator=(const Input&);
+
     void Apply(const SDL_Event& event);
     void SetButton(int button, Uint8 level);
 };

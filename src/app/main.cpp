@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <unistd.h>
 
 #include "app/game.h"
 #include "platform/platform.h"
@@ -16,8 +15,6 @@ int main(int, char**)
     delete game;
 
     SDL_Quit();
-    // Hand the console back to its launcher; where there is none, just end.
-    (void)!chdir("/usr/gp2x");
-    execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", (char*)NULL);
+    platform::HandBack();
     return 0;
 }

@@ -112,9 +112,40 @@ void Menu::Update()
         Navigate(MENU_LEFT);
     else if (input->WasPressed(KEY_RIGHT))
         Navigate(MENU_RIGHT);
+    UpdatePointer();
     // The puzzle sees no key in a frame that began with a screen shown, even
     // if the action closed it.
     input->Clear();
+}
+
+void Menu::UpdatePointer()
+{
+    Pointer& pointer = owner->input->pointer;
+    if (shown == SCREEN_NONE)
+        return;
+    if (pointer.moved) {
+        MenuButton* hover = ButtonAt(pointer.x, pointer.y);
+        if (hover)
+            selected = hover;
+    }
+    if (pointer.pressed) {
+        MenuButton* hit = ButtonAt(pointer.pressX, pointer.pressY);
+        if (hit) {
+            selected = hit;
+            Activate();
+        }
+    }
+}
+
+MenuButton* Menu::ButtonAt(int px, int py)
+{
+    for (Uint32 i = 0; i < buttonCount; i++) {
+        MenuButton& b = buttons[i];
+        if (px >= ToPixelX(b.left) && px <= ToPixelX(b.right) && py >= ToPixelY(b.top) &&
+            py <= ToPixelY(b.bottom))
+            return &b;
+    }
+    return 0;
 }
 
 // A box with its four edges, top, bottom, left, right.

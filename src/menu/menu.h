@@ -9,7 +9,7 @@ enum MenuScreen {
     SCREEN_NONE = 0,
     SCREEN_MAIN = 1,
     SCREEN_PAUSE = 2,
-    SCREEN_SOLVED = 3,
+    SCREEN_SOLVED = 3
 };
 
 // Not the puzzle's numbering.
@@ -17,7 +17,7 @@ enum MenuDirection {
     MENU_UP = 0,
     MENU_DOWN = 1,
     MENU_LEFT = 2,
-    MENU_RIGHT = 3,
+    MENU_RIGHT = 3
 };
 
 // Boxes are normalised screen coordinates, stored left, right, top, bottom.
@@ -78,12 +78,18 @@ public:
     // Panels, then buttons with centred captions, then labels.
     void Draw();
 
+    // The pointer on a shown screen, after the keys: moving over a button
+    // selects it, a press on a button selects and activates it.
+    void UpdatePointer();
+    // The button drawn over the screen pixel, borders included, or null.
+    MenuButton* ButtonAt(int px, int py);
+
     // Rebuilds the menu as the given screen with its first button selected.
     void Show(int screen);
     // Runs the selected button's action.
     void Activate();
 
-    Game* owner;
+    Game* owner; // borrowed: the game that created this object
     TTF_Font* fonts[3]; // owned: 8, 12 and 24 points
     int shown;          // a MenuScreen
     MenuButton buttons[16];
@@ -93,4 +99,9 @@ public:
     Uint32 labelCount;
     MenuPanel panels[4];
     Uint32 panelCount;
+
+private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    Menu(const Menu&);
+    Menu& operator=(const Menu&);
 };

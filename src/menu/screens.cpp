@@ -20,13 +20,14 @@ enum {
     ID_RESET = 5,
     ID_PAUSE_MAIN_MENU = 6,
     ID_NEW_GAME = 7,
-    ID_SOLVED_MAIN_MENU = 8,
+    ID_SOLVED_MAIN_MENU = 8
 };
 
 Menu::Menu(Game* owner) : owner(owner), shown(SCREEN_NONE)
 {
     fonts[0] = fonts[1] = fonts[2] = 0;
     if (TTF_Init() < 0) {
+        // "initalise" is the message as players and scripts have always seen it.
         fputs("Failed to initalise SDL TTF\n", stderr);
         exit(1);
     }
@@ -74,6 +75,8 @@ void Menu::Show(int screen)
         float y2 = y1 + 0.1f;
         float y3 = y2 + 0.1f;
         float y4 = y3 + 0.15f;
+        // The title is "V E D I D I", not the game's name: the main screen
+        // has always shown it so.
         AddLabel(cx + (-0.5f * w), 0.2f, "V E D I D I", 2, palette->Get(1));
         AddButton(cx - 0.4f, cx + 0.4f, y1, y1 + 0.08f, 1, "6 Points", ID_6_POINTS);
         AddButton(cx - 0.4f, cx + 0.4f, y2, y2 + 0.08f, 1, "12 Points", ID_12_POINTS);

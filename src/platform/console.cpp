@@ -1,6 +1,8 @@
 // The console itself: its controls are SDL joystick 0, passed on as they are.
 #include "platform/platform.h"
 
+#include <unistd.h>
+
 namespace platform {
 
 void BeforeInit()
@@ -25,6 +27,15 @@ int PollEvent(SDL_Event* event)
 bool QuitRequested()
 {
     return false;
+}
+
+void HandBack()
+{
+    // The launcher replaces this process, started in its own folder with its
+    // own path as its only argument. Neither result is examined: without a
+    // launcher the game just ends.
+    (void)!chdir("/usr/gp2x");
+    execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", (char*)NULL);
 }
 
 } // namespace platform

@@ -17,5 +17,5 @@ enum ConsoleButton {
     BUTTON_A = 12,
     BUTTON_B = 13,
     BUTTON_X = 14,
-    BUTTON_Y = 15,
+    BUTTON_Y = 15
 };

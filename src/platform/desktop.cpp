@@ -11,6 +11,41 @@ DesktopEvents events;
 SDL_Event pending[2];
 int pendingCount = 0;
 int pendingNext = 0;
+bool pointerShown = false;
+int pointerX = -1, pointerY = -1; // where the last motion left the pointer
+
+// The system pointer shows while the mouse is in use and hides again as soon
+// as the keys or a gamepad are: a keyboard player never sees it.
+void ShowPointerFor(const SDL_Event& event)
+{
+    bool show;
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        // A report of where the pointer rests, as when the window opens, is
+        // no use of the mouse.
+        show = pointerX >= 0 && (event.motion.x != pointerX || event.motion.y != pointerY);
+        pointerX = event.motion.x;
+        pointerY = event.motion.y;
+        if (!show)
+            return;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        show = true;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYHATMOTION:
+        show = false;
+        break;
+    default:
+        return;
+    }
+    if (show != pointerShown) {
+        SDL_ShowCursor(show ? 1 : 0);
+        pointerShown = show;
+    }
+}
 
 } // namespace
 
@@ -42,6 +77,8 @@ bool OpenControls(SDL_Joystick** joystick)
     *joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : 0;
     events.Reset(*joystick != 0);
     pendingCount = pendingNext = 0;
+    pointerShown = false; // the game starts with it hidden
+    pointerX = pointerY = -1;
     // With no gamepad the keyboard stands in.
     return true;
 }
@@ -56,6 +93,7 @@ int PollEvent(SDL_Event* event)
         SDL_Event raw;
         if (!SDL_PollEvent(&raw))
             return 0;
+        ShowPointerFor(raw);
         pendingCount = events.Translate(raw, pending);
         pendingNext = 0;
     }
@@ -64,6 +102,11 @@ int PollEvent(SDL_Event* event)
 bool QuitRequested()
 {
     return events.quit;
+}
+
+void HandBack()
+{
+    // A desktop game was started by the player's shell or menu: just end.
 }
 
 } // namespace platform

@@ -4,8 +4,7 @@
 
 // Turns desktop input into the console's joystick events: keys and the
 // gamepad's d-pad, hat and face buttons become button events with the
-// console's numbers (0-7 directions, 8 START, 9 SELECT, 10 L, 11 R, 12 A,
-// 13 B, 14 X, 15 Y); the gamepad's stick axes pass through.
+// console's numbers (ConsoleButton); the gamepad's stick axes pass through.
 class DesktopEvents {
 public:
     DesktopEvents();

@@ -31,4 +31,8 @@ void RunGame(Game* game);
 // True once the player has asked the window system to close the game.
 bool QuitRequested();
 
+// Called by main after SDL_Quit: gives the machine back to whatever started
+// the game. Returns only where there is nothing to hand back to.
+void HandBack();
+
 } // namespace platform

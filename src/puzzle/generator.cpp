@@ -31,7 +31,8 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
 
 Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
-      offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6)
+      offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
+      grabbed(false), grabX(0), grabY(0)
 {
 }
 
@@ -121,6 +122,7 @@ void Puzzle::NewPuzzle()
     }
 
     selected = nodes->Get(0);
+    grabbed = false;
     offsetX = 0;
     offsetY = 0;
     targetX = 0;
@@ -141,4 +143,5 @@ void Puzzle::Discard()
 {
     delete nodes;
     nodes = 0;
+    grabbed = false;
 }

@@ -22,7 +22,9 @@ void Puzzle::Update()
     if (spin > fullTurn)
         spin -= fullTurn;
 
-    if (input->IsHeld(KEY_A)) {
+    if (UpdatePointer()) {
+        // The pointer holds a point: the keys wait until it lets go.
+    } else if (input->IsHeld(KEY_A)) {
         // Independent, so two held directions move diagonally.
         if (input->IsHeld(KEY_UP))
             MoveSelected(PUZZLE_UP);
@@ -51,8 +53,10 @@ void Puzzle::Update()
     offsetY = offsetY + (targetY - offsetY) * 0.06f;
     owner->view->CentreOn(offsetX, offsetY);
 
-    if (input->WasPressed(KEY_START))
+    if (input->WasPressed(KEY_START)) {
+        DropGrab(); // the pause screen takes the pointer
         owner->menu->Show(SCREEN_PAUSE);
+    }
 }
 
 void Puzzle::MoveSelected(unsigned direction)

@@ -20,23 +20,29 @@ public:
     float x;
     float y;
     TTypedList<Node>* links; // owned list, borrowed nodes
+
+private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    Node(const Node&);
+    Node& operator=(const Node&);
 };
 
 enum PuzzleDirection {
     PUZZLE_UP = 0,
     PUZZLE_LEFT = 1,
     PUZZLE_RIGHT = 2,
-    PUZZLE_DOWN = 3,
+    PUZZLE_DOWN = 3
 };
 
 // The graph in play, its selection cursor and the view offset that follows it.
-// Nodes are ordered by their slot in nodes (creation order): each edge is
-// visited once, from the endpoint that comes later.
+// Nodes are ordered by their slot in nodes (creation order), which decides
+// from which endpoint an edge is taken: the crossing test takes each edge
+// from its later endpoint, the drawing from its earlier one.
 class Puzzle {
 public:
     // Inactive, no graph, 6 points.
     explicit Puzzle(Game* owner);
-    // Touches nothing: the graph is always discarded first.
+    // Leaves the graph alone: its owner discards it first (Game::Stop does).
     ~Puzzle();
 
     // Replaces the graph with a random planar one of n nodes (2..128).
@@ -63,7 +69,24 @@ public:
     // Edges, rims, faces and the cursor, in world space.
     void Draw();
 
-    Game* owner;
+    // Pointer play, once per frame before the keys: grabs the point under a
+    // fresh press, drags it, lets it go. True while the pointer holds a point
+    // and in the frame it lets go: the keys then neither move nor reselect.
+    bool UpdatePointer();
+    // The node whose drawn disk, or the touch allowance around it, holds the
+    // screen pixel; the nearest centre wins, ties keep the earlier node.
+    // Null if none.
+    Node* NodeAt(int px, int py);
+    // Moves the grabbed node to follow the pointer at screen pixel (px, py),
+    // clamped 0.08 inside the view's edges.
+    void DragTo(int px, int py);
+    // Ends a grab as letting go of A does: the view aims at the graph and a
+    // crossing-free graph shows the solved screen.
+    void LetGo();
+    // Ends a grab without the solved check, for the pause screen.
+    void DropGrab();
+
+    Game* owner; // borrowed: the game that created this object
     TTypedList<Node>* nodes; // owning; null while inactive
     Node* selected;          // borrowed from nodes
     float spin;              // cursor rotation, radians
@@ -71,4 +94,11 @@ public:
     float offsetX, offsetY;  // world point the view is centred on
     float targetX, targetY;  // world point the view eases toward
     Uint32 pointCount;       // size of the next puzzle
+    bool grabbed;            // the pointer holds selected
+    float grabX, grabY;      // selected minus the pointer, in world units, at the grab
+
+private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    Puzzle(const Puzzle&);
+    Puzzle& operator=(const Puzzle&);
 };

@@ -28,6 +28,11 @@ public:
 protected:
     // Shifts the later items down over the slot.
     void RemoveAt(int index);
+
+private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    TList(const TList&);
+    TList& operator=(const TList&);
 };
 
 // A TList of T. An owning list deletes its non-null items when they are
@@ -37,16 +42,16 @@ class TTypedList : public TList {
 public:
     explicit TTypedList(bool owning) : owning(owning) {}
 
-    ~TTypedList() override { DeleteItems(); }
+    virtual ~TTypedList() { DeleteItems(); }
 
-    void Delete(int index) override
+    virtual void Delete(int index)
     {
         if (owning)
             delete static_cast<T*>(items[index]);
         RemoveAt(index);
     }
 
-    void Clear() override
+    virtual void Clear()
     {
         DeleteItems();
         TList::Clear();

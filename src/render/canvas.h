@@ -11,7 +11,7 @@ extern float ScreenAspect;
 
 enum Space {
     SPACE_SCREEN = 0, // normalised screen coordinates, used as they are
-    SPACE_WORLD = 2,  // world coordinates, mapped through the game's View
+    SPACE_WORLD = 2   // world coordinates, mapped through the game's View
 };
 
 // Maps a normalised screen x (0..1/ScreenAspect) to a pixel column, truncating.
@@ -54,10 +54,14 @@ public:
     // lies wholly outside.
     bool ClipRect(float& x0, float& y0, float& x1, float& y1);
 
-    Game* owner; // not owned
+    Game* owner; // borrowed: the game that created this object
     int space;   // a Space
 
 private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    Canvas(const Canvas&);
+    Canvas& operator=(const Canvas&);
+
     // Maps a point to screen space when the space is SPACE_WORLD.
     void ToScreen(float& x, float& y);
 };

@@ -18,10 +18,15 @@ public:
     // World length to normalised screen length.
     float ScaleLength(float length);
 
-    Game* owner;  // not owned
+    Game* owner; // borrowed: the game that created this object
     float left;   // world x of the left edge
     float top;    // world y of the top edge
     float right;
     float bottom;
-    float aspect; // screen height over width
+    float aspect; // 0.75, screen height over width; kept in the record though nothing reads it
+
+private:
+    // Owns or borrows through raw pointers: a copy would free twice.
+    View(const View&);
+    View& operator=(const View&);
 };

@@ -58,10 +58,10 @@ def save_failure(image, name):
 class Xvfb:
     """A private X server on a free display number."""
 
-    def __init__(self):
+    def __init__(self, screen="640x480"):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -132,11 +132,15 @@ def run_to_end(command, cwd, env, timeout):
 class Game:
     """The game running in an Xvfb, from a temporary working directory."""
 
-    def __init__(self, xvfb, binary, font, prefix=(), env=None):
+    def __init__(self, xvfb, binary, font, prefix=(), env=None, scale=1):
         self.xvfb = xvfb
+        self.scale = scale
         self.dir = tempfile.mkdtemp(prefix="zarnel-e2e-")
         shutil.copy(font, os.path.join(self.dir, "Vera.ttf"))
-        self.env = game_env(DISPLAY=xvfb.name, **(env or {}))
+        # Scaled windows keep square, crisp pixels, so that a screenshot
+        # reduces to the game's own picture.
+        self.env = game_env(DISPLAY=xvfb.name, SDL12COMPAT_WINDOW_SCALING=str(scale),
+                            SDL12COMPAT_SCALE_METHOD="nearest", **(env or {}))
         self.stderr_path = os.path.join(self.dir, "stderr.txt")
         with open(self.stderr_path, "wb") as err:
             self.proc = subprocess.Popen(list(prefix) + [binary], cwd=self.dir, env=self.env,
@@ -169,10 +173,12 @@ class Game:
                 except xerror.XError:
                     continue
                 if (name == "Zarnel" and attrs.map_state == X.IsViewable
-                        and (geometry.width, geometry.height) == (WIDTH, HEIGHT)):
+                        and (geometry.width, geometry.height)
+                        == (WIDTH * self.scale, HEIGHT * self.scale)):
                     return window
             time.sleep(0.05)
-        raise AssertionError("no 320x240 window named Zarnel within %s s" % timeout)
+        raise AssertionError("no %dx%d window named Zarnel within %s s"
+                             % (WIDTH * self.scale, HEIGHT * self.scale, timeout))
 
     def _all_windows(self, window):
         try:
@@ -231,7 +237,23 @@ class Game:
                               stderr=subprocess.PIPE, timeout=20)
         if shot.returncode != 0:
             raise AssertionError("import failed: " + shot.stderr.decode("latin-1"))
-        return Image.open(io.BytesIO(shot.stdout)).convert("RGB")
+        image = Image.open(io.BytesIO(shot.stdout)).convert("RGB")
+        # The middle of each scaled pixel stands for it.
+        if self.scale != 1:
+            image = image.resize((WIDTH, HEIGHT), Image.NEAREST)
+        return image
+
+    # The pointer, at a pixel of the game's 320x240 picture: the middle of
+    # the window pixels that show it.
+    def pointer_move(self, x, y):
+        self._xdotool("mousemove", "--window", str(self.window.id),
+                      str(x * self.scale + self.scale // 2), str(y * self.scale + self.scale // 2))
+
+    def pointer_down(self):
+        self._xdotool("mousedown", "1")
+
+    def pointer_up(self):
+        self._xdotool("mouseup", "1")
 
     def wait_for(self, what, check, timeout=10):
         """Screenshots until check(image) is true; returns that image.

@@ -204,3 +204,97 @@ TEST(Solve, APlayerUntanglesTwentyFourPoints)
     EXPECT_TRUE(p->IsCrossingFree());
     EXPECT_STREQ(h.game->menu->labels[0].text, "Well Done!");
 }
+
+namespace {
+
+// The pixel the drawing puts a world point on, through the view as it is.
+void WorldPixel(Game* game, float x, float y, int* px, int* py)
+{
+    *px = ToPixelX(game->view->ToScreenX(x));
+    *py = ToPixelY(game->view->ToScreenY(y));
+}
+
+// Lets the view finish easing toward its target.
+void Settle(GameHarness& h)
+{
+    for (int i = 0; i < 300; i++)
+        h.Step();
+}
+
+// Drags a node with the pointer alone: down on it, a few moves, up.
+void PointerDrag(GameHarness& h, Node* node, float x, float y)
+{
+    int fromX, fromY, toX, toY;
+    WorldPixel(h.game, node->x, node->y, &fromX, &fromY);
+    WorldPixel(h.game, x, y, &toX, &toY);
+    h.PointerDown(fromX, fromY);
+    for (int i = 1; i <= 4; i++)
+        h.PointerMove(fromX + (toX - fromX) * i / 4, fromY + (toY - fromY) * i / 4);
+    h.PointerUp(toX, toY);
+}
+
+} // namespace
+
+TEST(Solve, LettingGoOfThePointerShowsWellDoneOnlyOnACrossingFreeGraph)
+{
+    GameHarness h(20261216);
+    h.Tap(BUTTON_A);
+    Puzzle* p = h.game->puzzle;
+    ASSERT_FALSE(p->IsCrossingFree());
+    int x, y;
+    WorldPixel(h.game, p->nodes->Get(2)->x, p->nodes->Get(2)->y, &x, &y);
+    h.PointerDown(x, y);
+    h.PointerUp(x, y);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+
+    std::vector<Point> layout;
+    ASSERT_TRUE(PlanLayout(p, &layout));
+    for (int i = 0; i < 6; i++) {
+        p->nodes->Get(i)->x = layout[i].x;
+        p->nodes->Get(i)->y = layout[i].y;
+    }
+    // Untangled, but nothing says so until a point is let go.
+    h.Step();
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+    WorldPixel(h.game, layout[2].x, layout[2].y, &x, &y);
+    h.PointerDown(x, y);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+    h.PointerUp(x, y);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    EXPECT_STREQ(h.game->menu->labels[0].text, "Well Done!");
+}
+
+TEST(Solve, APlayerUntanglesTwelvePointsWithThePointerAlone)
+{
+    GameHarness h(20261216);
+    Menu* menu = h.game->menu;
+    // "12 Points", clicked.
+    const MenuButton& twelve = menu->buttons[1];
+    int x = (ToPixelX(twelve.left) + ToPixelX(twelve.right)) / 2;
+    int y = (ToPixelY(twelve.top) + ToPixelY(twelve.bottom)) / 2;
+    h.PointerMove(x - 1, y);
+    h.PointerMove(x, y);
+    h.PointerDown(x, y);
+    h.PointerUp(x, y);
+    Puzzle* p = h.game->puzzle;
+    ASSERT_EQ(p->nodes->Count(), 12);
+    ASSERT_FALSE(p->IsCrossingFree());
+
+    std::vector<Point> layout;
+    ASSERT_TRUE(PlanLayout(p, &layout));
+    for (int target = 0; target < 12 && menu->shown != SCREEN_SOLVED; target++) {
+        PointerDrag(h, p->nodes->Get(target), layout[target].x, layout[target].y);
+        Settle(h);
+    }
+    ASSERT_EQ(menu->shown, SCREEN_SOLVED);
+    EXPECT_TRUE(p->IsCrossingFree());
+
+    // "Main Menu", tapped, back to the start.
+    const MenuButton& back = menu->buttons[1];
+    x = (ToPixelX(back.left) + ToPixelX(back.right)) / 2;
+    y = (ToPixelY(back.top) + ToPixelY(back.bottom)) / 2;
+    h.PointerDown(x, y);
+    h.PointerUp(x, y);
+    EXPECT_EQ(h.game->mode, MODE_MENU);
+    EXPECT_EQ(menu->shown, SCREEN_MAIN);
+}

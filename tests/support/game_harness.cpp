@@ -50,3 +50,21 @@ void GameHarness::Tap(int button, Uint32 ms)
     Press(button, ms);
     Release(button, ms);
 }
+
+void GameHarness::PointerMove(int x, int y, Uint32 ms)
+{
+    PushPointerMotion(x, y);
+    Step(ms);
+}
+
+void GameHarness::PointerDown(int x, int y, Uint32 ms)
+{
+    PushPointerButton(x, y, true);
+    Step(ms);
+}
+
+void GameHarness::PointerUp(int x, int y, Uint32 ms)
+{
+    PushPointerButton(x, y, false);
+    Step(ms);
+}

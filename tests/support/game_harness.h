@@ -26,6 +26,11 @@ public:
     void Release(int button, Uint32 ms = 16);
     // Press and release in two frames.
     void Tap(int button, Uint32 ms = 16);
+    // The pointer moves, goes down or goes up at a screen pixel, then one
+    // frame runs.
+    void PointerMove(int x, int y, Uint32 ms = 16);
+    void PointerDown(int x, int y, Uint32 ms = 16);
+    void PointerUp(int x, int y, Uint32 ms = 16);
 
     // The clock the game reads; the harness never advances it by itself.
     static Uint32 now;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+// The mouse, the console's touchscreen or a finger in a browser: where it is
+// and what its primary button did during the latest poll. Positions are
+// screen pixels of the 320x240 picture; outside the picture they may be
+// negative or beyond its size.
+class Pointer {
+public:
+    Pointer();
+
+    // Forgets the previous poll's events; the position and level stay.
+    void BeginPoll();
+    // Takes one SDL event; anything but motion, the primary button and a lost
+    // input focus is left alone.
+    void Apply(const SDL_Event& event);
+    // Forgets this poll's events, as Input::Clear does with the keys: a
+    // button still held reads as held, with no fresh press.
+    void Clear();
+
+    int x, y;           // latest position
+    bool placed;        // x and y come from an event
+    bool down;          // the primary button is held
+    bool pressed;       // it went down during the latest poll, at pressX, pressY
+    int pressX, pressY;
+    bool released;      // it went up during the latest poll
+    bool moved;         // the pointer moved during the latest poll
+};

@@ -1,0 +1,116 @@
+// Pointer play: points are grabbed, dragged and let go with a mouse or a
+// finger, beside the keys and never against them.
+#include "app/game.h"
+#include "app/input.h"
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
+#include "render/canvas.h"
+#include "render/view.h"
+
+// How close to the view's edge a dragged node may come, as for a key move.
+static const float margin = 0.08f;
+// The radius of a node's drawn disk, in world units.
+static const float rimRadius = 0.028f;
+// Pixels around the drawn disk that still grab it: a fingertip is wider
+// than a point.
+static const int touchAllowance = 6;
+
+// The world x and y under the middle of a screen pixel.
+static float WorldX(View* view, int px)
+{
+    float x = ((float)px + 0.5f) / (ScreenAspect * 319.0f);
+    return (x + view->left) * (view->bottom - view->top);
+}
+
+static float WorldY(View* view, int py)
+{
+    float y = ((float)py + 0.5f) / 239.0f;
+    return (y + view->top) * (view->bottom - view->top);
+}
+
+static float Clamp(float v, float low, float high)
+{
+    if (v < low)
+        return low;
+    if (v > high)
+        return high;
+    return v;
+}
+
+bool Puzzle::UpdatePointer()
+{
+    Input* input = owner->input;
+    Pointer& pointer = input->pointer;
+    bool held = grabbed;
+
+    if (grabbed) {
+        if (pointer.moved && !pointer.pressed)
+            DragTo(pointer.x, pointer.y);
+        if (pointer.released)
+            LetGo();
+    }
+    // While A holds a key move, the pointer cannot take the point away.
+    if (!grabbed && pointer.pressed && !input->IsHeld(KEY_A)) {
+        Node* node = NodeAt(pointer.pressX, pointer.pressY);
+        if (node) {
+            View* view = owner->view;
+            selected = node;
+            grabbed = true;
+            held = true;
+            // The offset keeps the point from jumping to the pointer.
+            grabX = node->x - WorldX(view, pointer.pressX);
+            grabY = node->y - WorldY(view, pointer.pressY);
+            if (pointer.x != pointer.pressX || pointer.y != pointer.pressY)
+                DragTo(pointer.x, pointer.y);
+            // Pressed and let go within one frame: a tap.
+            if (!pointer.down)
+                LetGo();
+        }
+    }
+    return held;
+}
+
+Node* Puzzle::NodeAt(int px, int py)
+{
+    View* view = owner->view;
+    // Centres and radius as the drawing rasterises them.
+    int radius = ToPixelY(view->ScaleLength(rimRadius)) + touchAllowance;
+    int reach = radius * radius;
+    Node* best = 0;
+    int bestDistance = 0;
+    for (int i = 0; i < nodes->Count(); i++) {
+        Node* n = nodes->Get(i);
+        int dx = px - ToPixelX(view->ToScreenX(n->x));
+        int dy = py - ToPixelY(view->ToScreenY(n->y));
+        int d = dx * dx + dy * dy;
+        if (d <= reach && (!best || d < bestDistance)) {
+            best = n;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void Puzzle::DragTo(int px, int py)
+{
+    View* view = owner->view;
+    // Unlike a key move, a drag past the margin ends on it.
+    selected->x = Clamp(WorldX(view, px) + grabX, view->left + margin, view->right - margin);
+    selected->y = Clamp(WorldY(view, py) + grabY, view->top + margin, view->bottom - margin);
+}
+
+void Puzzle::LetGo()
+{
+    grabbed = false;
+    UpdateTarget();
+    if (IsCrossingFree())
+        owner->menu->Show(SCREEN_SOLVED);
+}
+
+void Puzzle::DropGrab()
+{
+    if (!grabbed)
+        return;
+    grabbed = false;
+    UpdateTarget();
+}

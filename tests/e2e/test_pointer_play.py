@@ -1,0 +1,97 @@
+"""The mouse alone, in a window scaled three times: a click on the menu, a
+drag of a known point, and a drag that ends on "Well Done!".
+
+faketime fixes the second that seeds the deal (see test_solved.py)."""
+
+import time
+
+from xgame import (C0, C3, Game, Xvfb, check, is_main_menu, is_solved_screen, main,
+                   menu_screen, puzzle_faces, save_failure)
+
+SOLVED_AT = "2026-01-01 00:00:40"
+CROSSED_AT = "2026-01-01 00:00:00"
+
+# Every deal puts one point at angle 0 of the 0.3 circle, straight below the
+# middle: world (0, 0.3), drawn at this pixel while the view rests on the
+# origin.
+BOTTOM_POINT = (159, 191)
+
+
+def start(xvfb, args, stamp):
+    return Game(xvfb, args.zarnel, args.font, prefix=["faketime", "-f", stamp],
+                env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"}, scale=3)
+
+
+def click_six_points(game):
+    image = game.wait_for("main menu", is_main_menu)
+    top, bottom = menu_screen(image)[1][0]
+    game.pointer_move(160, (top + bottom) // 2)
+    game.pointer_down()
+    time.sleep(0.1)
+    game.pointer_up()
+    game.wait_for("6-point puzzle", lambda i: menu_screen(i) is None and puzzle_faces(i) == 5)
+
+
+def disk_at(image, x, y):
+    """A selected point drawn centred on (x, y), give or take a pixel: a
+    face of colour 0 ringed by the rim's colour 3."""
+    for cx in (x - 1, x, x + 1):
+        for cy in (y - 1, y, y + 1):
+            if (image.getpixel((cx, cy)) == C0
+                    and all(image.getpixel(p) == C3
+                            for p in ((cx - 6, cy), (cx + 6, cy), (cx, cy - 6), (cx, cy + 6)))):
+                return True
+    return False
+
+
+def hovering_then_clicking_a_button(args):
+    with Xvfb("1024x768") as xvfb, start(xvfb, args, CROSSED_AT) as game:
+        image = game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+        # Passing over "24 Points" selects it; nothing is activated.
+        top, bottom = menu_screen(image)[1][2]
+        game.pointer_move(150, (top + bottom) // 2)
+        game.pointer_move(160, (top + bottom) // 2)
+        game.wait_for("24 Points selected", lambda i: is_main_menu(i, selected=2))
+        click_six_points(game)
+
+
+def dragging_a_known_point(args):
+    with Xvfb("1024x768") as xvfb, start(xvfb, args, CROSSED_AT) as game:
+        click_six_points(game)
+        game.pointer_move(*BOTTOM_POINT)
+        game.pointer_down()
+        for step in range(1, 6):
+            game.pointer_move(159 - 12 * step, 191 - 14 * step)
+            time.sleep(0.05)
+        # Held still over (99, 121): the point is drawn there, selected.
+        image = game.wait_for("the point under the pointer", lambda i: disk_at(i, 99, 121))
+        check(not disk_at(image, *BOTTOM_POINT), "the point is still drawn where it was")
+        game.pointer_up()
+        # Let go, the view eases toward the graph's middle: the point moves
+        # with everything else, still selected.
+        image = game.wait_for("the view moving", lambda i: not disk_at(i, 99, 121))
+        check(menu_screen(image) is None, "a menu opened on a crossed graph")
+
+
+def dragging_to_well_done(args):
+    with Xvfb("1024x768") as xvfb, start(xvfb, args, SOLVED_AT) as game:
+        click_six_points(game)
+        # The deal is already untangled: a short drag of the bottom point
+        # keeps it so, and letting go says so.
+        game.pointer_move(*BOTTOM_POINT)
+        game.pointer_down()
+        game.pointer_move(BOTTOM_POINT[0], BOTTOM_POINT[1] + 8)
+        game.wait_for("the point dragged", lambda i: disk_at(i, BOTTOM_POINT[0], BOTTOM_POINT[1] + 8))
+        game.pointer_up()
+        image = game.wait_for("solved screen", lambda i: is_solved_screen(i, selected=0))
+        # "Main Menu" by the mouse, back to the start.
+        top, bottom = menu_screen(image)[1][1]
+        game.pointer_move(160, (top + bottom) // 2)
+        game.pointer_down()
+        time.sleep(0.1)
+        game.pointer_up()
+        game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+
+
+if __name__ == "__main__":
+    main(hovering_then_clicking_a_button, dragging_a_known_point, dragging_to_well_done)

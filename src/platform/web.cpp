@@ -2,6 +2,7 @@
 // console's controls; the browser's animation frames drive the game.
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <math.h>
 #include <string.h>
 
 #include "app/game.h"
@@ -20,7 +21,8 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
 }
 
 // A page position in screen pixels, whatever size the page shows the
-// canvas at; false when it lies outside the canvas.
+// canvas at, unclamped (a drag may go past the edges); false when it lies
+// outside the canvas.
 bool ToScreen(long clientX, long clientY, int* x, int* y)
 {
     double r[4];
@@ -34,10 +36,9 @@ bool ToScreen(long clientX, long clientY, int* x, int* y)
     if (r[2] <= 0 || r[3] <= 0)
         return false;
     double fx = (clientX - r[0]) * 320.0 / r[2], fy = (clientY - r[1]) * 240.0 / r[3];
-    bool inside = fx >= 0 && fy >= 0 && fx < 320 && fy < 240;
-    *x = fx < 0 ? 0 : fx >= 320 ? 319 : (int)fx;
-    *y = fy < 0 ? 0 : fy >= 240 ? 239 : (int)fy;
-    return inside;
+    *x = (int)floor(fx);
+    *y = (int)floor(fy);
+    return fx >= 0 && fy >= 0 && fx < 320 && fy < 240;
 }
 
 bool pointerHeld = false;
@@ -121,6 +122,15 @@ void SampleGamepad()
     had = false;
 }
 
+// Leaving the page, nothing held stays held: its release would go unheard.
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
+{
+    events.ReleaseAll();
+    pointerHeld = false;
+    touchId = -1;
+    return false;
+}
+
 void Listen()
 {
     if (listening)
@@ -136,6 +146,7 @@ void Listen()
     emscripten_set_touchmove_callback("#canvas", 0, true, OnTouch);
     emscripten_set_touchend_callback("#canvas", 0, true, OnTouch);
     emscripten_set_touchcancel_callback("#canvas", 0, true, OnTouch);
+    emscripten_set_blur_callback(win, 0, true, OnBlur);
 }
 
 Game* game = 0;
@@ -199,6 +210,11 @@ int PollEvent(SDL_Event* event)
 bool QuitRequested()
 {
     return false;
+}
+
+// A page has nothing to hand back to: the page itself says the game ended.
+void HandBack()
+{
 }
 
 void RunGame(Game* g)

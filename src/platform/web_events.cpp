@@ -70,6 +70,7 @@ void WebEvents::Reset()
     memset(padButtons, 0, sizeof padButtons);
     padAxes[0] = padAxes[1] = 0;
     pointerDown = false;
+    pointerX = pointerY = 0;
 }
 
 SDLKey WebEvents::KeyFor(const char* code, const char* key)
@@ -148,8 +149,29 @@ void WebEvents::GamepadGone()
     Gamepad(0, 0, 0, 0);
 }
 
+void WebEvents::ReleaseAll()
+{
+    std::set<int> held;
+    held.swap(heldKeys);
+    for (int key : held)
+        PushButton(ConsoleButtonForKey((SDLKey)key), false);
+    if (pointerDown) {
+        pointerDown = false;
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.button.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_RELEASED;
+        e.button.x = pointerX;
+        e.button.y = pointerY;
+        queue.push_back(e);
+    }
+}
+
 void WebEvents::Pointer(PointerAction action, int x, int y)
 {
+    pointerX = x;
+    pointerY = y;
     SDL_Event e;
     memset(&e, 0, sizeof e);
     if (action == POINTER_MOVE) {

@@ -28,6 +28,9 @@ public:
     // The gamepad went away: whatever it held is released.
     void GamepadGone();
 
+    // The page lost the focus: held keys and the pointer are released.
+    void ReleaseAll();
+
     // A pointer press, move or release at (x, y) in screen pixels.
     enum PointerAction { POINTER_DOWN, POINTER_MOVE, POINTER_UP };
     void Pointer(PointerAction action, int x, int y);
@@ -49,6 +52,7 @@ private:
     bool padButtons[17];
     Sint16 padAxes[2];
     bool pointerDown;
+    int pointerX, pointerY; // where the pointer was last reported
 };
 
 // The console button for button i of the browser's standard gamepad

@@ -31,13 +31,14 @@ std::vector<Seen> Frame(WebEvents& events)
             s.button = e.jaxis.axis;
             s.x = e.jaxis.value;
         } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+            // SDL 1.2 keeps positions unsigned; past the edges they wrap.
             s.button = e.button.button;
-            s.x = e.button.x;
-            s.y = e.button.y;
+            s.x = (Sint16)e.button.x;
+            s.y = (Sint16)e.button.y;
         } else if (e.type == SDL_MOUSEMOTION) {
             s.button = e.motion.state;
-            s.x = e.motion.x;
-            s.y = e.motion.y;
+            s.x = (Sint16)e.motion.x;
+            s.y = (Sint16)e.motion.y;
         }
         seen.push_back(s);
     }
@@ -222,4 +223,31 @@ TEST(WebEvents, PointerIsTheLeftMouseButtonInScreenPixels)
     EXPECT_EQ(second[0].type, SDL_MOUSEBUTTONUP);
     EXPECT_EQ(second[0].x, 300);
     EXPECT_EQ(second[0].y, 239);
+}
+
+TEST(WebEvents, LeavingThePageReleasesWhatIsHeld)
+{
+    WebEvents events;
+    events.Key("ArrowLeft", "ArrowLeft", true, false);
+    events.Key("Space", " ", true, false);
+    events.Pointer(WebEvents::POINTER_DOWN, 40, 50);
+    events.Pointer(WebEvents::POINTER_MOVE, -5, 260); // dragged past the edges
+    EXPECT_EQ(Frame(events).size(), 4u);
+    events.ReleaseAll();
+    std::vector<Seen> seen = Frame(events);
+    ASSERT_EQ(seen.size(), 3u);
+    int ups = 0;
+    for (const Seen& s : seen) {
+        if (s.type == SDL_JOYBUTTONUP)
+            ups |= s.button == BUTTON_LEFT ? 1 : s.button == BUTTON_A ? 2 : 0;
+    }
+    EXPECT_EQ(ups, 3);
+    EXPECT_EQ(seen[2].type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(seen[2].x, -5);
+    EXPECT_EQ(seen[2].y, 260);
+    // Nothing is left to release, and the keys press afresh.
+    events.ReleaseAll();
+    EXPECT_TRUE(Frame(events).empty());
+    events.Key("Space", " ", true, false);
+    EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_A, true));
 }

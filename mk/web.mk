@@ -9,7 +9,7 @@ WEB_FONT ?= /usr/share/fonts/truetype/ttf-bitstream-vera/Vera.ttf
 # Debian's emcc finds its JavaScript optimiser's parser (acorn) there.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-deps web-serve web-test web-clean
+.PHONY: web web-deps web-serve web-test web-bench web-clean
 
 web-deps:
 	scripts/install-deps web
@@ -36,3 +36,7 @@ web-test: web build
 
 web-clean:
 	rm -rf $(WEB_BUILD) $(WEB_DIST)
+
+# Figures of the page: sizes, first frame, cost of a frame (bench/README.md).
+web-bench: web
+	node bench/web-frames.mjs $(WEB_DIST)

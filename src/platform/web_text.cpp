@@ -139,8 +139,10 @@ TTF_Font* TTF_OpenFont(const char*, int ptsize)
     bool loaded = EM_ASM_INT({
         return document.fonts.check($0 + 'px "Vera.ttf"') && document.fonts.status != 'error';
     }, ptsize);
-    if (!loaded)
+    if (!loaded) {
+        webError = "the page has not loaded it";
         return 0;
+    }
     for (int i = 0; i < 3; i++) {
         if (webFontMetrics[i].size == ptsize) {
             TTF_Font* font = new TTF_Font;
@@ -148,6 +150,7 @@ TTF_Font* TTF_OpenFont(const char*, int ptsize)
             return font;
         }
     }
+    webError = "no metrics for this size";
     return 0;
 }
 

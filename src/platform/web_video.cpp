@@ -81,6 +81,8 @@ Uint32 Blend(Uint32 s, Uint32 d)
 
 } // namespace
 
+const char* webError = "";
+
 SDL_Surface* NewWebSurface(int w, int h, bool alpha)
 {
     SDL_Surface* s = (SDL_Surface*)calloc(1, sizeof(SDL_Surface));
@@ -122,7 +124,7 @@ void SDL_Quit(void)
 
 const char* SDL_GetError(void)
 {
-    return "not available in this browser";
+    return webError;
 }
 
 Uint32 SDL_GetTicks(void)

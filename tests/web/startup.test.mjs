@@ -1,8 +1,10 @@
 // Start-up: the page, its picture and the main menu, with no console errors.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, open, screen, readBmp, textBoxes, frames, tap, repo } from './page.mjs';
+import { serve, launch, open, screen, readBmp, textBoxes, frames, tap, repo, dist } from './page.mjs';
 import { shown, colour } from './screens.mjs';
 import { checkText } from './text-tolerance.mjs';
 
@@ -82,4 +84,21 @@ test('the page takes the keyboard back on a click, and plays on without the netw
   assert.deepEqual(errors.filter((e) => !/fullscreen/i.test(e)), []);
   await page.close();
   server = await serve();
+});
+
+test('without its font the page shows the game\'s one line and stops', async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-nofont-'));
+  for (const f of ['index.html', 'zarnel.js', 'zarnel.wasm'])
+    fs.copyFileSync(path.join(dist, f), path.join(root, f));
+  const bare = await serve(root);
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(bare.url);
+  await page.waitForFunction(() => document.body.dataset.state === 'failed', { timeout: 10000 });
+  const status = await page.evaluate(() => document.getElementById('status').textContent);
+  assert.equal(status, 'Failed to open font Vera.ttf: the page has not loaded it');
+  assert.deepEqual(errors, [], 'no uncaught error');
+  await page.close();
+  await bare.close();
 });

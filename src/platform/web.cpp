@@ -14,8 +14,13 @@ namespace {
 WebEvents events;
 bool listening = false;
 
+bool running = false; // the frame loop runs: keys are the game's
+
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
 {
+    // Once the game has ended the page's own buttons take the keys.
+    if (!running)
+        return false;
     bool modifiers = e->altKey || e->ctrlKey || e->metaKey;
     return events.Key(e->code, e->key, type == EMSCRIPTEN_EVENT_KEYDOWN, modifiers);
 }
@@ -164,6 +169,7 @@ void Tick(void*)
     SampleGamepad();
     game->Frame();
     if (game->mode == MODE_QUIT) {
+        running = false;
         emscripten_cancel_main_loop();
         game->Stop();
         Ended();
@@ -178,6 +184,7 @@ void Begin(bool fromMain)
         Ended();
         return;
     }
+    running = true;
     // From main the loop never returns: the Game lives on with the page.
     emscripten_set_main_loop_arg(Tick, 0, 0, fromMain);
 }

@@ -8,7 +8,7 @@ let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser.close(); await server.close(); });
 
-test('"Exit" shows the ended state, and "Play again" starts afresh', async () => {
+test('"Exit" shows the ended state, and "Play again" starts afresh from the keyboard', async () => {
   const { page, errors } = await open(browser, server.url);
   for (let i = 0; i < 3; i++) await tap(page, 'ArrowDown');
   assert.deepEqual(shown(await screen(page)), { screen: 'main', selected: 3 });
@@ -26,7 +26,9 @@ test('"Exit" shows the ended state, and "Play again" starts afresh', async () =>
   await tap(page, 'ArrowUp');
   assert.deepEqual(await screen(page), still);
 
-  await page.click('#again');
+  // "Play again" has the keyboard, and the game no longer takes the keys.
+  assert.ok(await page.evaluate(() => document.activeElement === document.getElementById('again')));
+  await page.keyboard.press('Enter');
   await frames(page, 3);
   assert.equal(await page.evaluate(() => document.body.dataset.state), 'playing');
   assert.deepEqual(shown(await screen(page)), { screen: 'main', selected: 0 });

@@ -11,7 +11,7 @@ int main(int, char**)
     platform::AfterInit();
 
     Game* game = new Game();
-    game->Run();
+    platform::RunGame(game);
     delete game;
 
     SDL_Quit();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+class Game;
+
 // What the game needs of the machine it runs on. The console build passes
 // SDL through as it is; the desktop build makes the keyboard, a gamepad and
 // the window look like the console's joystick 0.
@@ -21,6 +23,10 @@ bool OpenControls(SDL_Joystick** joystick);
 // Like SDL_PollEvent, with the machine's controls reported as the console's
 // joystick 0: button events with the console's button numbers, axis events.
 int PollEvent(SDL_Event* event);
+
+// Runs the game's frame loop (Game::Run, or the same Start, Frame and Stop
+// driven by the machine's own frame clock).
+void RunGame(Game* game);
 
 // True once the player has asked the window system to close the game.
 bool QuitRequested();

@@ -1,0 +1,240 @@
+// The browser: keys, a gamepad, the mouse and touch stand in for the
+// console's controls; the browser's animation frames drive the game.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <math.h>
+#include <string.h>
+
+#include "app/game.h"
+#include "platform/platform.h"
+#include "platform/web_events.h"
+
+namespace {
+
+WebEvents events;
+bool listening = false;
+
+bool running = false; // the frame loop runs: keys are the game's
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
+{
+    // Once the game has ended the page's own buttons take the keys.
+    if (!running)
+        return false;
+    bool modifiers = e->altKey || e->ctrlKey || e->metaKey;
+    return events.Key(e->code, e->key, type == EMSCRIPTEN_EVENT_KEYDOWN, modifiers);
+}
+
+// A page position in screen pixels, whatever size the page shows the
+// canvas at, unclamped (a drag may go past the edges); false when it lies
+// outside the canvas.
+bool ToScreen(long clientX, long clientY, int* x, int* y)
+{
+    double r[4];
+    EM_ASM({
+        var b = Module['canvas'].getBoundingClientRect();
+        HEAPF64[($0 >> 3) + 0] = b.left;
+        HEAPF64[($0 >> 3) + 1] = b.top;
+        HEAPF64[($0 >> 3) + 2] = b.width;
+        HEAPF64[($0 >> 3) + 3] = b.height;
+    }, r);
+    if (r[2] <= 0 || r[3] <= 0)
+        return false;
+    double fx = (clientX - r[0]) * 320.0 / r[2], fy = (clientY - r[1]) * 240.0 / r[3];
+    *x = (int)floor(fx);
+    *y = (int)floor(fy);
+    return fx >= 0 && fy >= 0 && fx < 320 && fy < 240;
+}
+
+bool pointerHeld = false;
+
+// Presses start on the canvas; moves and the release follow the pointer
+// anywhere once it is held.
+void PointerAt(int type, long clientX, long clientY)
+{
+    int x, y;
+    bool inside = ToScreen(clientX, clientY, &x, &y);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (!inside)
+            return;
+        pointerHeld = true;
+        events.Pointer(WebEvents::POINTER_MOVE, x, y);
+        events.Pointer(WebEvents::POINTER_DOWN, x, y);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE || type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        if (inside || pointerHeld)
+            events.Pointer(WebEvents::POINTER_MOVE, x, y);
+    } else if (pointerHeld) {
+        pointerHeld = false;
+        events.Pointer(WebEvents::POINTER_UP, x, y);
+    }
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*)
+{
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
+        return false;
+    PointerAt(type, e->clientX, e->clientY);
+    return false;
+}
+
+long touchId = -1; // the touch that plays; others are ignored
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*)
+{
+    for (int i = 0; i < e->numTouches; i++) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged)
+            continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (touchId >= 0)
+                continue;
+            touchId = t.identifier;
+        } else if (t.identifier != touchId) {
+            continue;
+        } else if (type != EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            touchId = -1;
+        }
+        PointerAt(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EMSCRIPTEN_EVENT_TOUCHEND : type,
+                  t.clientX, t.clientY);
+    }
+    // The page neither scrolls nor zooms under a finger on the game.
+    return true;
+}
+
+// The first gamepad with the standard layout; others are not mapped.
+void SampleGamepad()
+{
+    static bool had = false;
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS)
+        return;
+    int n = emscripten_get_num_gamepads();
+    for (int i = 0; i < n; i++) {
+        EmscriptenGamepadEvent pad;
+        if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS)
+            continue;
+        if (!pad.connected || strcmp(pad.mapping, "standard") != 0)
+            continue;
+        bool pressed[64];
+        for (int b = 0; b < pad.numButtons && b < 64; b++)
+            pressed[b] = pad.digitalButton[b];
+        events.Gamepad(pressed, pad.numButtons < 64 ? pad.numButtons : 64, pad.axis,
+                       pad.numAxes);
+        had = true;
+        return;
+    }
+    if (had)
+        events.GamepadGone();
+    had = false;
+}
+
+// Leaving the page, nothing held stays held: its release would go unheard.
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
+{
+    events.ReleaseAll();
+    pointerHeld = false;
+    touchId = -1;
+    return false;
+}
+
+void Listen()
+{
+    if (listening)
+        return;
+    listening = true;
+    const char* win = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(win, 0, true, OnKey);
+    emscripten_set_keyup_callback(win, 0, true, OnKey);
+    emscripten_set_mousedown_callback("#canvas", 0, true, OnMouse);
+    emscripten_set_mousemove_callback(win, 0, true, OnMouse);
+    emscripten_set_mouseup_callback(win, 0, true, OnMouse);
+    emscripten_set_touchstart_callback("#canvas", 0, true, OnTouch);
+    emscripten_set_touchmove_callback("#canvas", 0, true, OnTouch);
+    emscripten_set_touchend_callback("#canvas", 0, true, OnTouch);
+    emscripten_set_touchcancel_callback("#canvas", 0, true, OnTouch);
+    emscripten_set_blur_callback(win, 0, true, OnBlur);
+}
+
+Game* game = 0;
+
+void Ended()
+{
+    EM_ASM({
+        if (Module['onGameEnded'])
+            Module['onGameEnded']();
+    });
+}
+
+void Tick(void*)
+{
+    SampleGamepad();
+    game->Frame();
+    if (game->mode == MODE_QUIT) {
+        running = false;
+        emscripten_cancel_main_loop();
+        game->Stop();
+        Ended();
+    }
+}
+
+void Begin(bool fromMain)
+{
+    game->Start();
+    if (game->mode == MODE_QUIT) {
+        game->Stop();
+        Ended();
+        return;
+    }
+    running = true;
+    // From main the loop never returns: the Game lives on with the page.
+    emscripten_set_main_loop_arg(Tick, 0, 0, fromMain);
+}
+
+} // namespace
+
+namespace platform {
+
+void BeforeInit()
+{
+}
+
+void AfterInit()
+{
+}
+
+bool OpenControls(SDL_Joystick** joystick)
+{
+    *joystick = 0;
+    events.Reset();
+    Listen();
+    return true;
+}
+
+int PollEvent(SDL_Event* event)
+{
+    return events.Poll(event);
+}
+
+bool QuitRequested()
+{
+    return false;
+}
+
+// A page has nothing to hand back to: the page itself says the game ended.
+void HandBack()
+{
+}
+
+void RunGame(Game* g)
+{
+    game = g;
+    Begin(true);
+}
+
+} // namespace platform
+
+// The page's "Play again" after "Exit": a fresh start of the same Game.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_play_again()
+{
+    if (game && game->mode == MODE_QUIT)
+        Begin(false);
+}

@@ -1,0 +1,229 @@
+#include "platform/web_events.h"
+
+#include <string.h>
+
+#include "platform/console_buttons.h"
+#include "platform/desktop_events.h"
+
+namespace {
+
+const int pointerButton = -1; // stands for the mouse in pressedThisFrame
+
+struct CodeKey {
+    const char* code;
+    SDLKey key;
+};
+
+// Physical keys, so that the keypad means directions whatever Num Lock says.
+const CodeKey codeKeys[] = {
+    {"ArrowUp", SDLK_UP}, {"ArrowDown", SDLK_DOWN},
+    {"ArrowLeft", SDLK_LEFT}, {"ArrowRight", SDLK_RIGHT},
+    {"Numpad8", SDLK_KP8}, {"Numpad4", SDLK_KP4}, {"Numpad2", SDLK_KP2}, {"Numpad6", SDLK_KP6},
+    {"Numpad7", SDLK_KP7}, {"Numpad1", SDLK_KP1}, {"Numpad3", SDLK_KP3}, {"Numpad9", SDLK_KP9},
+    {"Space", SDLK_SPACE}, {"Enter", SDLK_RETURN}, {"NumpadEnter", SDLK_KP_ENTER},
+    {"Backspace", SDLK_BACKSPACE}, {"Escape", SDLK_ESCAPE}, {"Tab", SDLK_TAB},
+    {"ShiftRight", SDLK_RSHIFT},
+};
+
+SDL_Event ButtonEvent(int button, bool down)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.which = 0;
+    e.jbutton.button = (Uint8)button;
+    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+} // namespace
+
+int ConsoleButtonForStandardGamepad(int index)
+{
+    switch (index) {
+    case 0: return BUTTON_A;      // bottom face button
+    case 1: return BUTTON_B;      // right
+    case 2: return BUTTON_X;      // left
+    case 3: return BUTTON_Y;      // top
+    case 4: return BUTTON_L;      // front left shoulder
+    case 5: return BUTTON_R;      // front right shoulder
+    case 8: return BUTTON_SELECT; // back / select
+    case 9: return BUTTON_START;
+    case 12: return BUTTON_UP;    // d-pad: a diagonal holds two of these
+    case 13: return BUTTON_DOWN;
+    case 14: return BUTTON_LEFT;
+    case 15: return BUTTON_RIGHT;
+    default: return -1;           // triggers, stick clicks, the home button
+    }
+}
+
+WebEvents::WebEvents()
+{
+    Reset();
+}
+
+void WebEvents::Reset()
+{
+    queue.clear();
+    heldKeys.clear();
+    pressedThisFrame.clear();
+    memset(padButtons, 0, sizeof padButtons);
+    padAxes[0] = padAxes[1] = 0;
+    pointerDown = false;
+    pointerX = pointerY = 0;
+}
+
+SDLKey WebEvents::KeyFor(const char* code, const char* key)
+{
+    for (const CodeKey& k : codeKeys) {
+        if (strcmp(code, k.code) == 0)
+            return k.key;
+    }
+    // Letters by what the layout prints on them, as SDL 1.2 reports them.
+    if (strlen(key) == 1) {
+        char c = key[0];
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+        if (c >= 'a' && c <= 'z')
+            return (SDLKey)(SDLK_a + (c - 'a'));
+    }
+    return SDLK_UNKNOWN;
+}
+
+bool WebEvents::Key(const char* code, const char* key, bool down, bool modifiers)
+{
+    SDLKey sym = KeyFor(code, key);
+    int button = sym == SDLK_UNKNOWN ? -1 : ConsoleButtonForKey(sym);
+    if (button < 0)
+        return false;
+    bool held = heldKeys.count(sym) != 0;
+    if (down) {
+        // Browser shortcuts stay the browser's; the browser repeats held keys.
+        if (modifiers)
+            return false;
+        if (!held) {
+            heldKeys.insert(sym);
+            PushButton(button, true);
+        }
+    } else if (held) {
+        // Released even when a modifier came down while it was held.
+        heldKeys.erase(sym);
+        PushButton(button, false);
+    }
+    return true;
+}
+
+void WebEvents::Gamepad(const bool* pressed, int buttonCount, const double* axes, int axisCount)
+{
+    for (int i = 0; i < 17; i++) {
+        bool now = i < buttonCount && pressed[i];
+        if (now == padButtons[i])
+            continue;
+        padButtons[i] = now;
+        int button = ConsoleButtonForStandardGamepad(i);
+        if (button >= 0)
+            PushButton(button, now);
+    }
+    for (int i = 0; i < 2; i++) {
+        double a = i < axisCount ? axes[i] : 0.0;
+        if (a > 1.0)
+            a = 1.0;
+        if (a < -1.0)
+            a = -1.0;
+        Sint16 value = (Sint16)(a * 32767.0);
+        if (value == padAxes[i])
+            continue;
+        padAxes[i] = value;
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.jaxis.type = SDL_JOYAXISMOTION;
+        e.jaxis.which = 0;
+        e.jaxis.axis = (Uint8)i;
+        e.jaxis.value = value;
+        queue.push_back(e);
+    }
+}
+
+void WebEvents::GamepadGone()
+{
+    Gamepad(0, 0, 0, 0);
+}
+
+void WebEvents::ReleaseAll()
+{
+    std::set<int> held;
+    held.swap(heldKeys);
+    for (int key : held)
+        PushButton(ConsoleButtonForKey((SDLKey)key), false);
+    if (pointerDown) {
+        pointerDown = false;
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.button.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_RELEASED;
+        e.button.x = pointerX;
+        e.button.y = pointerY;
+        queue.push_back(e);
+    }
+}
+
+void WebEvents::Pointer(PointerAction action, int x, int y)
+{
+    pointerX = x;
+    pointerY = y;
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    if (action == POINTER_MOVE) {
+        e.motion.type = SDL_MOUSEMOTION;
+        e.motion.state = pointerDown ? SDL_BUTTON(SDL_BUTTON_LEFT) : 0;
+        e.motion.x = x;
+        e.motion.y = y;
+        queue.push_back(e);
+        return;
+    }
+    bool down = action == POINTER_DOWN;
+    if (down == pointerDown)
+        return;
+    pointerDown = down;
+    e.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    queue.push_back(e);
+}
+
+void WebEvents::PushButton(int button, bool down)
+{
+    queue.push_back(ButtonEvent(button, down));
+}
+
+int WebEvents::Poll(SDL_Event* event)
+{
+    if (!queue.empty()) {
+        const SDL_Event& next = queue.front();
+        int pressed = 0;
+        bool release = false;
+        if (next.type == SDL_JOYBUTTONDOWN || next.type == SDL_JOYBUTTONUP) {
+            pressed = next.jbutton.button;
+            release = next.type == SDL_JOYBUTTONUP;
+        } else if (next.type == SDL_MOUSEBUTTONDOWN || next.type == SDL_MOUSEBUTTONUP) {
+            pressed = pointerButton;
+            release = next.type == SDL_MOUSEBUTTONUP;
+        } else {
+            *event = next;
+            queue.pop_front();
+            return 1;
+        }
+        if (!release || pressedThisFrame.count(pressed) == 0) {
+            if (!release)
+                pressedThisFrame.insert(pressed);
+            *event = next;
+            queue.pop_front();
+            return 1;
+        }
+    }
+    pressedThisFrame.clear();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <set>
+
+// Turns the browser's input into the console's joystick events, as
+// DesktopEvents does for a desktop: keys by the desktop's table, the
+// standard gamepad layout, and the pointer as SDL mouse events in screen
+// pixels. Events wait in a queue until the frame loop polls them.
+class WebEvents {
+public:
+    WebEvents();
+
+    // Forgets held keys, buttons and queued events.
+    void Reset();
+
+    // A key went down or up: code and key are the DOM event's fields
+    // ("KeyX", "x"); modifiers says Alt, Ctrl or Meta is held, and a key
+    // pressed with one of them is never a console button. Returns true when
+    // the key stands for a console button, so the page leaves it alone.
+    bool Key(const char* code, const char* key, bool down, bool modifiers);
+
+    // One sample of a gamepad in the standard layout: pressed[i] for button
+    // i, axes from -1 to 1. Changes since the last sample become events.
+    void Gamepad(const bool* pressed, int buttonCount, const double* axes, int axisCount);
+    // The gamepad went away: whatever it held is released.
+    void GamepadGone();
+
+    // The page lost the focus: held keys and the pointer are released.
+    void ReleaseAll();
+
+    // A pointer press, move or release at (x, y) in screen pixels.
+    enum PointerAction { POINTER_DOWN, POINTER_MOVE, POINTER_UP };
+    void Pointer(PointerAction action, int x, int y);
+
+    // Like SDL_PollEvent: returns 1 and the next event, or 0 at the end of
+    // this frame's events. A release of something pressed in the same frame
+    // waits for the next frame, so that a press shorter than a frame is
+    // still seen.
+    int Poll(SDL_Event* event);
+
+private:
+    void PushButton(int button, bool down);
+    // The key a DOM event stands for among SDL's, or SDLK_UNKNOWN.
+    static SDLKey KeyFor(const char* code, const char* key);
+
+    std::deque<SDL_Event> queue;
+    std::set<int> heldKeys;      // SDL keys down as console buttons
+    std::set<int> pressedThisFrame; // console buttons (and -1, the pointer) pressed since the last frame
+    bool padButtons[17];
+    Sint16 padAxes[2];
+    bool pointerDown;
+    int pointerX, pointerY; // where the pointer was last reported
+};
+
+// The console button for button i of the browser's standard gamepad
+// layout, or -1.
+int ConsoleButtonForStandardGamepad(int index);

@@ -1,0 +1,277 @@
+// The SDL 1.2 calls the game makes, for the browser. Emscripten's own SDL
+// emulates surfaces on a canvas, in the wrong byte order and only between
+// locks; these software surfaces hold 0x00RRGGBB words as on the desktop,
+// and the screen reaches the page's canvas once a frame.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/web_video.h"
+
+namespace {
+
+SDL_Surface* screen = 0;
+std::vector<Uint32> rgba; // the screen in the canvas's byte order
+double startTime = 0;
+std::vector<SDL_Rect> textBoxes, shownTextBoxes;
+int textBoxTable[1 + 4 * 16];
+
+SDL_PixelFormat* NewFormat(Uint32 amask)
+{
+    SDL_PixelFormat* f = (SDL_PixelFormat*)calloc(1, sizeof(SDL_PixelFormat));
+    f->BitsPerPixel = 32;
+    f->BytesPerPixel = 4;
+    f->Rmask = 0x00FF0000;
+    f->Gmask = 0x0000FF00;
+    f->Bmask = 0x000000FF;
+    f->Amask = amask;
+    f->Rshift = 16;
+    f->Gshift = 8;
+    f->Bshift = 0;
+    f->Ashift = amask ? 24 : 0;
+    f->Aloss = amask ? 0 : 8;
+    return f;
+}
+
+// Clips a w x h box at (x, y) of a source to dst's clip rectangle; the
+// source offset moves with the cut. False if nothing is left.
+bool Clip(SDL_Surface* dst, int& x, int& y, int& w, int& h, int& sx, int& sy)
+{
+    const SDL_Rect& c = dst->clip_rect;
+    if (x < c.x) {
+        w -= c.x - x;
+        sx += c.x - x;
+        x = c.x;
+    }
+    if (y < c.y) {
+        h -= c.y - y;
+        sy += c.y - y;
+        y = c.y;
+    }
+    if (x + w > c.x + c.w)
+        w = c.x + c.w - x;
+    if (y + h > c.y + c.h)
+        h = c.y + c.h - y;
+    return w > 0 && h > 0;
+}
+
+Uint32* Row(SDL_Surface* s, int y)
+{
+    return (Uint32*)((Uint8*)s->pixels + y * s->pitch);
+}
+
+// The blend of SDL's blitter for a pixel with its own alpha onto one
+// without: each channel moves (source - dest) * alpha / 256 toward the source.
+Uint32 Blend(Uint32 s, Uint32 d)
+{
+    Uint32 alpha = s >> 24;
+    if (alpha == 255)
+        return (s & 0xFFFFFF) | (d & 0xFF000000);
+    if (alpha == 0)
+        return d;
+    Uint32 s1 = s & 0xFF00FF, d1 = d & 0xFF00FF;
+    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xFF00FF;
+    Uint32 s2 = s & 0xFF00, d2 = d & 0xFF00;
+    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xFF00;
+    return d1 | d2 | (d & 0xFF000000);
+}
+
+} // namespace
+
+const char* webError = "";
+
+SDL_Surface* NewWebSurface(int w, int h, bool alpha)
+{
+    SDL_Surface* s = (SDL_Surface*)calloc(1, sizeof(SDL_Surface));
+    s->flags = alpha ? SDL_SRCALPHA : 0;
+    s->format = NewFormat(alpha ? 0xFF000000 : 0);
+    s->w = w;
+    s->h = h;
+    s->pitch = w * 4;
+    s->pixels = calloc((size_t)(w * h > 0 ? w * h : 1), 4);
+    s->clip_rect.x = 0;
+    s->clip_rect.y = 0;
+    s->clip_rect.w = w;
+    s->clip_rect.h = h;
+    s->refcount = 1;
+    return s;
+}
+
+extern "C" {
+
+int SDL_Init(Uint32)
+{
+    startTime = emscripten_get_now();
+    return 0;
+}
+
+int SDL_InitSubSystem(Uint32)
+{
+    return 0;
+}
+
+Uint32 SDL_WasInit(Uint32 flags)
+{
+    return flags;
+}
+
+void SDL_Quit(void)
+{
+}
+
+const char* SDL_GetError(void)
+{
+    return webError;
+}
+
+Uint32 SDL_GetTicks(void)
+{
+    return (Uint32)(Uint64)(emscripten_get_now() - startTime);
+}
+
+SDL_Surface* SDL_SetVideoMode(int width, int height, int, Uint32)
+{
+    if (screen)
+        return screen;
+    screen = NewWebSurface(width, height, false);
+    rgba.assign((size_t)(width * height), 0xFF000000u);
+    EM_ASM({
+        var canvas = Module['canvas'];
+        canvas.width = $0;
+        canvas.height = $1;
+        Module['screenContext'] = canvas.getContext('2d', {alpha: false});
+        Module['screenImage'] = Module['screenContext'].createImageData($0, $1);
+    }, width, height);
+    return screen;
+}
+
+// The page keeps its own cursor: the pointer may play.
+int SDL_ShowCursor(int)
+{
+    return 1;
+}
+
+int SDL_FillRect(SDL_Surface* dst, const SDL_Rect* rect, Uint32 colour)
+{
+    int x = 0, y = 0, w = dst->w, h = dst->h, sx = 0, sy = 0;
+    if (rect) {
+        x = rect->x;
+        y = rect->y;
+        w = rect->w;
+        h = rect->h;
+    }
+    if (!Clip(dst, x, y, w, h, sx, sy))
+        return 0;
+    for (int j = y; j < y + h; j++) {
+        Uint32* row = Row(dst, j) + x;
+        for (int i = 0; i < w; i++)
+            row[i] = colour;
+    }
+    return 0;
+}
+
+int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
+{
+    int sx = 0, sy = 0, w = src->w, h = src->h;
+    if (srcrect) {
+        sx = srcrect->x;
+        sy = srcrect->y;
+        w = srcrect->w;
+        h = srcrect->h;
+    }
+    int x = dstrect ? dstrect->x : 0, y = dstrect ? dstrect->y : 0;
+    if (!Clip(dst, x, y, w, h, sx, sy)) {
+        if (dstrect)
+            dstrect->w = dstrect->h = 0;
+        return 0;
+    }
+    bool blend = (src->flags & SDL_SRCALPHA) != 0;
+    for (int j = 0; j < h; j++) {
+        Uint32* s = Row(src, sy + j) + sx;
+        Uint32* d = Row(dst, y + j) + x;
+        for (int i = 0; i < w; i++)
+            d[i] = blend ? Blend(s[i], d[i]) : s[i];
+    }
+    if (dstrect) {
+        dstrect->x = (Sint16)x;
+        dstrect->y = (Sint16)y;
+        dstrect->w = (Uint16)w;
+        dstrect->h = (Uint16)h;
+    }
+    if (dst == screen && blend) {
+        SDL_Rect box = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+        textBoxes.push_back(box);
+    }
+    return 0;
+}
+
+void SDL_FreeSurface(SDL_Surface* surface)
+{
+    if (!surface || surface == screen)
+        return;
+    free(surface->pixels);
+    free(surface->format);
+    free(surface);
+}
+
+// One putImageData for the whole screen, whatever the rectangle.
+void SDL_UpdateRect(SDL_Surface* s, Sint32, Sint32, Uint32, Uint32)
+{
+    if (s != screen)
+        return;
+    const Uint32* p = (const Uint32*)screen->pixels;
+    size_t n = rgba.size();
+    for (size_t i = 0; i < n; i++) {
+        Uint32 c = p[i];
+        rgba[i] = 0xFF000000u | (c & 0x00FF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16);
+    }
+    EM_ASM({
+        var image = Module['screenImage'];
+        image.data.set(HEAPU8.subarray($0, $0 + $1));
+        Module['screenContext'].putImageData(image, 0, 0);
+    }, rgba.data(), (int)(n * 4));
+    shownTextBoxes.swap(textBoxes);
+    textBoxes.clear();
+}
+
+int SDL_NumJoysticks(void)
+{
+    return 0;
+}
+
+SDL_Joystick* SDL_JoystickOpen(int)
+{
+    return 0;
+}
+
+int SDL_JoystickOpened(int)
+{
+    return 0;
+}
+
+void SDL_JoystickClose(SDL_Joystick*)
+{
+}
+
+// For the page's tests: the boxes text was blended into on the last frame
+// shown, as {count, x, y, w, h, ...}, at most 16 boxes.
+EMSCRIPTEN_KEEPALIVE const int* zarnel_text_boxes(void)
+{
+    int n = (int)shownTextBoxes.size();
+    if (n > 16)
+        n = 16;
+    textBoxTable[0] = n;
+    for (int i = 0; i < n; i++) {
+        const SDL_Rect& b = shownTextBoxes[(size_t)i];
+        textBoxTable[1 + 4 * i] = b.x;
+        textBoxTable[2 + 4 * i] = b.y;
+        textBoxTable[3 + 4 * i] = b.w;
+        textBoxTable[4 + 4 * i] = b.h;
+    }
+    return textBoxTable;
+}
+
+} // extern "C"

@@ -1,0 +1,182 @@
+// The page in headless Chromium, for the browser tests and the benchmark:
+// a static server for dist/web on 127.0.0.1, the browser, and the game's
+// screen read back as 0xRRGGBB values.
+import http from 'node:http';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const dist = process.env.ZARNEL_WEB_DIST || path.resolve(here, '../../dist/web');
+export const repo = path.resolve(here, '../..');
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.ttf': 'font/ttf' };
+
+// Serves dist/web; resolves to { url, close }.
+export function serve(root = dist) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }),
+      });
+    });
+  });
+}
+
+// Debian's Chromium, headless, quiet on the network.
+export async function launch() {
+  const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                '--disable-default-apps', '--disable-sync', '--no-first-run', '--mute-audio',
+                '--disable-extensions', '--metrics-recording-only', '--no-default-browser-check'];
+  // As root, Chromium refuses to start sandboxed.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-chromium-')),
+  });
+}
+
+// Opens the game. Options: second, a fixed Date (seconds since 1970) that
+// decides the deal; frozenClock, a performance.now() that never moves, so
+// that every frame takes 0 ms; gamepad, a simulated standard gamepad the
+// test drives through window.testPad. Returns { page, errors }.
+export async function open(browser, url, { second, frozenClock = false, gamepad = false,
+                                           viewport = { width: 800, height: 600 } } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const errors = [];
+  const log = [];
+  page.on('console', (m) => {
+    log.push(m.text());
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push(`request failed: ${r.url()}`));
+  await page.evaluateOnNewDocument((second, frozenClock, gamepad) => {
+    if (second !== undefined) {
+      const fixed = second * 1000;
+      const RealDate = Date;
+      // eslint-disable-next-line no-global-assign
+      Date = class extends RealDate {
+        constructor(...a) { if (a.length) super(...a); else super(fixed); }
+        static now() { return fixed; }
+      };
+    }
+    if (frozenClock) {
+      const start = performance.now();
+      performance.now = () => start;
+    }
+    if (gamepad) {
+      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0, touched: false }));
+      const pad = { id: 'Test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                    axes: [0, 0, 0, 0], buttons };
+      window.testPad = {
+        press(i, down) { buttons[i].pressed = down; buttons[i].value = down ? 1 : 0; pad.timestamp++; },
+        axis(i, v) { pad.axes[i] = v; pad.timestamp++; },
+      };
+      navigator.getGamepads = () => [pad, null, null, null];
+    }
+  }, second, frozenClock, gamepad);
+  await page.goto(url, { waitUntil: 'load' });
+  try {
+    await page.waitForFunction(() => document.body.dataset.state === 'playing', { timeout: 10000 });
+  } catch (e) {
+    throw new Error(`the game did not start: ${e.message}; console: ${log.join(' | ')}; ${errors}`);
+  }
+  await frames(page, 2);
+  return { page, errors };
+}
+
+// Waits for n animation frames of the page: n passes of the game's loop.
+export function frames(page, n = 1) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (n-- <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), n);
+}
+
+// The canvas as 320 x 240 0xRRGGBB values, row by row.
+export async function screen(page) {
+  const bytes = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 4)
+      s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return btoa(s);
+  });
+  const raw = Buffer.from(bytes, 'base64');
+  const px = new Uint32Array(raw.length / 3);
+  for (let i = 0; i < px.length; i++)
+    px[i] = (raw[3 * i] << 16) | (raw[3 * i + 1] << 8) | raw[3 * i + 2];
+  return px;
+}
+
+// Holds a key for a frame or more, as a player would.
+export async function tap(page, key, held = 2) {
+  await page.keyboard.down(key);
+  await frames(page, held);
+  await page.keyboard.up(key);
+  await frames(page, 2);
+}
+
+// A BMP (24 or 32 bits, as SDL saves them) as 0xRRGGBB values, row by row.
+export function readBmp(file) {
+  const b = fs.readFileSync(file);
+  const offset = b.readUInt32LE(10);
+  const w = b.readInt32LE(18);
+  const h0 = b.readInt32LE(22);
+  const bpp = b.readUInt16LE(28);
+  const h = Math.abs(h0);
+  const bytes = bpp / 8;
+  const stride = Math.ceil((w * bytes) / 4) * 4;
+  const px = new Uint32Array(w * h);
+  for (let y = 0; y < h; y++) {
+    const row = offset + (h0 > 0 ? h - 1 - y : y) * stride;
+    for (let x = 0; x < w; x++) {
+      const p = row + x * bytes;
+      px[y * w + x] = (b[p + 2] << 16) | (b[p + 1] << 8) | b[p];
+    }
+  }
+  return { w, h, px };
+}
+
+// The text boxes of the last frame shown: [{x, y, w, h}].
+export async function textBoxes(page) {
+  return page.evaluate(() => {
+    const p = Module._zarnel_text_boxes() >> 2;
+    const n = Module.HEAP32[p];
+    const boxes = [];
+    for (let i = 0; i < n; i++) {
+      const [x, y, w, h] = Module.HEAP32.subarray(p + 1 + 4 * i, p + 5 + 4 * i);
+      boxes.push({ x, y, w, h });
+    }
+    return boxes;
+  });
+}
+
+// Where two screens differ: [{x, y, actual, expected}].
+export function differences(actual, expected, w = 320) {
+  const out = [];
+  for (let i = 0; i < actual.length; i++)
+    if (actual[i] !== expected[i])
+      out.push({ x: i % w, y: Math.floor(i / w), actual: actual[i], expected: expected[i] });
+  return out;
+}

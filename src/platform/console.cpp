@@ -3,6 +3,10 @@
 
 namespace platform {
 
+void ParseCommandLine(int, char**)
+{
+}
+
 void BeforeInit()
 {
 }
@@ -25,6 +29,20 @@ int PollEvent(SDL_Event* event)
 bool QuitRequested()
 {
     return false;
+}
+
+const char* FontPath()
+{
+    return "Vera.ttf";
+}
+
+bool ChosenSeed(unsigned int*)
+{
+    return false;
+}
+
+void EndFrame()
+{
 }
 
 } // namespace platform

@@ -25,6 +25,16 @@ def scaled(reference, scale):
     return shows
 
 
+def managed_game(xvfb, args):
+    game = Game(xvfb, args.zarnel, args.font)
+    try:
+        game.wait_managed()
+    except BaseException:
+        game.stop()
+        raise
+    return game
+
+
 def fullscreen_and_back(game, keys, reference):
     # 1024x768 holds 320x240 three times over, with 32 and 24 pixels of black.
     game.press(keys, "picture x3 on the whole screen", scaled(reference, 3),
@@ -37,13 +47,13 @@ def fullscreen_and_back(game, keys, reference):
 
 
 def f11_fills_the_screen_and_restores_the_window(args):
-    with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), Game(xvfb, args.zarnel, args.font) as game:
+    with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), managed_game(xvfb, args) as game:
         reference = game.wait_for("main menu", main_menu(0))
         fullscreen_and_back(game, "F11", reference)
 
 
 def alt_enter_with_exit_selected_stays_in_the_menu(args):
-    with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), Game(xvfb, args.zarnel, args.font) as game:
+    with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), managed_game(xvfb, args) as game:
         game.wait_for("main menu", main_menu(0))
         for selected in (1, 2, 3):
             game.press("Down", "button %d selected" % selected, main_menu(selected))
@@ -66,7 +76,7 @@ def alt_enter_with_exit_selected_stays_in_the_menu(args):
 
 
 def maximised_window_scales_the_picture(args):
-    with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), Game(xvfb, args.zarnel, args.font) as game:
+    with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), managed_game(xvfb, args) as game:
         reference = game.wait_for("main menu", main_menu(0))
         subprocess.run(["wmctrl", "-i", "-r", str(game.window.id), "-b",
                         "add,maximized_vert,maximized_horz"], env=game.env, check=True, timeout=20)

@@ -215,7 +215,8 @@ class Game:
                         and (geometry.width, geometry.height) == (WIDTH, HEIGHT)):
                     return window
             time.sleep(0.05)
-        raise AssertionError("no 320x240 window named Zarnel within %s s" % timeout)
+        diag = subprocess.run("xwininfo -root -tree | grep -v 'has no name' | head; ps -eo pid,ppid,stat,wchan:30,etime,cmd | grep -E 'zarnel|openbox|Xvfb' | grep -v grep; cat /proc/%d/task/*/stack 2>/dev/null | head -20; ls /proc/%d/task" % (self.proc.pid, self.proc.pid), shell=True, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT).stdout.decode()
+        raise AssertionError("no 320x240 window named Zarnel within %s s\n%s" % (timeout, diag))
 
     def _all_windows(self, window):
         try:
@@ -317,6 +318,17 @@ class Game:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError("the game still runs %s s later" % timeout)
+
+    def wait_managed(self, timeout=10):
+        """Under a window manager: waits until it has framed the window, so
+        that no screenshot meets it half-way through taking it over."""
+        extents = self.x.intern_atom("_NET_FRAME_EXTENTS")
+        deadline = time.monotonic() + timeout
+        while self.window.get_full_property(extents, X.AnyPropertyType) is None:
+            if time.monotonic() > deadline:
+                raise AssertionError("the window manager did not frame the window")
+            time.sleep(0.05)
+        time.sleep(0.2)
 
     def stop(self):
         try:

@@ -215,8 +215,7 @@ class Game:
                         and (geometry.width, geometry.height) == (WIDTH, HEIGHT)):
                     return window
             time.sleep(0.05)
-        diag = subprocess.run("xwininfo -root -tree | grep -v 'has no name' | head; ps -eo pid,ppid,stat,wchan:30,etime,cmd | grep -E 'zarnel|openbox|Xvfb' | grep -v grep; cat /proc/%d/task/*/stack 2>/dev/null | head -20; ls /proc/%d/task" % (self.proc.pid, self.proc.pid), shell=True, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT).stdout.decode()
-        raise AssertionError("no 320x240 window named Zarnel within %s s\n%s" % (timeout, diag))
+        raise AssertionError("no 320x240 window named Zarnel within %s s" % timeout)
 
     def _all_windows(self, window):
         try:

@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 """CPU time the desktop game uses per second of wall time, in its own Xvfb.
 
-    bench/cpu-per-second.py BUILD/zarnel [--seconds 10] [--binary-label NAME]
+    bench/cpu-per-second.py BUILD/zarnel [--seconds 10]
 
-Runs the game in its default window (x3) four times: at the main menu and in
-a 24-point game, with sdl12-compat's default renderer (vertical sync) and
-with SDL_RENDER_DRIVER=software (none), and prints the share of one core
-used in each. The font is taken from the binary's folder, run there as
-`make run` does.
+Runs the game in its default window (x3) at the main menu and in a 24-point
+game, with sdl12-compat's default renderer and with SDL_RENDER_DRIVER=software,
+each with vertical sync (the default) and without (SDL12COMPAT_SYNC_TO_VBLANK=0),
+and prints the share of one core the game used. The font is taken from the
+binary's folder, where the game runs as `make run` starts it.
 """
 
 import argparse
@@ -39,13 +39,22 @@ def key(env, name):
     time.sleep(0.3)
 
 
-def measure(binary, scene, renderer, seconds):
+CONFIGURATIONS = (
+    ("default renderer, vsync", {}),
+    ("default renderer, no vsync", {"SDL12COMPAT_SYNC_TO_VBLANK": "0"}),
+    ("software renderer, vsync", {"SDL_RENDER_DRIVER": "software"}),
+    ("software renderer, no vsync", {"SDL_RENDER_DRIVER": "software",
+                                     "SDL12COMPAT_SYNC_TO_VBLANK": "0"}),
+)
+
+
+def measure(binary, scene, settings, seconds):
     with Xvfb() as xvfb:
         env = dict(os.environ, DISPLAY=xvfb.name, SDL_AUDIODRIVER="dummy")
-        for name in ("SDL_VIDEODRIVER", "SDL12COMPAT_WINDOW_SCALING", "SDL_RENDER_DRIVER"):
+        for name in ("SDL_VIDEODRIVER", "SDL12COMPAT_WINDOW_SCALING", "SDL_RENDER_DRIVER",
+                     "SDL12COMPAT_SYNC_TO_VBLANK"):
             env.pop(name, None)
-        if renderer:
-            env["SDL_RENDER_DRIVER"] = renderer
+        env.update(settings)
         binary = os.path.abspath(binary)
         game = subprocess.Popen([binary], cwd=os.path.dirname(os.path.abspath(binary)), env=env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -56,7 +65,8 @@ def measure(binary, scene, renderer, seconds):
             while not window and time.monotonic() < deadline:
                 time.sleep(0.2)
                 window = subprocess.run(["xdotool", "search", "--name", "^Zarnel$"], env=env,
-                                        stdout=subprocess.PIPE).stdout.decode().split()
+                                        stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL).stdout.decode().split()
             if not window:
                 raise SystemExit("no game window")
             xdotool(env, "windowfocus", window[0])
@@ -79,10 +89,10 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--seconds", type=float, default=10)
     args = parser.parse_args()
-    print("%-10s %-28s %s" % ("scene", "renderer", "CPU s per s"))
+    print("%-10s %-28s %s" % ("scene", "configuration", "CPU s per s"))
     for scene in ("main menu", "24 points"):
-        for renderer, label in ((None, "default (vsync)"), ("software", "software (no vsync)")):
-            share = measure(args.binary, scene, renderer, args.seconds)
+        for label, settings in CONFIGURATIONS:
+            share = measure(args.binary, scene, settings, args.seconds)
             print("%-10s %-28s %.2f" % (scene, label, share))
             sys.stdout.flush()
 

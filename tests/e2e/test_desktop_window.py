@@ -1,6 +1,8 @@
 """The desktop window under a window manager: fullscreen, maximising,
 keys with modifiers, losing the focus."""
 
+import importlib.util
+import os
 import subprocess
 import time
 
@@ -90,6 +92,28 @@ def maximised_window_scales_the_picture(args):
                    and is_main_menu(picture(image)[3], selected=1))
 
 
+def drawn_icon(size):
+    """The icon as packaging/draw-icon.py draws it for the desktop install."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                        "draw-icon.py")
+    spec = importlib.util.spec_from_file_location("draw_icon", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.draw(size)
+
+
+def window_carries_title_and_icon(args):
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font) as game:
+        check(game.window.get_wm_name() == "Zarnel", "title %r" % game.window.get_wm_name())
+        icon = game.window.get_full_property(game.x.intern_atom("_NET_WM_ICON"),
+                                             X.AnyPropertyType)
+        check(icon is not None, "no _NET_WM_ICON")
+        width, height, pixels = icon.value[0], icon.value[1], icon.value[2:]
+        check((width, height) == (48, 48), "icon %dx%d" % (width, height))
+        expected = [0xFF000000 | (r << 16) | (g << 8) | b for r, g, b in drawn_icon(48).getdata()]
+        check(list(pixels[:48 * 48]) == expected, "the window's icon is not the installed drawing")
+
+
 def losing_focus_mid_game_pauses(args):
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font) as game:
         game.wait_for("main menu", main_menu(0))
@@ -116,4 +140,5 @@ if __name__ == "__main__":
     main(f11_fills_the_screen_and_restores_the_window,
          alt_enter_with_exit_selected_stays_in_the_menu,
          maximised_window_scales_the_picture,
-         losing_focus_mid_game_pauses)
+         losing_focus_mid_game_pauses,
+         window_carries_title_and_icon)

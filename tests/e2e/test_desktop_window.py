@@ -2,14 +2,19 @@
 keys with modifiers, losing the focus."""
 
 import importlib.util
+import io
 import os
+import shutil
 import subprocess
+import tempfile
 import time
+
+from PIL import Image
 
 from Xlib import X
 
-from xgame import (Game, WindowManager, Xvfb, check, is_main_menu, is_pause_screen, main,
-                   menu_screen, picture, puzzle_faces, save_failure)
+from xgame import (Game, WindowManager, Xvfb, check, game_env, is_main_menu, is_pause_screen,
+                   main, menu_screen, picture, puzzle_faces, save_failure)
 
 SCREEN = "1024x768"
 
@@ -77,6 +82,34 @@ def alt_enter_with_exit_selected_stays_in_the_menu(args):
         check(status == 0, "status %d after Exit" % status)
 
 
+def fullscreen_from_the_start(args):
+    with Xvfb(SCREEN) as xvfb, WindowManager(xvfb):
+        env = game_env(DISPLAY=xvfb.name)
+        workdir = tempfile.mkdtemp(prefix="zarnel-e2e-")
+        game = subprocess.Popen([args.zarnel, "--fullscreen"], cwd=workdir, env=env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 15
+            while True:
+                shot = subprocess.run(["import", "-window", "root", "png:-"], env=env,
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                      timeout=20).stdout
+                image = Image.open(io.BytesIO(shot)).convert("RGB")
+                found = picture(image)
+                if found and found[0] == 3 and is_main_menu(found[3], selected=0):
+                    break
+                check(game.poll() is None, "the game ended")
+                if time.monotonic() > deadline:
+                    raise AssertionError("no main menu x3 on the whole screen: %s"
+                                         % save_failure(image, "fullscreen_from_the_start"))
+                time.sleep(0.1)
+        finally:
+            game.kill()
+            game.wait()
+            shutil.rmtree(workdir, ignore_errors=True)
+
+
 def maximised_window_scales_the_picture(args):
     with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), managed_game(xvfb, args) as game:
         reference = game.wait_for("main menu", main_menu(0))
@@ -139,6 +172,7 @@ def losing_focus_mid_game_pauses(args):
 if __name__ == "__main__":
     main(f11_fills_the_screen_and_restores_the_window,
          alt_enter_with_exit_selected_stays_in_the_menu,
+         fullscreen_from_the_start,
          maximised_window_scales_the_picture,
          losing_focus_mid_game_pauses,
          window_carries_title_and_icon)

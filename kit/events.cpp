@@ -54,11 +54,12 @@ SDL_Event BallEvent(Sint16 xrel, Sint16 yrel, Uint8 ball, Uint8 which)
     return e;
 }
 
-SDL_Event KeyEvent(SDLKey key, bool down)
+SDL_Event KeyEvent(SDLKey key, bool down, int mod)
 {
     SDL_Event e = Empty(down ? SDL_KEYDOWN : SDL_KEYUP);
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = (SDLMod)mod;
     return e;
 }
 

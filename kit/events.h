@@ -16,7 +16,8 @@ SDL_Event ButtonEvent(int button, bool down);
 SDL_Event AxisEvent(int axis, Sint16 value, Uint8 which = 0);
 SDL_Event HatEvent(Uint8 value, Uint8 hat = 0, Uint8 which = 0);
 SDL_Event BallEvent(Sint16 xrel, Sint16 yrel, Uint8 ball = 0, Uint8 which = 0);
-SDL_Event KeyEvent(SDLKey key, bool down);
+// mod holds the KMOD masks held with the key.
+SDL_Event KeyEvent(SDLKey key, bool down, int mod = KMOD_NONE);
 // The pointer, in screen pixels; state holds SDL_BUTTON masks.
 SDL_Event MouseMotionEvent(int x, int y, int xrel = 0, int yrel = 0, Uint8 state = 0);
 SDL_Event MouseButtonEvent(Uint8 button, bool down, int x, int y);

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws Zarnel's icon: a small graph in the game's palette, one edge pair
-still crossing. Usage: draw-icon.py SIZE OUT.png"""
+still crossing. Usage: draw-icon.py SIZE OUT.png, or draw-icon.py SIZE OUT.h
+for the pixels as a C array (0xRRGGBB words, row by row) that the desktop
+game gives its window."""
 import sys
 
 from PIL import Image, ImageDraw
@@ -34,7 +36,23 @@ def draw(size):
     return image.resize((size, size), Image.LANCZOS)
 
 
+def write_header(image, path):
+    size = image.size[0]
+    words = ["0x%02X%02X%02X" % p for p in image.getdata()]
+    with open(path, "w") as out:
+        out.write("// Drawn by packaging/draw-icon.py; do not edit.\n")
+        out.write("static const int desktopIconSize = %d;\n" % size)
+        out.write("static const unsigned int desktopIconPixels[%d] = {\n" % (size * size))
+        for row in range(size):
+            out.write("    " + ", ".join(words[row * size:(row + 1) * size]) + ",\n")
+        out.write("};\n")
+
+
 if __name__ == "__main__":
     if len(sys.argv) != 3:
-        sys.exit("usage: draw-icon.py SIZE OUT.png")
-    draw(int(sys.argv[1])).save(sys.argv[2])
+        sys.exit("usage: draw-icon.py SIZE OUT.png|OUT.h")
+    icon = draw(int(sys.argv[1]))
+    if sys.argv[2].endswith(".h"):
+        write_header(icon, sys.argv[2])
+    else:
+        icon.save(sys.argv[2])

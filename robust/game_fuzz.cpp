@@ -34,6 +34,7 @@ struct Reader {
     const uint8_t* data;
     size_t size;
     size_t at;
+    int pointerX, pointerY; // where the last motion left the pointer
 
     bool More() const { return at < size; }
     uint8_t Byte() { return at < size ? data[at++] : 0; }
@@ -72,8 +73,12 @@ void PushEvent(Reader& in)
         }
         switch ((k >> 4) & 3) {
         case 0: {
+            // Relative to the last motion, as SDL reports a real move.
             int x = (Sint16)in.Word();
-            kit::Push(kit::MouseMotionEvent(x, (Sint16)in.Word()));
+            int y = (Sint16)in.Word();
+            kit::Push(kit::MouseMotionEvent(x, y, x - in.pointerX, y - in.pointerY));
+            in.pointerX = x;
+            in.pointerY = y;
             break;
         }
         case 1:
@@ -127,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     run->Start(1);
     driver::CheckInvariants(game);
 
-    Reader in = {data, size, 0};
+    Reader in = {data, size, 0, 0, 0};
     while (in.More() && game->mode != MODE_QUIT) {
         uint8_t h = in.Byte();
         for (int i = 0; i < (h & 3); i++)

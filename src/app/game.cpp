@@ -39,7 +39,11 @@ Game::Game()
     last = 0;
     SDL_ShowCursor(0);
     frameTime = 0;
-    srand(time(NULL));
+    unsigned int seed;
+    if (platform::ChosenSeed(&seed))
+        srand(seed);
+    else
+        srand(time(NULL));
 }
 
 Game::~Game()
@@ -89,6 +93,8 @@ void Game::Frame()
     menu->Update();
     puzzle->Update();
     Render();
+    // Counted in this frame's time: the wait is part of the frame.
+    platform::EndFrame();
     // Unsigned subtraction keeps the time right across the clock's wrap.
     frameTime = clock() - last;
     // A second reading: the time between the two is counted in no frame.

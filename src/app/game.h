@@ -21,7 +21,8 @@ enum GameMode {
 class Game {
 public:
     // Starts SDL video and opens the 320x240 32-bit screen (exits with status
-    // 1 if either fails), then seeds rand() with the time.
+    // 1 if either fails), then seeds rand() with the time, or with the seed
+    // the player chose (platform::ChosenSeed).
     Game();
     // Releases nothing: Stop has already destroyed the owned objects.
     ~Game();

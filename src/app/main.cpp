@@ -3,8 +3,9 @@
 #include "app/game.h"
 #include "platform/platform.h"
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
+    platform::ParseCommandLine(argc, argv);
     platform::BeforeInit();
     // Not examined: a subsystem that fails shows up when the game uses it.
     SDL_Init(SDL_INIT_EVERYTHING);

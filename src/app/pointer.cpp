@@ -1,7 +1,7 @@
 #include "app/pointer.h"
 
 Pointer::Pointer()
-    : x(0), y(0), placed(false), down(false), pressed(false), pressX(0), pressY(0), released(false), moved(false)
+    : x(0), y(0), down(false), pressed(false), pressX(0), pressY(0), released(false), moved(false)
 {
 }
 
@@ -20,12 +20,12 @@ void Pointer::Apply(const SDL_Event& event)
         // top edge comes back as a large number.
         int newX = (Sint16)event.motion.x;
         int newY = (Sint16)event.motion.y;
-        // The window system reports where the pointer rests when the window
-        // opens or is entered: only a change of place is a move, or a
-        // pointer left resting over the menu would pick a button.
-        if (placed && (newX != x || newY != y))
+        // The window system also reports where a resting pointer is now,
+        // when the window opens, moves or changes size, with no motion of
+        // its own: that is no move, or a pointer left resting over the menu
+        // would pick a button.
+        if ((event.motion.xrel || event.motion.yrel) && (newX != x || newY != y))
             moved = true;
-        placed = true;
         x = newX;
         y = newY;
         break;
@@ -37,7 +37,6 @@ void Pointer::Apply(const SDL_Event& event)
             break;
         x = (Sint16)event.button.x;
         y = (Sint16)event.button.y;
-        placed = true;
         bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
         if (isDown == down)
             break;

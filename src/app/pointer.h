@@ -20,7 +20,6 @@ public:
     void Clear();
 
     int x, y;           // latest position
-    bool placed;        // x and y come from an event
     bool down;          // the primary button is held
     bool pressed;       // it went down during the latest poll, at pressX, pressY
     int pressX, pressY;

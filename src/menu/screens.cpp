@@ -3,11 +3,10 @@
 
 #include "app/game.h"
 #include "menu/menu.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 
-// Opened from the working directory.
-static const char fontFile[] = "Vera.ttf";
 static const int fontSizes[3] = {8, 12, 24};
 
 // Button ids, unique across the screens.
@@ -31,6 +30,8 @@ Menu::Menu(Game* owner) : owner(owner), shown(SCREEN_NONE)
         fputs("Failed to initalise SDL TTF\n", stderr);
         exit(1);
     }
+    // "Vera.ttf" from the working directory, or where the platform found it.
+    const char* fontFile = platform::FontPath();
     for (int i = 0; i < 3; i++) {
         fonts[i] = TTF_OpenFont(fontFile, fontSizes[i]);
         // Every screen measures and draws with these: without them the game

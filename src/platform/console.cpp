@@ -5,6 +5,10 @@
 
 namespace platform {
 
+void ParseCommandLine(int, char**)
+{
+}
+
 void BeforeInit()
 {
 }
@@ -36,6 +40,20 @@ void HandBack()
     // launcher the game just ends.
     (void)!chdir("/usr/gp2x");
     execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", (char*)NULL);
+}
+
+const char* FontPath()
+{
+    return "Vera.ttf";
+}
+
+bool ChosenSeed(unsigned int*)
+{
+    return false;
+}
+
+void EndFrame()
+{
 }
 
 } // namespace platform

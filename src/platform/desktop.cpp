@@ -1,18 +1,47 @@
 // Desktop machines: the keyboard or a gamepad stand in for the console's
-// controls, in a scaled window.
+// controls, in a scaled window that may be resized or made fullscreen.
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/desktop_command_line.h"
 #include "platform/desktop_events.h"
+#include "platform/desktop_font.h"
+#include "platform/desktop_icon.h"
+#include "platform/desktop_window.h"
 #include "platform/platform.h"
 
 namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+CommandLine options;
+std::string fontPath;
 
 DesktopEvents events;
 SDL_Event pending[2];
 int pendingCount = 0;
 int pendingNext = 0;
+bool polling = false; // inside one Input::Poll: PollEvent has not yet said "no more"
+
+bool pacing = false;           // frames are paced by the clock, not by vsync
+Clock::duration framePeriod;   // at the display's refresh rate
+Clock::time_point frameEnd;    // when the last paced frame ended
+
+// Windows that nobody sees have no display to keep pace with.
+bool VideoIsHeadless()
+{
+    char name[32];
+    if (!SDL_VideoDriverName(name, sizeof name))
+        return true;
+    return strcmp(name, "dummy") == 0 || strcmp(name, "offscreen") == 0;
+}
+
 bool pointerShown = false;
-int pointerX = -1, pointerY = -1; // where the last motion left the pointer
 
 // The system pointer shows while the mouse is in use and hides again as soon
 // as the keys or a gamepad are: a keyboard player never sees it.
@@ -21,13 +50,12 @@ void ShowPointerFor(const SDL_Event& event)
     bool show;
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        // A report of where the pointer rests, as when the window opens, is
-        // no use of the mouse.
-        show = pointerX >= 0 && (event.motion.x != pointerX || event.motion.y != pointerY);
-        pointerX = event.motion.x;
-        pointerY = event.motion.y;
-        if (!show)
+        // A report of where a resting pointer is now, as when the window
+        // opens or changes size, has no motion of its own: no use of the
+        // mouse.
+        if (!event.motion.xrel && !event.motion.yrel)
             return;
+        show = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -51,25 +79,73 @@ void ShowPointerFor(const SDL_Event& event)
 
 namespace platform {
 
+void ParseCommandLine(int argc, char** argv)
+{
+    options = ::ParseCommandLine(argc, argv);
+    switch (options.action) {
+    case CommandLine::HELP:
+        fputs(CommandLineUsage().c_str(), stdout);
+        exit(0);
+    case CommandLine::VERSION:
+        printf("zarnel %s\n", ZARNEL_VERSION);
+        exit(0);
+    case CommandLine::FAIL:
+        fprintf(stderr, "%s\n", options.error.c_str());
+        exit(2);
+    case CommandLine::RUN:
+        break;
+    }
+    if (options.scale > 0)
+        setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(options.scale).c_str(), 1);
+}
+
 void BeforeInit()
 {
     // Defaults only: a setting in the user's environment wins.
     setenv("SDL12COMPAT_WINDOW_SCALING", "3", 0);
     setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
     // Window systems only: without a display SDL 2 would fall back to its
     // invisible offscreen driver and the game would run unseen.
     setenv("SDL_VIDEODRIVER", "x11,wayland", 0);
     // Gamepads report SDL's standard button layout instead of raw numbers.
     setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
+    // Before any window opens: without its font the game cannot start.
+    FontPath();
 }
 
 void AfterInit()
 {
     SDL_WM_SetCaption("Zarnel", "Zarnel");
+    // SDL 1.2 takes the icon before the window opens.
+    if (SDL_Surface* icon = CreateDesktopIcon()) {
+        SDL_WM_SetIcon(icon, NULL);
+        SDL_FreeSurface(icon);
+    }
     // SDL_Init stops at the first subsystem that fails; a desktop without
     // sound still deserves its gamepad.
     if (!SDL_WasInit(SDL_INIT_JOYSTICK))
         SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+const char* FontPath()
+{
+    if (fontPath.empty()) {
+        std::string tried;
+        fontPath = FindDesktopFont(&tried);
+        if (fontPath.empty()) {
+            fprintf(stderr, "%s\n", tried.c_str());
+            exit(1);
+        }
+    }
+    return fontPath.c_str();
+}
+
+bool ChosenSeed(unsigned int* seed)
+{
+    if (options.hasSeed)
+        *seed = options.seed;
+    return options.hasSeed;
 }
 
 bool OpenControls(SDL_Joystick** joystick)
@@ -77,25 +153,56 @@ bool OpenControls(SDL_Joystick** joystick)
     *joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : 0;
     events.Reset(*joystick != 0);
     pendingCount = pendingNext = 0;
+    polling = false;
+
+    // The screen is open by now: the game is about to start.
+    bool resizable = desktop_window::MakeResizable();
+    if (options.fullscreen)
+        desktop_window::ToggleFullscreen();
+    pacing = !VideoIsHeadless();
+    // SDL 2's software renderer reports vertical sync even when
+    // sdl12-compat was told not to ask for it.
+    const char* sync = getenv("SDL12COMPAT_SYNC_TO_VBLANK");
+    bool vsync = resizable && sync && atoi(sync) != 0 && desktop_window::VsyncInEffect();
+    // Under vertical sync the clock only stands by, a little faster than the
+    // display, in case the driver does not really wait: pacing at the very
+    // rate would fight the display's own and now and then miss a refresh.
+    double period = (vsync ? 0.9 : 1.0) / desktop_window::RefreshRate();
+    framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+    frameEnd = Clock::now();
+
     pointerShown = false; // the game starts with it hidden
-    pointerX = pointerY = -1;
     // With no gamepad the keyboard stands in.
     return true;
 }
 
 int PollEvent(SDL_Event* event)
 {
+    if (!polling) {
+        polling = true;
+        // START went down for a focus loss in the previous poll: it comes up
+        // in this one, a press the game has seen for exactly one frame.
+        if (events.focusPause) {
+            *event = events.ReleaseFocusPause();
+            return 1;
+        }
+    }
     for (;;) {
         if (pendingNext < pendingCount) {
             *event = pending[pendingNext++];
             return 1;
         }
         SDL_Event raw;
-        if (!SDL_PollEvent(&raw))
+        if (events.focusPause || !SDL_PollEvent(&raw)) {
+            // Whatever came after a focus loss waits for the next poll.
+            polling = false;
             return 0;
+        }
         ShowPointerFor(raw);
         pendingCount = events.Translate(raw, pending);
         pendingNext = 0;
+        for (; events.fullscreenToggles > 0; events.fullscreenToggles--)
+            desktop_window::ToggleFullscreen();
     }
 }
 
@@ -107,6 +214,22 @@ bool QuitRequested()
 void HandBack()
 {
     // A desktop game was started by the player's shell or menu: just end.
+}
+
+void EndFrame()
+{
+    if (!pacing)
+        return;
+    // Waits out the rest of the frame; a late frame starts the next at once
+    // rather than hurrying to catch up.
+    Clock::time_point due = frameEnd + framePeriod;
+    Clock::time_point now = Clock::now();
+    if (now < due) {
+        std::this_thread::sleep_until(due);
+        frameEnd = due;
+    } else {
+        frameEnd = now;
+    }
 }
 
 } // namespace platform

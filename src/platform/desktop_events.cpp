@@ -27,6 +27,30 @@ int ConsoleButtonForKey(SDLKey key)
     }
 }
 
+int ConsoleButtonForKeyPress(SDLKey key, SDLMod mod)
+{
+    bool ctrl = (mod & KMOD_CTRL) != 0;
+    bool other = (mod & (KMOD_ALT | KMOD_META)) != 0; // Super arrives as Meta
+    if (ctrl && !other) {
+        if (key == SDLK_z)
+            return (mod & KMOD_SHIFT) ? BUTTON_X : BUTTON_B;
+        if (key == SDLK_y)
+            return BUTTON_X;
+        return -1;
+    }
+    if (ctrl || other)
+        return -1;
+    return ConsoleButtonForKey(key);
+}
+
+bool IsFullscreenToggle(SDLKey key, SDLMod mod)
+{
+    if (key == SDLK_F11)
+        return (mod & (KMOD_ALT | KMOD_CTRL | KMOD_META)) == 0;
+    bool altOnly = (mod & KMOD_ALT) && !(mod & (KMOD_CTRL | KMOD_META));
+    return altOnly && (key == SDLK_RETURN || key == SDLK_KP_ENTER);
+}
+
 int ConsoleButtonForGamepad(int button)
 {
     switch (button) {
@@ -72,6 +96,12 @@ static SDL_Event ButtonEvent(int button, bool down)
     return e;
 }
 
+SDL_Event DesktopEvents::ReleaseFocusPause()
+{
+    focusPause = false;
+    return ButtonEvent(BUTTON_START, false);
+}
+
 DesktopEvents::DesktopEvents()
 {
     Reset(false);
@@ -79,7 +109,10 @@ DesktopEvents::DesktopEvents()
 
 void DesktopEvents::Reset(bool withGamepad)
 {
-    memset(keyDown, 0, sizeof keyDown);
+    for (int key = 0; key < SDLK_LAST; key++)
+        keyButton[key] = -1;
+    fullscreenToggles = 0;
+    focusPause = false;
     hatButton = -1;
     gamepad = withGamepad;
     quit = false;
@@ -91,18 +124,44 @@ int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         SDLKey key = in.key.keysym.sym;
-        bool down = in.type == SDL_KEYDOWN;
-        int button = ConsoleButtonForKey(key);
-        if (button < 0)
+        if (key <= SDLK_FIRST || key >= SDLK_LAST)
             return 0;
+        if (in.type == SDL_KEYUP) {
+            // Releases the button the key pressed, whatever modifiers are
+            // held now.
+            int held = keyButton[key];
+            keyButton[key] = -1;
+            if (held < 0)
+                return 0;
+            out[0] = ButtonEvent(held, false);
+            return 1;
+        }
         // The window system repeats held keys; the console's buttons send
         // one down and one up.
-        if (keyDown[key] == down)
+        if (keyButton[key] >= 0)
             return 0;
-        keyDown[key] = down;
-        out[0] = ButtonEvent(button, down);
+        if (IsFullscreenToggle(key, in.key.keysym.mod)) {
+            fullscreenToggles++;
+            return 0;
+        }
+        int button = ConsoleButtonForKeyPress(key, in.key.keysym.mod);
+        if (button < 0)
+            return 0;
+        keyButton[key] = button;
+        out[0] = ButtonEvent(button, true);
         return 1;
     }
+    case SDL_ACTIVEEVENT:
+        // Passed on: the pointer lets go of a point when the window loses
+        // the keyboard.
+        out[0] = in;
+        // Only the keyboard leaving the window or the window being
+        // minimised pauses: the pointer merely leaving it goes on playing.
+        if (in.active.gain || !(in.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) || focusPause)
+            return 1;
+        focusPause = true;
+        out[1] = ButtonEvent(BUTTON_START, true);
+        return 2;
     case SDL_QUIT:
         quit = true;
         return 0;

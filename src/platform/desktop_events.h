@@ -5,6 +5,8 @@
 // Turns desktop input into the console's joystick events: keys and the
 // gamepad's d-pad, hat and face buttons become button events with the
 // console's numbers (ConsoleButton); the gamepad's stick axes pass through.
+// Keys that drive the window rather than the game (F11, Alt+Enter) and the
+// window losing the keyboard are reported to the caller.
 class DesktopEvents {
 public:
     DesktopEvents();
@@ -16,19 +18,35 @@ public:
     void Reset(bool gamepad);
 
     // Translates one event into at most two console events in out; returns
-    // how many. Window-close requests set quit.
+    // how many. Window-close requests set quit; F11 and Alt+Enter add one to
+    // fullscreenToggles. When the window loses the keyboard or is minimised,
+    // START goes down and focusPause is set: the caller ends the current poll
+    // there and starts the next one with ReleaseFocusPause, so that the game
+    // sees one fresh press of START.
     int Translate(const SDL_Event& in, SDL_Event out[2]);
+    // The START release that ends a focus pause; clears focusPause.
+    SDL_Event ReleaseFocusPause();
 
     bool quit;
+    int fullscreenToggles; // requests not yet acted on; the caller counts them down
+    bool focusPause;       // START is down for a focus loss, its release is due
 
 private:
-    bool keyDown[SDLK_LAST];
+    int keyButton[SDLK_LAST]; // console button each key holds down, or -1
     int hatButton; // console direction button the hat holds, or -1
     bool gamepad;
 };
 
 // The console button a desktop key stands for, or -1.
 int ConsoleButtonForKey(SDLKey key);
+// The console button for a key pressed while the modifiers mod are held, or
+// -1. With Alt, Ctrl or Super held a key is no console button, so that the
+// desktop's own shortcuts never act in the game; the one exception is undo
+// and redo: Ctrl+Z is B, Ctrl+Y and Ctrl+Shift+Z are X.
+int ConsoleButtonForKeyPress(SDLKey key, SDLMod mod);
+// True for the keys that switch between window and fullscreen: F11, and
+// Alt with Return or keypad Enter.
+bool IsFullscreenToggle(SDLKey key, SDLMod mod);
 // The console button a gamepad button stands for, or -1; the gamepad's
 // buttons are numbered as SDL's game controllers number them.
 int ConsoleButtonForGamepad(int button);

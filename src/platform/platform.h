@@ -9,6 +9,11 @@ class Game;
 // the window look like the console's joystick 0.
 namespace platform {
 
+// Called by main first, with its arguments. The desktop reads its options
+// here and ends the process for --help, --version or a bad option; the
+// console reads no command line.
+void ParseCommandLine(int argc, char** argv);
+
 // Called by main before SDL_Init: defaults for the SDL library's settings
 // that the user has not set.
 void BeforeInit();
@@ -34,5 +39,19 @@ bool QuitRequested();
 // Called by main after SDL_Quit: gives the machine back to whatever started
 // the game. Returns only where there is nothing to hand back to.
 void HandBack();
+
+// The font file the menu opens: "Vera.ttf" in the working directory on the
+// console; found on the desktop, which ends the process with status 1 when
+// there is none.
+const char* FontPath();
+
+// True, with *seed set, when the player chose the seed of the random
+// generator; otherwise the game seeds it with the time.
+bool ChosenSeed(unsigned int* seed);
+
+// Called once per frame after it is presented and before its time is
+// measured. The desktop waits out the rest of the display's frame where no
+// vertical sync does; the console runs on at once.
+void EndFrame();
 
 } // namespace platform

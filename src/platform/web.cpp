@@ -224,6 +224,26 @@ void HandBack()
 {
 }
 
+// A page has no command line; its font is the page's own Vera.ttf; its
+// frames are paced by the browser.
+void ParseCommandLine(int, char**)
+{
+}
+
+const char* FontPath()
+{
+    return "Vera.ttf";
+}
+
+bool ChosenSeed(unsigned int*)
+{
+    return false;
+}
+
+void EndFrame()
+{
+}
+
 void RunGame(Game* g)
 {
     game = g;

@@ -170,6 +170,7 @@ void WebEvents::ReleaseAll()
 
 void WebEvents::Pointer(PointerAction action, int x, int y)
 {
+    int fromX = pointerX, fromY = pointerY;
     pointerX = x;
     pointerY = y;
     SDL_Event e;
@@ -179,6 +180,9 @@ void WebEvents::Pointer(PointerAction action, int x, int y)
         e.motion.state = pointerDown ? SDL_BUTTON(SDL_BUTTON_LEFT) : 0;
         e.motion.x = x;
         e.motion.y = y;
+        // As SDL reports a real move: by how much it went.
+        e.motion.xrel = (Sint16)(x - fromX);
+        e.motion.yrel = (Sint16)(y - fromY);
         queue.push_back(e);
         return;
     }

@@ -21,6 +21,20 @@ def run_in(binary, prepare, env):
         shutil.rmtree(workdir, ignore_errors=True)
 
 
+def only_the_working_directory(binary, env):
+    """A copy of the desktop game alone in a folder, and a fontconfig that
+    knows no fonts: the working directory is the one place left for the
+    font. Returns the copy and a function that removes it."""
+    alone = tempfile.mkdtemp(prefix="zarnel-e2e-bin-")
+    config = os.path.join(alone, "fonts.conf")
+    with open(config, "w") as out:
+        out.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
+    env["FONTCONFIG_FILE"] = config
+    shutil.copy(binary, alone)
+    return (os.path.join(alone, os.path.basename(binary)),
+            lambda: shutil.rmtree(alone, ignore_errors=True))
+
+
 def unusable_font(args):
     def nothing(d):
         pass
@@ -33,11 +47,15 @@ def unusable_font(args):
 
     with Xvfb() as xvfb:
         env = game_env(DISPLAY=xvfb.name)
-        for prepare in (nothing, empty, directory):
-            status, err = run_in(args.zarnel, prepare, env)
-            what = "Vera.ttf: %s" % prepare.__name__
-            check(status == 1, "%s: status %d, stderr %r" % (what, status, err))
-            check(one_line(err) and "Vera.ttf" in err, "%s: stderr %r" % (what, err))
+        binary, remove = only_the_working_directory(args.zarnel, env)
+        try:
+            for prepare in (nothing, empty, directory):
+                status, err = run_in(binary, prepare, env)
+                what = "Vera.ttf: %s" % prepare.__name__
+                check(status == 1, "%s: status %d, stderr %r" % (what, status, err))
+                check(one_line(err) and "Vera.ttf" in err, "%s: stderr %r" % (what, err))
+        finally:
+            remove()
 
 
 def no_display(args):

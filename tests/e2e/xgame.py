@@ -10,6 +10,7 @@ import io
 import os
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -58,10 +59,10 @@ def save_failure(image, name):
 class Xvfb:
     """A private X server on a free display number."""
 
-    def __init__(self, screen="640x480"):
+    def __init__(self, size="640x480"):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -82,6 +83,43 @@ class Xvfb:
         finally:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class WindowManager:
+    """Openbox on an Xvfb, for what only a window manager does: maximising,
+    fullscreen requests, decorations."""
+
+    def __init__(self, xvfb, timeout=20):
+        env = dict(os.environ, DISPLAY=xvfb.name)
+        self.proc = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        x = display.Display(xvfb.name)
+        try:
+            check_atom = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            deadline = time.monotonic() + timeout
+            while x.screen().root.get_full_property(check_atom, X.AnyPropertyType) is None:
+                if self.proc.poll() is not None or time.monotonic() > deadline:
+                    self.stop()
+                    raise RuntimeError("openbox did not start")
+                time.sleep(0.05)
+        finally:
+            x.close()
 
     def stop(self):
         if self.proc.poll() is None:
@@ -132,18 +170,23 @@ def run_to_end(command, cwd, env, timeout):
 class Game:
     """The game running in an Xvfb, from a temporary working directory."""
 
-    def __init__(self, xvfb, binary, font, prefix=(), env=None, scale=1):
+    def __init__(self, xvfb, binary, font, prefix=(), env=None, args=(), scale=1):
+        """font None: the working directory holds no Vera.ttf."""
         self.xvfb = xvfb
         self.scale = scale
         self.dir = tempfile.mkdtemp(prefix="zarnel-e2e-")
-        shutil.copy(font, os.path.join(self.dir, "Vera.ttf"))
+        if font:
+            shutil.copy(font, os.path.join(self.dir, "Vera.ttf"))
         # Scaled windows keep square, crisp pixels, so that a screenshot
         # reduces to the game's own picture.
         self.env = game_env(DISPLAY=xvfb.name, SDL12COMPAT_WINDOW_SCALING=str(scale),
                             SDL12COMPAT_SCALE_METHOD="nearest", **(env or {}))
         self.stderr_path = os.path.join(self.dir, "stderr.txt")
         with open(self.stderr_path, "wb") as err:
-            self.proc = subprocess.Popen(list(prefix) + [binary], cwd=self.dir, env=self.env,
+            # Its own process group: a wrapper such as faketime may leave
+            # the game as its child.
+            self.proc = subprocess.Popen(list(prefix) + [binary] + list(args), cwd=self.dir,
+                                         env=self.env, start_new_session=True,
                                          stdin=subprocess.DEVNULL,
                                          stdout=subprocess.DEVNULL, stderr=err)
         self.window = None
@@ -220,14 +263,14 @@ class Game:
         self._up(name)
         time.sleep(hold)
 
-    def press(self, name, what, check, timeout=10):
+    def press(self, name, what, check, timeout=10, shoot=None):
         """Holds a key down until the screen shows its effect, then lets go.
 
         The game turns a held key into one press, so this is a single press
         that lasts as many frames as the game needs, however slow."""
         self._down(name)
         try:
-            return self.wait_for(what, check, timeout)
+            return self.wait_for(what, check, timeout, shoot)
         finally:
             self._up(name)
 
@@ -255,7 +298,15 @@ class Game:
     def pointer_up(self):
         self._xdotool("mouseup", "1")
 
-    def wait_for(self, what, check, timeout=10):
+    def root_screenshot(self):
+        """The whole screen, as a fullscreen window shows."""
+        shot = subprocess.run(["import", "-window", "root", "png:-"], env=self.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
+        if shot.returncode != 0:
+            raise AssertionError("import failed: " + shot.stderr.decode("latin-1"))
+        return Image.open(io.BytesIO(shot.stdout)).convert("RGB")
+
+    def wait_for(self, what, check, timeout=10, shoot=None):
         """Screenshots until check(image) is true; returns that image.
 
         check may also return a non-empty value, which is then returned."""
@@ -264,7 +315,7 @@ class Game:
             if self.proc.poll() is not None:
                 raise AssertionError("the game ended (status %d) while waiting for %s"
                                      % (self.proc.returncode, what))
-            image = self.screenshot()
+            image = (shoot or self.screenshot)()
             result = check(image)
             if result:
                 return image if result is True else result
@@ -289,10 +340,23 @@ class Game:
         except subprocess.TimeoutExpired:
             raise AssertionError("the game still runs %s s later" % timeout)
 
+    def wait_managed(self, timeout=10):
+        """Under a window manager: waits until it has framed the window, so
+        that no screenshot meets it half-way through taking it over."""
+        extents = self.x.intern_atom("_NET_FRAME_EXTENTS")
+        deadline = time.monotonic() + timeout
+        while self.window.get_full_property(extents, X.AnyPropertyType) is None:
+            if time.monotonic() > deadline:
+                raise AssertionError("the window manager did not frame the window")
+            time.sleep(0.05)
+        time.sleep(0.2)
+
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
+        try:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.proc.wait()
         try:
             self.x.close()
         except Exception:
@@ -347,6 +411,30 @@ def menu_screen(image):
     if not faces or len(selected) != 1:
         return None
     return (top, bottom), [r[:2] for r in faces], selected[0]
+
+
+def picture(image):
+    """The game's picture in a window or screen larger than 320x240.
+
+    Returns (scale, left, top, the picture at 320x240) when the image holds
+    the picture scaled by a whole number, every pixel a crisp square of one
+    colour, centred on black; else None."""
+    width, height = image.size
+    box = image.getbbox()  # of everything not black; the palette has no black
+    if not box:
+        return None
+    left, top, right, bottom = box
+    wide, high = right - left, bottom - top
+    scale = wide // WIDTH
+    if scale < 1 or (wide, high) != (WIDTH * scale, HEIGHT * scale):
+        return None
+    if abs(left - (width - right)) > 1 or abs(top - (height - bottom)) > 1:
+        return None
+    shown = image.crop(box)
+    small = shown.resize((WIDTH, HEIGHT), Image.NEAREST)
+    if small.resize((wide, high), Image.NEAREST).tobytes() != shown.tobytes():
+        return None  # blurred, or not a whole-number scale
+    return scale, left, top, small
 
 
 def near(actual, expected, slack=2):

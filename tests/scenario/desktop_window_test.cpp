@@ -30,3 +30,53 @@ TEST(DesktopWindow, ClosingItMidPuzzleEndsTheGameWithoutALeak)
     EXPECT_TRUE(puzzleDestroyed);
     EXPECT_EQ(leaked, 0) << "blocks from operator new never deleted";
 }
+
+static void LoseFocus(Uint8 state)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.active.type = SDL_ACTIVEEVENT;
+    e.active.gain = 0;
+    e.active.state = state;
+    SDL_PushEvent(&e);
+}
+
+TEST(DesktopWindow, LosingFocusMidGameOpensThePauseScreen)
+{
+    for (Uint8 state : {(Uint8)SDL_APPINPUTFOCUS, (Uint8)SDL_APPACTIVE}) {
+        GameHarness h;
+        h.Tap(BUTTON_A);
+        h.Step();
+        ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+        // Whatever follows the loss in the queue waits a frame: START is
+        // seen held for one whole frame, a press like the player's.
+        LoseFocus(state);
+        PushButton(BUTTON_DOWN, true);
+        h.Step();
+        EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+        EXPECT_TRUE(h.game->input->IsHeld(KEY_START));
+        EXPECT_FALSE(h.game->input->IsHeld(KEY_DOWN));
+        h.Step();
+        EXPECT_FALSE(h.game->input->IsHeld(KEY_START));
+        EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[1]); // DOWN, a frame later
+        h.Release(BUTTON_DOWN);
+        // Losing focus again with the pause screen open changes nothing.
+        LoseFocus(SDL_APPINPUTFOCUS);
+        h.Step();
+        h.Step();
+        EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+        EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[1]);
+        EXPECT_EQ(h.game->mode, MODE_PLAY);
+    }
+}
+
+TEST(DesktopWindow, LosingFocusOnTheMainMenuChangesNothing)
+{
+    GameHarness h;
+    LoseFocus(SDL_APPINPUTFOCUS);
+    h.Step();
+    h.Step();
+    EXPECT_EQ(h.game->mode, MODE_MENU);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
+    EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[0]);
+}

@@ -209,6 +209,10 @@ TEST_F(Pointing, LosingFocusOrPausingLetsGoOfTheGrabbedPoint)
     h.Step();
     EXPECT_FALSE(puzzle->grabbed);
     EXPECT_NE(puzzle->targetX, 0.0f); // let go as a release does
+    // The desktop also pauses when it loses the keyboard.
+    if (h.game->menu->shown == SCREEN_PAUSE)
+        h.Tap(BUTTON_B);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
     // The button's own release, when focus comes back, is nothing new.
     float x = b->x;
     kit::Push(kit::FocusEvent(true));

@@ -16,6 +16,7 @@ using kit::AxisEvent;
 using kit::ButtonEvent;
 using kit::HatEvent;
 using kit::KeyEvent;
+using kit::FocusEvent;
 
 // The console's button event, as Input reads it.
 ::testing::AssertionResult IsConsoleButton(const SDL_Event& e, int button, bool down)
@@ -190,6 +191,139 @@ TEST(DesktopEvents, QuitSetsQuit)
     // Other events leave it set.
     events.Translate(KeyEvent(SDLK_SPACE, true), out);
     EXPECT_TRUE(events.quit);
+}
+
+TEST(DesktopEvents, ModifiersKeepKeysFromTheGame)
+{
+    // Left and right modifiers alike; Super arrives as Meta. Shift and the
+    // lock keys change nothing.
+    const struct {
+        SDLKey key;
+        int mod;
+        int button;
+    } cases[] = {
+        {SDLK_RETURN, KMOD_LALT, -1}, {SDLK_RETURN, KMOD_RALT, -1},
+        {SDLK_KP_ENTER, KMOD_LALT, -1}, {SDLK_SPACE, KMOD_LCTRL, -1},
+        {SDLK_TAB, KMOD_LALT, -1}, {SDLK_q, KMOD_LCTRL, -1}, {SDLK_q, KMOD_RCTRL, -1},
+        {SDLK_w, KMOD_LCTRL, -1}, {SDLK_UP, KMOD_LMETA, -1}, {SDLK_ESCAPE, KMOD_RMETA, -1},
+        {SDLK_x, KMOD_LCTRL, -1}, {SDLK_a, KMOD_LCTRL, -1}, {SDLK_s, KMOD_LCTRL, -1},
+        {SDLK_p, KMOD_LALT | KMOD_LSHIFT, -1}, {SDLK_z, KMOD_LALT, -1},
+        {SDLK_z, KMOD_LCTRL | KMOD_LALT, -1}, {SDLK_y, KMOD_LCTRL | KMOD_LMETA, -1},
+        // Undo and redo, with either Ctrl.
+        {SDLK_z, KMOD_LCTRL, BUTTON_B}, {SDLK_z, KMOD_RCTRL, BUTTON_B},
+        {SDLK_y, KMOD_LCTRL, BUTTON_X}, {SDLK_y, KMOD_RCTRL, BUTTON_X},
+        {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, BUTTON_X}, {SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, BUTTON_X},
+        // Keys as they are.
+        {SDLK_RETURN, KMOD_NONE, BUTTON_A}, {SDLK_RETURN, KMOD_LSHIFT, BUTTON_A},
+        {SDLK_LEFT, KMOD_NUM | KMOD_CAPS, BUTTON_LEFT}, {SDLK_z, KMOD_LSHIFT, BUTTON_B},
+        {SDLK_y, KMOD_NONE, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " mod " << c.mod);
+        EXPECT_EQ(ConsoleButtonForKeyPress(c.key, (SDLMod)c.mod), c.button);
+        DesktopEvents events;
+        SDL_Event out[2];
+        int n = events.Translate(KeyEvent(c.key, true, c.mod), out);
+        // The release counts as the press did, whatever is held by then.
+        int m = events.Translate(KeyEvent(c.key, false, KMOD_NONE), out + 1);
+        if (c.button < 0) {
+            EXPECT_EQ(n, 0);
+            EXPECT_EQ(m, 0);
+        } else {
+            ASSERT_EQ(n, 1);
+            ASSERT_EQ(m, 1);
+            EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
+            EXPECT_TRUE(IsConsoleButton(out[1], c.button, false));
+        }
+    }
+}
+
+TEST(DesktopEvents, KeysHeldBeforeAModifierStillRelease)
+{
+    DesktopEvents events;
+    SDL_Event out[2];
+    ASSERT_EQ(events.Translate(KeyEvent(SDLK_SPACE, true), out), 1);
+    // Ctrl goes down; the window system repeats Space with Ctrl held.
+    EXPECT_EQ(events.Translate(KeyEvent(SDLK_LCTRL, true, KMOD_LCTRL), out), 0);
+    EXPECT_EQ(events.Translate(KeyEvent(SDLK_SPACE, true, KMOD_LCTRL), out), 0);
+    ASSERT_EQ(events.Translate(KeyEvent(SDLK_SPACE, false, KMOD_LCTRL), out), 1);
+    EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_A, false));
+
+    // Ctrl+Z, Ctrl let go first: Z's release is still B's.
+    ASSERT_EQ(events.Translate(KeyEvent(SDLK_z, true, KMOD_LCTRL), out), 1);
+    EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_B, true));
+    EXPECT_EQ(events.Translate(KeyEvent(SDLK_LCTRL, false), out), 0);
+    ASSERT_EQ(events.Translate(KeyEvent(SDLK_z, false), out), 1);
+    EXPECT_TRUE(IsConsoleButton(out[0], BUTTON_B, false));
+}
+
+TEST(DesktopEvents, F11AndAltEnterToggleFullscreen)
+{
+    const struct {
+        SDLKey key;
+        int mod;
+        bool toggles;
+    } cases[] = {
+        {SDLK_F11, KMOD_NONE, true}, {SDLK_F11, KMOD_LSHIFT, true},
+        {SDLK_RETURN, KMOD_LALT, true}, {SDLK_RETURN, KMOD_RALT, true},
+        {SDLK_KP_ENTER, KMOD_LALT, true}, {SDLK_RETURN, KMOD_LALT | KMOD_LSHIFT, true},
+        {SDLK_F11, KMOD_LALT, false}, {SDLK_F11, KMOD_LCTRL, false},
+        {SDLK_RETURN, KMOD_LALT | KMOD_LCTRL, false}, {SDLK_RETURN, KMOD_LMETA, false},
+        {SDLK_RETURN, KMOD_NONE, false}, {SDLK_F10, KMOD_NONE, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " mod " << c.mod);
+        EXPECT_EQ(IsFullscreenToggle(c.key, (SDLMod)c.mod), c.toggles);
+        DesktopEvents events;
+        SDL_Event out[2];
+        int n = events.Translate(KeyEvent(c.key, true, c.mod), out);
+        EXPECT_EQ(events.fullscreenToggles, c.toggles ? 1 : 0);
+        if (c.toggles) {
+            EXPECT_EQ(n, 0); // never a console button as well
+            EXPECT_EQ(events.Translate(KeyEvent(c.key, false, c.mod), out), 0);
+            EXPECT_EQ(events.Translate(KeyEvent(c.key, true, c.mod), out), 0);
+            EXPECT_EQ(events.fullscreenToggles, 2);
+        }
+    }
+}
+
+TEST(DesktopEvents, LosingTheKeyboardPressesStartOnce)
+{
+    const struct {
+        Uint8 gain;
+        Uint8 state;
+        bool pauses;
+    } cases[] = {
+        {0, SDL_APPINPUTFOCUS, true},
+        {0, SDL_APPACTIVE, true}, // minimised
+        {0, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, true},
+        {0, SDL_APPMOUSEFOCUS, false}, // the pointer merely left
+        {1, SDL_APPINPUTFOCUS, false},
+        {1, SDL_APPACTIVE, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gain " << (int)c.gain << " state " << (int)c.state);
+        DesktopEvents events;
+        SDL_Event out[2];
+        // The event itself always goes on, for the pointer.
+        int n = events.Translate(FocusEvent(c.gain, c.state), out);
+        EXPECT_EQ(events.focusPause, c.pauses);
+        ASSERT_GE(n, 1);
+        EXPECT_EQ(out[0].type, SDL_ACTIVEEVENT);
+        if (!c.pauses) {
+            EXPECT_EQ(n, 1);
+            continue;
+        }
+        ASSERT_EQ(n, 2);
+        EXPECT_TRUE(IsConsoleButton(out[1], BUTTON_START, true));
+        // Minimised on top of losing focus: still one press.
+        EXPECT_EQ(events.Translate(FocusEvent(0, SDL_APPACTIVE), out), 1);
+        EXPECT_TRUE(IsConsoleButton(events.ReleaseFocusPause(), BUTTON_START, false));
+        EXPECT_FALSE(events.focusPause);
+        // The next loss presses again.
+        ASSERT_EQ(events.Translate(FocusEvent(0, SDL_APPINPUTFOCUS), out), 2);
+        EXPECT_TRUE(IsConsoleButton(out[1], BUTTON_START, true));
+    }
 }
 
 // The translation in front of a real Input, with real SDL events.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The desktop game's options, GNU style: long names, "--name value" or
+// "--name=value", unambiguous abbreviations, "--" ends the options. The game
+// takes no other arguments.
+struct CommandLine {
+    enum Action {
+        RUN,     // start the game with the options below
+        HELP,    // print Usage() on standard output, exit 0
+        VERSION, // print the version, exit 0
+        FAIL,    // print error on standard error, exit 2
+    };
+    Action action = RUN;
+    bool fullscreen = false;
+    int scale = 0;       // window scale, 1..maxScale; 0 when not given
+    bool hasSeed = false;
+    std::uint32_t seed = 0;
+    std::string error;   // one line, no newline, with the hint to --help
+
+    static const int maxScale = 16;
+};
+
+// Reads argv[1..argc-1]; argv[0] is not read. Stops at the first error, at
+// --help and at --version, whichever comes first.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The text --help prints.
+std::string CommandLineUsage();

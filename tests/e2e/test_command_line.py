@@ -1,0 +1,118 @@
+"""The desktop game's command line, and where it finds its font."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from xgame import (C4, Game, Xvfb, check, game_env, is_main_menu, main, menu_screen,
+                   puzzle_faces, save_failure)
+
+# 2026-01-01 00:00:00 UTC. The run under faketime has time() frozen on this
+# second: with "@" the clock would run on from it, and a start-up slower
+# than a second would deal from the next.
+SECOND = 1767225600
+
+
+def run(binary, args, env=None, cwd=None):
+    """Runs the binary to its end without a display: anything that tried to
+    open the window would fail with status 1."""
+    env = env or game_env(DISPLAY=None, SDL_VIDEODRIVER="x11")
+    try:
+        done = subprocess.run([binary] + args, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=10)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("%s still running" % args) from None
+    return done.returncode, done.stdout.decode("latin-1"), done.stderr.decode("latin-1")
+
+
+def help_version_and_bad_options(args):
+    status, out, err = run(args.zarnel, ["--help"])
+    check(status == 0 and err == "", "--help: status %d, stderr %r" % (status, err))
+    for option in ("--fullscreen", "--scale N", "--seed N", "--help", "--version"):
+        check(option in out, "--help does not list %s: %r" % (option, out))
+    status, out, err = run(args.zarnel, ["--version"])
+    check(status == 0 and out.startswith("zarnel ") and out.count("\n") == 1,
+          "--version: status %d, %r" % (status, out))
+    for bad in (["--bogus"], ["--seed"], ["--seed", "x1"], ["--scale", "0"], ["extra"],
+                ["--fullscreen=1"], ["--seed", "4294967296"]):
+        status, out, err = run(args.zarnel, bad)
+        check(status == 2, "%s: status %d, stderr %r" % (bad, status, err))
+        check(out == "" and err.endswith("\n") and err.count("\n") == 1 and "--help" in err,
+              "%s: stdout %r, stderr %r" % (bad, out, err))
+    # The console flavour reads no command line: it fails as it always does
+    # here, for want of the console's joystick.
+    console_env = game_env(DISPLAY=None, SDL_VIDEODRIVER="dummy")
+    status, out, err = run(args.console, ["--bogus"], env=console_env,
+                           cwd=os.path.dirname(args.font))
+    check(status == 1 and err.startswith("Failed to get joystick"),
+          "console --bogus: status %d, stderr %r" % (status, err))
+    # Nor does it look for the font anywhere but in the working directory.
+    empty = tempfile.mkdtemp(prefix="zarnel-e2e-")
+    try:
+        status, out, err = run(args.console, [], env=console_env, cwd=empty)
+    finally:
+        shutil.rmtree(empty, ignore_errors=True)
+    check(status == 1 and err.startswith("Failed to open font Vera.ttf"),
+          "console without Vera.ttf: status %d, stderr %r" % (status, err))
+
+
+def deal_24(game):
+    game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+    game.press("Down", "12 Points selected", lambda i: is_main_menu(i, selected=1))
+    game.press("Down", "24 Points selected", lambda i: is_main_menu(i, selected=2))
+    game.press("Return", "24-point puzzle",
+               lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
+    time.sleep(1)  # the view settles
+    return game.screenshot()
+
+
+def differences(a, b):
+    """Pixels that differ other than by the spinning cursor (colour 4)."""
+    return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q and C4 not in (p, q))
+
+
+def seed_deals_as_the_second(args):
+    # Each in its own X server, so that no window of another run is in the way.
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font,
+                              prefix=["faketime", "-f", "2026-01-01 00:00:00"],
+                              env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"}) as game:
+        timed = deal_24(game)
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, args=["--seed", str(SECOND)]) as game:
+        seeded = deal_24(game)
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font,
+                              args=["--seed=%d" % (SECOND + 1)]) as game:
+        other = deal_24(game)
+    if differences(timed, seeded):
+        raise AssertionError("--seed %d deals another puzzle: %s, %s" % (
+            SECOND, save_failure(timed, "dealt_at_the_second"), save_failure(seeded, "seeded")))
+    check(differences(timed, other) > 500, "seed %d deals the same puzzle" % (SECOND + 1))
+
+
+def fontconfig_without_fonts(folder):
+    path = os.path.join(folder, "fonts.conf")
+    with open(path, "w") as config:
+        config.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
+    return path
+
+
+def font_found_from_elsewhere(args):
+    alone = tempfile.mkdtemp(prefix="zarnel-e2e-bin-")
+    with Xvfb() as xvfb:
+        try:
+            # Run from a folder without the font: it lies beside the binary
+            # (and fontconfig knows no fonts).
+            with Game(xvfb, args.zarnel, None,
+                      env={"FONTCONFIG_FILE": fontconfig_without_fonts(alone)}) as game:
+                game.wait_for("main menu", is_main_menu)
+            # A copy of the binary alone: the system's Bitstream Vera.
+            shutil.copy(args.zarnel, alone)
+            with Game(xvfb, os.path.join(alone, os.path.basename(args.zarnel)), None) as game:
+                game.wait_for("main menu", is_main_menu)
+        finally:
+            shutil.rmtree(alone, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(help_version_and_bad_options, seed_deals_as_the_second, font_found_from_elsewhere)

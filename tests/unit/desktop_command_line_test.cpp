@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop_command_line.h"
+
+namespace {
+
+CommandLine Parse(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "zarnel");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(DesktopCommandLine, AcceptedOptions)
+{
+    const struct {
+        std::vector<const char*> args;
+        CommandLine::Action action;
+        bool fullscreen;
+        int scale;
+        bool hasSeed;
+        std::uint32_t seed;
+    } cases[] = {
+        {{}, CommandLine::RUN, false, 0, false, 0},
+        {{"--fullscreen"}, CommandLine::RUN, true, 0, false, 0},
+        {{"--scale", "2"}, CommandLine::RUN, false, 2, false, 0},
+        {{"--scale=16"}, CommandLine::RUN, false, 16, false, 0},
+        {{"--scale", "1"}, CommandLine::RUN, false, 1, false, 0},
+        {{"--seed", "42"}, CommandLine::RUN, false, 0, true, 42},
+        {{"--seed=0"}, CommandLine::RUN, false, 0, true, 0},
+        {{"--seed", "4294967295"}, CommandLine::RUN, false, 0, true, 4294967295u},
+        {{"--seed", "007"}, CommandLine::RUN, false, 0, true, 7},
+        // A value that looks like an option is still the value.
+        {{"--seed", "5", "--seed", "6"}, CommandLine::RUN, false, 0, true, 6},
+        // Unambiguous abbreviations, as getopt_long takes them.
+        {{"--full", "--sc", "4", "--see=9"}, CommandLine::RUN, true, 4, true, 9},
+        {{"--fullscreen", "--"}, CommandLine::RUN, true, 0, false, 0},
+        // --help and --version act at once, whatever follows.
+        {{"--help"}, CommandLine::HELP, false, 0, false, 0},
+        {{"--h"}, CommandLine::HELP, false, 0, false, 0},
+        {{"--help", "--bogus"}, CommandLine::HELP, false, 0, false, 0},
+        {{"--version"}, CommandLine::VERSION, false, 0, false, 0},
+        {{"--fullscreen", "--version", "--seed"}, CommandLine::VERSION, true, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const char* arg : c.args)
+            line += std::string(" ") + arg;
+        SCOPED_TRACE("zarnel" + line);
+        CommandLine parsed = Parse(c.args);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.fullscreen, c.fullscreen);
+        EXPECT_EQ(parsed.scale, c.scale);
+        EXPECT_EQ(parsed.hasSeed, c.hasSeed);
+        EXPECT_EQ(parsed.seed, c.seed);
+        EXPECT_EQ(parsed.error, "");
+    }
+}
+
+TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* says; // part of the message
+    } cases[] = {
+        // Unknown options and arguments.
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--fullscreenx"}, "unknown option '--fullscreenx'"},
+        {{"-f"}, "unknown option '-f'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"--=3"}, "unknown option '--'"},
+        {{"--s", "3"}, "option '--s' is ambiguous"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"-"}, "unexpected argument '-'"},
+        {{""}, "unexpected argument ''"},
+        {{"--", "--help"}, "unexpected argument '--help'"},
+        {{"--bogus", "--help"}, "unknown option '--bogus'"},
+        // Values missing or where none belongs.
+        {{"--seed"}, "option '--seed' needs a value"},
+        {{"--scale"}, "option '--scale' needs a value"},
+        {{"--fullscreen", "--sc"}, "option '--scale' needs a value"},
+        {{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
+        {{"--help=1"}, "option '--help' takes no value"},
+        // Bad numbers.
+        {{"--seed="}, "bad seed ''"},
+        {{"--seed", "-1"}, "bad seed '-1'"},
+        {{"--seed", "+1"}, "bad seed '+1'"},
+        {{"--seed", " 1"}, "bad seed ' 1'"},
+        {{"--seed", "1 "}, "bad seed '1 '"},
+        {{"--seed", "0x10"}, "bad seed '0x10'"},
+        {{"--seed", "1e3"}, "bad seed '1e3'"},
+        {{"--seed", "4294967296"}, "bad seed '4294967296'"},
+        {{"--seed", "99999999999999999999999"}, "bad seed '99999999999999999999999'"},
+        {{"--seed", "--fullscreen"}, "bad seed '--fullscreen'"},
+        {{"--scale", "0"}, "bad scale '0'"},
+        {{"--scale", "17"}, "bad scale '17'"},
+        {{"--scale", "2.5"}, "bad scale '2.5'"},
+        {{"--scale", "-2"}, "bad scale '-2'"},
+        {{"--scale="}, "bad scale ''"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const char* arg : c.args)
+            line += std::string(" '") + arg + "'";
+        SCOPED_TRACE("zarnel" + line);
+        CommandLine parsed = Parse(c.args);
+        EXPECT_EQ(parsed.action, CommandLine::FAIL);
+        EXPECT_NE(parsed.error.find(c.says), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.rfind("zarnel: ", 0), 0u) << parsed.error;
+        EXPECT_NE(parsed.error.find("try 'zarnel --help'"), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(DesktopCommandLine, UsageListsEveryOption)
+{
+    std::string usage = CommandLineUsage();
+    for (const char* option : {"--fullscreen", "--scale N", "--seed N", "--help", "--version"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+} // namespace

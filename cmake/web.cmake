@@ -17,7 +17,7 @@ add_library(zarnel_platform_web STATIC
   src/platform/web_font_metrics.cpp
   src/platform/web_gnu_random.cpp
   src/platform/web_rand.cpp
-  src/platform/desktop_events.cpp)
+  src/platform/console_keys.cpp)
 target_include_directories(zarnel_platform_web PUBLIC src)
 
 # zarnel.js and zarnel.wasm, loaded by web/index.html, which sets up the

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "platform/console_buttons.h"
-#include "platform/desktop_events.h"
+#include "platform/console_keys.h"
 
 namespace {
 

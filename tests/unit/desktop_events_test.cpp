@@ -6,6 +6,7 @@
 #include "app/input.h"
 #include "kit/events.h"
 #include "kit/game_run.h"
+#include "platform/console_keys.h"
 #include "platform/desktop_events.h"
 #include "platform/platform.h"
 #include "support/game_harness.h"

@@ -5,8 +5,8 @@ faketime fixes the second that seeds the deal (see test_solved.py)."""
 
 import time
 
-from xgame import (C0, C3, Game, Xvfb, check, is_main_menu, is_solved_screen, main,
-                   menu_screen, puzzle_faces, save_failure)
+from xgame import (C0, C3, Game, WindowManager, Xvfb, check, is_main_menu, is_solved_screen,
+                   main, menu_screen, picture, puzzle_faces)
 
 SOLVED_AT = "2026-01-01 00:00:40"
 CROSSED_AT = "2026-01-01 00:00:00"
@@ -17,9 +17,9 @@ CROSSED_AT = "2026-01-01 00:00:00"
 BOTTOM_POINT = (159, 191)
 
 
-def start(xvfb, args, stamp):
+def start(xvfb, args, stamp, scale=3):
     return Game(xvfb, args.zarnel, args.font, prefix=["faketime", "-f", stamp],
-                env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"}, scale=3)
+                env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"}, scale=scale)
 
 
 def click_six_points(game):
@@ -93,5 +93,47 @@ def dragging_to_well_done(args):
         game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
 
 
+def in_fullscreen(check_picture):
+    """A check on the root window's screenshot: the picture at x3, centred
+    with black borders, passes check_picture."""
+    def shows(image):
+        found = picture(image)
+        return bool(found) and found[0] == 3 and check_picture(found[3])
+    return shows
+
+
+def fullscreen_with_black_borders(args):
+    # 1024x768 holds the picture three times over, with borders of 32 and
+    # 24 pixels: the pointer goes to the screen's pixels.
+    with Xvfb("1024x768") as xvfb, WindowManager(xvfb), \
+            start(xvfb, args, CROSSED_AT, scale=1) as game:
+        game.wait_managed()
+
+        def point_at(x, y):
+            game._xdotool("mousemove", str(32 + 3 * x + 1), str(24 + 3 * y + 1))
+
+        game.wait_for("main menu", is_main_menu)
+        game.key("F11")
+        image = game.wait_for("fullscreen main menu", in_fullscreen(is_main_menu),
+                              shoot=game.root_screenshot)
+        top, bottom = menu_screen(picture(image)[3])[1][0]
+        point_at(150, (top + bottom) // 2)
+        point_at(160, (top + bottom) // 2)
+        game.pointer_down()
+        time.sleep(0.1)
+        game.pointer_up()
+        game.wait_for("6-point puzzle", in_fullscreen(
+            lambda i: menu_screen(i) is None and puzzle_faces(i) == 5), shoot=game.root_screenshot)
+        point_at(*BOTTOM_POINT)
+        game.pointer_down()
+        for step in range(1, 6):
+            point_at(159 - 12 * step, 191 - 14 * step)
+            time.sleep(0.05)
+        game.wait_for("the point under the pointer", in_fullscreen(lambda i: disk_at(i, 99, 121)),
+                      shoot=game.root_screenshot)
+        game.pointer_up()
+
+
 if __name__ == "__main__":
-    main(hovering_then_clicking_a_button, dragging_a_known_point, dragging_to_well_done)
+    main(hovering_then_clicking_a_button, dragging_a_known_point, dragging_to_well_done,
+         fullscreen_with_black_borders)

@@ -21,8 +21,9 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
     // Once the game has ended the page's own buttons take the keys.
     if (!running)
         return false;
-    bool modifiers = e->altKey || e->ctrlKey || e->metaKey;
-    return events.Key(e->code, e->key, type == EMSCRIPTEN_EVENT_KEYDOWN, modifiers);
+    int mod = (e->altKey ? KMOD_ALT : 0) | (e->ctrlKey ? KMOD_CTRL : 0) |
+              (e->metaKey ? KMOD_META : 0) | (e->shiftKey ? KMOD_SHIFT : 0);
+    return events.Key(e->code, e->key, type == EMSCRIPTEN_EVENT_KEYDOWN, mod);
 }
 
 // A page position in screen pixels, whatever size the page shows the

@@ -90,27 +90,31 @@ SDLKey WebEvents::KeyFor(const char* code, const char* key)
     return SDLK_UNKNOWN;
 }
 
-bool WebEvents::Key(const char* code, const char* key, bool down, bool modifiers)
+bool WebEvents::Key(const char* code, const char* key, bool down, int mod)
 {
     SDLKey sym = KeyFor(code, key);
-    int button = sym == SDLK_UNKNOWN ? -1 : ConsoleButtonForKey(sym);
-    if (button < 0)
+    if (sym == SDLK_UNKNOWN)
         return false;
-    bool held = heldKeys.count(sym) != 0;
+    std::map<int, int>::iterator held = heldKeys.find(sym);
     if (down) {
-        // Browser shortcuts stay the browser's; the browser repeats held keys.
-        if (modifiers)
+        // The browser repeats held keys.
+        if (held != heldKeys.end())
+            return true;
+        // Browser shortcuts stay the browser's.
+        int button = ConsoleButtonForKeyPress(sym, (SDLMod)mod);
+        if (button < 0)
             return false;
-        if (!held) {
-            heldKeys.insert(sym);
-            PushButton(button, true);
-        }
-    } else if (held) {
-        // Released even when a modifier came down while it was held.
-        heldKeys.erase(sym);
-        PushButton(button, false);
+        heldKeys[sym] = button;
+        PushButton(button, true);
+        return true;
     }
-    return true;
+    if (held != heldKeys.end()) {
+        // The button it pressed, even when a modifier came or went meanwhile.
+        PushButton(held->second, false);
+        heldKeys.erase(held);
+        return true;
+    }
+    return ConsoleButtonForKey(sym) >= 0;
 }
 
 void WebEvents::Gamepad(const bool* pressed, int buttonCount, const double* axes, int axisCount)
@@ -151,10 +155,10 @@ void WebEvents::GamepadGone()
 
 void WebEvents::ReleaseAll()
 {
-    std::set<int> held;
+    std::map<int, int> held;
     held.swap(heldKeys);
-    for (int key : held)
-        PushButton(ConsoleButtonForKey((SDLKey)key), false);
+    for (const auto& key : held)
+        PushButton(key.second, false);
     if (pointerDown) {
         pointerDown = false;
         SDL_Event e;

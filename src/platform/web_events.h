@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
 // Turns the browser's input into the console's joystick events, as
@@ -17,10 +18,11 @@ public:
     void Reset();
 
     // A key went down or up: code and key are the DOM event's fields
-    // ("KeyX", "x"); modifiers says Alt, Ctrl or Meta is held, and a key
-    // pressed with one of them is never a console button. Returns true when
-    // the key stands for a console button, so the page leaves it alone.
-    bool Key(const char* code, const char* key, bool down, bool modifiers);
+    // ("KeyX", "x"); mod holds the KMOD masks held with it. A key pressed
+    // with Alt, Ctrl or Meta is no console button, but for the undo and redo
+    // shortcuts, as on the desktop. Returns true when the key stands for a
+    // console button, so the page leaves it alone.
+    bool Key(const char* code, const char* key, bool down, int mod);
 
     // One sample of a gamepad in the standard layout: pressed[i] for button
     // i, axes from -1 to 1. Changes since the last sample become events.
@@ -47,7 +49,7 @@ private:
     static SDLKey KeyFor(const char* code, const char* key);
 
     std::deque<SDL_Event> queue;
-    std::set<int> heldKeys;      // SDL keys down as console buttons
+    std::map<int, int> heldKeys; // SDL keys down, and the console button each holds
     std::set<int> pressedThisFrame; // console buttons (and -1, the pointer) pressed since the last frame
     bool padButtons[17];
     Sint16 padAxes[2];

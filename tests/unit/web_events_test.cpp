@@ -85,9 +85,9 @@ TEST(WebEvents, KeysFollowTheDesktopTable)
     };
     for (const Case& c : cases) {
         WebEvents events;
-        EXPECT_TRUE(events.Key(c.code, c.key, true, false)) << c.code;
+        EXPECT_TRUE(events.Key(c.code, c.key, true, KMOD_NONE)) << c.code;
         EXPECT_TRUE(OnlyButton(Frame(events), c.button, true)) << c.code;
-        EXPECT_TRUE(events.Key(c.code, c.key, false, false)) << c.code;
+        EXPECT_TRUE(events.Key(c.code, c.key, false, KMOD_NONE)) << c.code;
         EXPECT_TRUE(OnlyButton(Frame(events), c.button, false)) << c.code;
     }
 }
@@ -98,8 +98,8 @@ TEST(WebEvents, OtherKeysAreTheBrowsers)
     const char* codes[][2] = {{"ShiftLeft", "Shift"}, {"F5", "F5"}, {"KeyB", "b"}, {"Digit1", "1"},
                               {"ControlLeft", "Control"}, {"KeyE", "é"}};
     for (auto& c : codes) {
-        EXPECT_FALSE(events.Key(c[0], c[1], true, false)) << c[0];
-        EXPECT_FALSE(events.Key(c[0], c[1], false, false)) << c[0];
+        EXPECT_FALSE(events.Key(c[0], c[1], true, KMOD_NONE)) << c[0];
+        EXPECT_FALSE(events.Key(c[0], c[1], false, KMOD_NONE)) << c[0];
     }
     EXPECT_TRUE(Frame(events).empty());
 }
@@ -108,27 +108,54 @@ TEST(WebEvents, AKeyWithAModifierIsNeverAButton)
 {
     WebEvents events;
     // Ctrl+W closes the tab, Alt+Left goes back: the page must not take them.
-    EXPECT_FALSE(events.Key("KeyW", "w", true, true));
-    EXPECT_FALSE(events.Key("ArrowLeft", "ArrowLeft", true, true));
+    EXPECT_FALSE(events.Key("KeyW", "w", true, KMOD_CTRL));
+    EXPECT_FALSE(events.Key("ArrowLeft", "ArrowLeft", true, KMOD_CTRL));
     EXPECT_TRUE(Frame(events).empty());
-    EXPECT_TRUE(events.Key("KeyW", "w", false, true));
+    EXPECT_TRUE(events.Key("KeyW", "w", false, KMOD_CTRL));
     EXPECT_TRUE(Frame(events).empty());
 
     // Held before the modifier came: still released.
-    events.Key("ArrowUp", "ArrowUp", true, false);
+    events.Key("ArrowUp", "ArrowUp", true, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_UP, true));
-    events.Key("ArrowUp", "ArrowUp", false, true);
+    events.Key("ArrowUp", "ArrowUp", false, KMOD_CTRL);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_UP, false));
+
+    // The one exception, as on the desktop: undo and redo.
+    const struct {
+        const char* code;
+        const char* key;
+        int mod;
+        int button;
+    } shortcuts[] = {
+        {"KeyZ", "z", KMOD_CTRL, BUTTON_B},
+        {"KeyZ", "Z", KMOD_CTRL | KMOD_SHIFT, BUTTON_X},
+        {"KeyY", "y", KMOD_CTRL, BUTTON_X},
+        {"KeyZ", "z", KMOD_ALT, -1},
+        {"KeyY", "y", KMOD_NONE, -1},
+    };
+    for (const auto& c : shortcuts) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(events.Key(c.code, c.key, true, c.mod), c.button >= 0);
+        if (c.button >= 0) {
+            EXPECT_TRUE(OnlyButton(Frame(events), c.button, true));
+        }
+        // Let go without the modifier: the same button comes up.
+        events.Key(c.code, c.key, false, KMOD_NONE);
+        if (c.button >= 0) {
+            EXPECT_TRUE(OnlyButton(Frame(events), c.button, false));
+        }
+        EXPECT_TRUE(Frame(events).empty());
+    }
 }
 
 TEST(WebEvents, RepeatsAreOnePress)
 {
     WebEvents events;
     for (int i = 0; i < 3; i++)
-        events.Key("Space", " ", true, false);
+        events.Key("Space", " ", true, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_A, true));
-    events.Key("Space", " ", false, false);
-    events.Key("Space", " ", false, false);
+    events.Key("Space", " ", false, KMOD_NONE);
+    events.Key("Space", " ", false, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_A, false));
     EXPECT_TRUE(Frame(events).empty());
 }
@@ -136,9 +163,9 @@ TEST(WebEvents, RepeatsAreOnePress)
 TEST(WebEvents, APressShorterThanAFrameIsSeenInTwoFrames)
 {
     WebEvents events;
-    events.Key("ArrowDown", "ArrowDown", true, false);
-    events.Key("ArrowDown", "ArrowDown", false, false);
-    events.Key("Space", " ", true, false);
+    events.Key("ArrowDown", "ArrowDown", true, KMOD_NONE);
+    events.Key("ArrowDown", "ArrowDown", false, KMOD_NONE);
+    events.Key("Space", " ", true, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_DOWN, true));
     // The release waits, and what came after it keeps its order.
     std::vector<Seen> next = Frame(events);
@@ -150,9 +177,9 @@ TEST(WebEvents, APressShorterThanAFrameIsSeenInTwoFrames)
     EXPECT_TRUE(Frame(events).empty());
 
     // A press in one frame and its release in the next pass at once.
-    events.Key("KeyP", "p", true, false);
+    events.Key("KeyP", "p", true, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_START, true));
-    events.Key("KeyP", "p", false, false);
+    events.Key("KeyP", "p", false, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_START, false));
 }
 
@@ -228,8 +255,8 @@ TEST(WebEvents, PointerIsTheLeftMouseButtonInScreenPixels)
 TEST(WebEvents, LeavingThePageReleasesWhatIsHeld)
 {
     WebEvents events;
-    events.Key("ArrowLeft", "ArrowLeft", true, false);
-    events.Key("Space", " ", true, false);
+    events.Key("ArrowLeft", "ArrowLeft", true, KMOD_NONE);
+    events.Key("Space", " ", true, KMOD_NONE);
     events.Pointer(WebEvents::POINTER_DOWN, 40, 50);
     events.Pointer(WebEvents::POINTER_MOVE, -5, 260); // dragged past the edges
     EXPECT_EQ(Frame(events).size(), 4u);
@@ -248,6 +275,6 @@ TEST(WebEvents, LeavingThePageReleasesWhatIsHeld)
     // Nothing is left to release, and the keys press afresh.
     events.ReleaseAll();
     EXPECT_TRUE(Frame(events).empty());
-    events.Key("Space", " ", true, false);
+    events.Key("Space", " ", true, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_A, true));
 }

@@ -38,7 +38,7 @@ void Tap(int button)
 }
 
 // Holds A and the direction for frames frames: a move of the selected point.
-void Move(int direction, int frames)
+void MoveHeld(int direction, int frames)
 {
     run->Press(BUTTON_A);
     Check();
@@ -73,17 +73,33 @@ int main()
         Tap(BUTTON_DOWN);
         Tap(BUTTON_LEFT);
         Tap(BUTTON_UP);
-        Move(BUTTON_RIGHT, 20);
-        Move(BUTTON_DOWN, 20);
-        Move(BUTTON_LEFT, 10);
+        MoveHeld(BUTTON_RIGHT, 20);
+        MoveHeld(BUTTON_DOWN, 20);
+        MoveHeld(BUTTON_LEFT, 10);
         Expect(game->menu->shown == SCREEN_NONE, "no screen while playing");
+
+        // The aids and the pointer: crossings shown, the next point, a drag
+        // of the bottom point, undone and redone.
+        Tap(BUTTON_SELECT);
+        Tap(BUTTON_R);
+        run->PointerDown(159, 191);
+        Check();
+        for (int i = 1; i <= 5; i++) {
+            run->PointerMove(159 - 8 * i, 191 - 10 * i);
+            Check();
+        }
+        run->PointerUp(119, 141);
+        Check();
+        Tap(BUTTON_B);
+        Tap(BUTTON_X);
+        Tap(BUTTON_SELECT);
 
         Tap(BUTTON_START);
         Expect(game->menu->shown == SCREEN_PAUSE, "the pause screen");
         Tap(BUTTON_DOWN);
         Tap(BUTTON_A); // Reset
         Expect(game->menu->shown == SCREEN_NONE && game->mode == MODE_PLAY, "a reset puzzle");
-        Move(BUTTON_UP, 5);
+        MoveHeld(BUTTON_UP, 5);
         Tap(BUTTON_START);
         Tap(BUTTON_DOWN);
         Tap(BUTTON_DOWN);

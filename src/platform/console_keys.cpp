@@ -2,6 +2,8 @@
 
 #include "platform/console_buttons.h"
 
+#include <string.h>
+
 int ConsoleButtonForKey(SDLKey key)
 {
     switch (key) {
@@ -81,4 +83,15 @@ int ConsoleButtonForHat(Uint8 hat)
     case SDL_HAT_RIGHTUP: return BUTTON_UP_RIGHT;
     default: return -1;
     }
+}
+
+SDL_Event ConsoleButtonEvent(int button, bool down)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.which = 0;
+    e.jbutton.button = (Uint8)button;
+    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
 }

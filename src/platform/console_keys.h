@@ -20,3 +20,5 @@ bool IsFullscreenToggle(SDLKey key, SDLMod mod);
 int ConsoleButtonForGamepad(int button);
 // The console direction button for a hat position, or -1 when centred.
 int ConsoleButtonForHat(Uint8 hat);
+// Joystick 0's event for a console button going down or up.
+SDL_Event ConsoleButtonEvent(int button, bool down);

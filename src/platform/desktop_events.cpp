@@ -5,21 +5,10 @@
 
 #include <string.h>
 
-static SDL_Event ButtonEvent(int button, bool down)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.which = 0;
-    e.jbutton.button = (Uint8)button;
-    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return e;
-}
-
 SDL_Event DesktopEvents::ReleaseFocusPause()
 {
     focusPause = false;
-    return ButtonEvent(BUTTON_START, false);
+    return ConsoleButtonEvent(BUTTON_START, false);
 }
 
 DesktopEvents::DesktopEvents()
@@ -53,7 +42,7 @@ int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
             keyButton[key] = -1;
             if (held < 0)
                 return 0;
-            out[0] = ButtonEvent(held, false);
+            out[0] = ConsoleButtonEvent(held, false);
             return 1;
         }
         // The window system repeats held keys; the console's buttons send
@@ -68,7 +57,7 @@ int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
         if (button < 0)
             return 0;
         keyButton[key] = button;
-        out[0] = ButtonEvent(button, true);
+        out[0] = ConsoleButtonEvent(button, true);
         return 1;
     }
     case SDL_ACTIVEEVENT:
@@ -80,7 +69,7 @@ int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
         if (in.active.gain || !(in.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) || focusPause)
             return 1;
         focusPause = true;
-        out[1] = ButtonEvent(BUTTON_START, true);
+        out[1] = ConsoleButtonEvent(BUTTON_START, true);
         return 2;
     case SDL_QUIT:
         quit = true;
@@ -93,9 +82,9 @@ int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
             return 0;
         int n = 0;
         if (hatButton >= 0)
-            out[n++] = ButtonEvent(hatButton, false);
+            out[n++] = ConsoleButtonEvent(hatButton, false);
         if (button >= 0)
-            out[n++] = ButtonEvent(button, true);
+            out[n++] = ConsoleButtonEvent(button, true);
         hatButton = button;
         return n;
     }
@@ -108,7 +97,7 @@ int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
         int button = ConsoleButtonForGamepad(in.jbutton.button);
         if (button < 0)
             return 0;
-        out[0] = ButtonEvent(button, in.type == SDL_JOYBUTTONDOWN);
+        out[0] = ConsoleButtonEvent(button, in.type == SDL_JOYBUTTONDOWN);
         return 1;
     }
     case SDL_JOYBALLMOTION:

@@ -25,17 +25,6 @@ const CodeKey codeKeys[] = {
     {"ShiftRight", SDLK_RSHIFT},
 };
 
-SDL_Event ButtonEvent(int button, bool down)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.jbutton.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.which = 0;
-    e.jbutton.button = (Uint8)button;
-    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return e;
-}
-
 } // namespace
 
 int ConsoleButtonForStandardGamepad(int index)
@@ -204,7 +193,7 @@ void WebEvents::Pointer(PointerAction action, int x, int y)
 
 void WebEvents::PushButton(int button, bool down)
 {
-    queue.push_back(ButtonEvent(button, down));
+    queue.push_back(ConsoleButtonEvent(button, down));
 }
 
 int WebEvents::Poll(SDL_Event* event)

@@ -3,8 +3,8 @@
 # itself, so SDL here is only Emscripten's headers. The font is passed in as
 # ZARNEL_FONT: find_file cannot look outside Emscripten's root.
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
-# clang's view of tlist.h's typed Remove, and M_PI in Emscripten's SDL headers.
-add_compile_options(-Wno-overloaded-virtual -Wno-macro-redefined)
+# M_PI in Emscripten's SDL headers.
+add_compile_options(-Wno-macro-redefined)
 set(ZARNEL_TESTS OFF CACHE BOOL "" FORCE)
 set(ZARNEL_E2E OFF CACHE BOOL "" FORCE)
 set(ZARNEL_BENCH OFF CACHE BOOL "" FORCE)

@@ -3,10 +3,8 @@ red and their count in the corner, B (z) takes a move back."""
 
 import time
 
-from PIL import Image, ImageFilter
-
-from xgame import (C1, C2, HEIGHT, WIDTH, Game, Xvfb, check, count, dark_pixels,
-                   is_main_menu, main, menu_screen, puzzle_faces)
+from xgame import (WIDTH, Game, Xvfb, check, count, dark_pixels, face_groups, is_main_menu,
+                   main, menu_screen, puzzle_faces)
 
 WARNING = (0xD8, 0x43, 0x2E)
 # The counter's corner: "Crossings: N" in the 8-point font at the top left.
@@ -18,28 +16,9 @@ CROSSED_AT = "2026-01-01 00:00:00"
 def face_centres(image):
     """Centres of the point faces in colours 1 and 2 (the selected point's
     face is the background colour and does not show), sorted."""
-    mask = Image.new("L", image.size)
-    mask.putdata([255 if p in (C1, C2) else 0 for p in image.getdata()])
-    core = [v > 0 for v in mask.filter(ImageFilter.MinFilter(3)).getdata()]
-    seen = set()
-    centres = []
-    for start in range(WIDTH * HEIGHT):
-        if not core[start] or start in seen:
-            continue
-        stack, cells = [start], []
-        seen.add(start)
-        while stack:
-            i = stack.pop()
-            cells.append(i)
-            x, y = i % WIDTH, i // WIDTH
-            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                j = ny * WIDTH + nx
-                if 0 <= nx < WIDTH and 0 <= ny < HEIGHT and core[j] and j not in seen:
-                    seen.add(j)
-                    stack.append(j)
-        centres.append((sum(c % WIDTH for c in cells) / len(cells),
-                        sum(c // WIDTH for c in cells) / len(cells)))
-    return sorted(centres)
+    return sorted((sum(c % WIDTH for c in cells) / len(cells),
+                   sum(c // WIDTH for c in cells) / len(cells))
+                  for cells in face_groups(image))
 
 
 def same_places(a, b, slack=1.0):

@@ -508,34 +508,41 @@ def dark_pixels(image, area):
     return sum(1 for r, g, b in image.crop(area).getdata() if r + g + b < 330)
 
 
-def blobs(mask, width, height):
-    """Number of 4-connected groups of true cells."""
+def groups(mask, width, height):
+    """The 4-connected groups of true cells, each a list of cell indices."""
     seen = set()
-    groups = 0
+    found = []
     for start in range(width * height):
         if not mask[start] or start in seen:
             continue
-        groups += 1
-        stack = [start]
+        stack, cells = [start], []
         seen.add(start)
         while stack:
             i = stack.pop()
+            cells.append(i)
             x, y = i % width, i // width
             for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
                 j = ny * width + nx
                 if 0 <= nx < width and 0 <= ny < height and mask[j] and j not in seen:
                     seen.add(j)
                     stack.append(j)
-    return groups
+        found.append(cells)
+    return found
 
 
-def puzzle_faces(image):
-    """How many point faces in colours 1 and 2 are drawn: what is left of
-    those colours once one-pixel lines are worn away."""
+def face_groups(image):
+    """The point faces in colours 1 and 2 that are drawn, as groups of
+    pixels: what is left of those colours once one-pixel lines are worn
+    away."""
     mask = Image.new("L", image.size)
     mask.putdata([255 if p in (C1, C2) else 0 for p in image.getdata()])
     core = mask.filter(ImageFilter.MinFilter(3))
-    return blobs([v > 0 for v in core.getdata()], WIDTH, HEIGHT)
+    return groups([v > 0 for v in core.getdata()], WIDTH, HEIGHT)
+
+
+def puzzle_faces(image):
+    """How many point faces in colours 1 and 2 are drawn."""
+    return len(face_groups(image))
 
 
 # ---- Running checks ------------------------------------------------------

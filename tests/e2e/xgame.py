@@ -56,7 +56,27 @@ def save_failure(image, name):
         return "(not saved)"
 
 
-class Xvfb:
+class Server:
+    """A program that serves the tests in the background (self.proc), ended
+    when the block that started it is left."""
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class Xvfb(Server):
     """A private X server on a free display number."""
 
     def __init__(self, size="640x480"):
@@ -84,23 +104,8 @@ class Xvfb:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
 
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-
-
-class WindowManager:
+class WindowManager(Server):
     """Openbox on an Xvfb, for what only a window manager does: maximising,
     fullscreen requests, decorations."""
 
@@ -120,21 +125,6 @@ class WindowManager:
                 time.sleep(0.05)
         finally:
             x.close()
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 def game_env(**changes):

@@ -31,7 +31,7 @@ void ShowMainMenu(Game* game)
 
 void StartPuzzle(Game* game, unsigned points)
 {
-    srand(1);
+    game->random.Seed(1);
     game->SetMode(MODE_MENU);
     game->puzzle->pointCount = points;
     game->SetMode(MODE_PLAY);

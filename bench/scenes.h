@@ -3,7 +3,7 @@
 #include "app/game.h"
 
 // The kit's real Game under whatever SDL video driver is set (the dummy one
-// unless the caller chose another), with a frozen clock and rand() seeded,
+// unless the caller chose another), with a frozen clock and the game's generator seeded,
 // so every run draws the same frames. One at a time.
 Game* StartGame();
 // Stops the game, deletes it and quits SDL.

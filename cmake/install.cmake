@@ -9,16 +9,7 @@ endif()
 include(GNUInstallDirs)
 set(ZARNEL_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zarnel)
 
-find_program(ZARNEL_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH
-  DOC "Python 3 with PIL, for drawing the icon")
-if(NOT ZARNEL_PYTHON)
-  message(FATAL_ERROR "/usr/bin/python3 not found: install python3-pil (scripts/install-deps)")
-endif()
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/zarnel-48.png
-  COMMAND ${ZARNEL_PYTHON} ${CMAKE_SOURCE_DIR}/packaging/draw-icon.py 48 ${CMAKE_BINARY_DIR}/zarnel-48.png
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/draw-icon.py
-  COMMENT "Drawing the 48x48 icon")
-add_custom_target(zarnel_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/zarnel-48.png)
+zarnel_draw_icon(48 ${CMAKE_BINARY_DIR}/zarnel-48.png)
 
 file(RELATIVE_PATH ZARNEL_LAUNCHER_TO_GAME
   /${CMAKE_INSTALL_BINDIR} /${ZARNEL_GAME_DIR})

@@ -44,7 +44,7 @@ void GameRun::Start(unsigned seed)
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
-    srand(seed);
+    game->random.Seed(seed);
     now = 0;
     game->frameTime = 0;
     pointerState = 0;

@@ -23,7 +23,7 @@ public:
     ~GameRun();
 
     // Builds the game's objects afresh on the main menu: events left in the
-    // queue dropped, rand() seeded with seed, the clock at 0, frame time 0.
+    // queue dropped, the game's generator seeded with seed, the clock at 0, frame time 0.
     // Stops the previous run first if it still has its objects.
     void Start(unsigned seed);
     // Destroys the objects, if they exist.

@@ -4,7 +4,7 @@
 
 #include "app/game.h"
 #include "menu/menu.h"
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
 

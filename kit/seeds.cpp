@@ -13,7 +13,7 @@ unsigned FindSeed(Game* game, unsigned points, bool solved, unsigned limit)
     Uint32 count = puzzle->pointCount;
     unsigned found = 0;
     for (unsigned seed = 1; seed <= limit && !found; seed++) {
-        srand(seed);
+        game->random.Seed(seed);
         puzzle->pointCount = points;
         puzzle->SetActive(true);
         if (puzzle->IsCrossingFree() == solved)

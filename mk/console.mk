@@ -18,7 +18,7 @@ console: console-test
 	mkdir -p $(CONSOLE_PACKAGE)
 	arm-linux-gnueabi-strip -o $(CONSOLE_PACKAGE)/zarnel.gpe $(CONSOLE_BUILD)/zarnel
 	cp $(CONSOLE_BUILD)/Vera.ttf $(CONSOLE_PACKAGE)/
-	/usr/bin/python3 packaging/draw-icon.py 32 $(CONSOLE_PACKAGE)/zarnel.png
+	cp $(CONSOLE_BUILD)/zarnel-32.png $(CONSOLE_PACKAGE)/zarnel.png
 	sed "s|@COMPILER@|$$(arm-linux-gnueabi-g++ --version | head -1)|" \
 		packaging/readme-console.txt > $(CONSOLE_PACKAGE)/README.txt
 	cd dist && zip -qr zarnel-console.zip zarnel-console
@@ -63,5 +63,5 @@ console-clean:
 # -pedantic-errors and warnings as errors, as the console's own compilers
 # (GCC 3.4 to 4.2) would take them. No tests: GoogleTest needs C++14.
 c98: deps
-	cmake --preset c98
+	$(call configure,c98) -DZARNEL_WERROR=ON
 	$(call compile,c98)

@@ -2,12 +2,9 @@
 # zarnel.wasm, Vera.ttf) with Debian's Emscripten, `make web-serve` serves it
 # on 127.0.0.1, `make web-test` plays it in headless Chromium.
 
-WEB_BUILD ?= build-web
+WEB_BUILD := build-web
 WEB_DIST ?= dist/web
 WEB_PORT ?= 8320
-WEB_FONT ?= /usr/share/fonts/truetype/ttf-bitstream-vera/Vera.ttf
-# Debian's emcc finds its JavaScript optimiser's parser (acorn) there.
-WEB_ENV = NODE_PATH=/usr/share/nodejs
 
 .PHONY: web web-deps web-serve web-test web-bench web-clean
 
@@ -15,24 +12,21 @@ web-deps:
 	scripts/install-deps web
 
 web: web-deps
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DZARNEL_PLATFORM=web -DZARNEL_WERROR=$(WERROR) -DZARNEL_FONT=$(WEB_FONT)
-	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	$(call configure,web)
+	$(call compile,web)
 	rm -rf $(WEB_DIST)
 	mkdir -p $(WEB_DIST)
-	cp web/index.html $(WEB_BUILD)/zarnel.js $(WEB_BUILD)/zarnel.wasm $(WEB_FONT) $(WEB_DIST)/
+	cp web/index.html $(WEB_BUILD)/zarnel.js $(WEB_BUILD)/zarnel.wasm $(WEB_BUILD)/Vera.ttf $(WEB_DIST)/
 	@echo "web page: $(WEB_DIST)/ (js + wasm gzipped: $$(cat $(WEB_DIST)/zarnel.js $(WEB_DIST)/zarnel.wasm | gzip -9 | wc -c) bytes)"
 
 web-serve: web
 	@echo "Zarnel: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	cd $(WEB_DIST) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
-# The desktop build makes the reference frames the page is compared with.
+# The browser tests are CTest tests of the desktop build (label web), which
+# also draws the reference frames the page is compared with.
 web-test: web build
-	cmake --build $(BUILD) -j $(JOBS) --target zarnel_web_frame
-	cd tests/web && ZARNEL_WEB_DIST=$(CURDIR)/$(WEB_DIST) \
-	  ZARNEL_WEB_FRAME=$(CURDIR)/$(BUILD)/tests/web/zarnel_web_frame \
-	  node --test --test-concurrency=1
+	ZARNEL_WEB_DIST=$(CURDIR)/$(WEB_DIST) ctest --preset desktop -L '^web$$'
 
 web-clean:
 	rm -rf $(WEB_BUILD) $(WEB_DIST)

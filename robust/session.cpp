@@ -110,12 +110,12 @@ int main()
     // Solve: a deal that is already crossing-free is solved by letting go of A.
     unsigned seed = kit::FindSeed(game, 6, true);
     Expect(seed != 0, "a crossing-free deal of 6 points");
-    srand(seed);
+    game->random.Seed(seed);
     Tap(BUTTON_A); // 6 Points
     Expect(game->mode == MODE_PLAY && game->puzzle->IsCrossingFree(), "a solved deal");
     Tap(BUTTON_A);
     Expect(game->menu->shown == SCREEN_SOLVED, "Well Done!");
-    srand(seed);
+    game->random.Seed(seed);
     Tap(BUTTON_A); // New game, dealt from the same seed
     Expect(game->menu->shown == SCREEN_NONE && game->mode == MODE_PLAY, "a new game");
     Tap(BUTTON_A);

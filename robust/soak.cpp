@@ -12,7 +12,7 @@ namespace {
 
 Uint32 state = 2463534242u;
 
-// xorshift32: the game's rand() stays the game's own.
+// xorshift32: the game's generator stays the game's own.
 Uint32 Next()
 {
     state ^= state << 13;

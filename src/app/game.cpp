@@ -41,9 +41,9 @@ Game::Game()
     frameTime = 0;
     unsigned int seed;
     if (platform::ChosenSeed(&seed))
-        srand(seed);
+        random.Seed(seed);
     else
-        srand(time(NULL));
+        random.Seed((unsigned int)time(NULL));
 }
 
 Game::~Game()
@@ -67,7 +67,7 @@ void Game::Start()
     // before the Canvas has set ScreenAspect and must not depend on it.
     view = new View(this);
     menu = new Menu(this);
-    canvas = new Canvas(this);
+    canvas = new Canvas(screen, view);
     puzzle = new Puzzle(this);
     input = new Input(this);
     palette = new Palette();
@@ -143,5 +143,10 @@ void Game::SetMode(int newMode)
 
 int Game::Random()
 {
-    return rand();
+    return random.Next();
+}
+
+bool Game::Finished()
+{
+    return mode == MODE_QUIT;
 }

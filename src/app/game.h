@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "app/gnu_random.h"
 #include "app/palette.h"
+#include "platform/frame_loop.h"
 
 class Canvas;
 class Input;
@@ -18,11 +20,11 @@ enum GameMode {
 
 // The one game of the process: owns every other object, borrows the screen
 // from SDL, and runs the frame loop.
-class Game {
+class Game : public platform::FrameLoop {
 public:
     // Starts SDL video and opens the 320x240 32-bit screen (exits with status
-    // 1 if either fails), then seeds rand() with the time, or with the seed
-    // the player chose (platform::ChosenSeed).
+    // 1 if either fails), then seeds the random generator with the time, or
+    // with the seed the player chose (platform::ChosenSeed).
     Game();
     // Releases nothing: Stop has already destroyed the owned objects.
     ~Game();
@@ -34,7 +36,8 @@ public:
     void Render();
     // Switches the mode; see GameMode.
     void SetMode(int mode);
-    // The next value of rand(): the only source of randomness.
+    // The next value of the game's generator, which draws as the GNU C
+    // library's rand() does: the only source of randomness.
     int Random();
 
     // The three stages of Run, kept apart so that tests can drive single
@@ -44,6 +47,8 @@ public:
     void Start();
     void Frame();
     void Stop();
+    // True once the mode is MODE_QUIT.
+    bool Finished();
 
     Menu* menu;       // owned
     View* view;       // owned
@@ -52,7 +57,7 @@ public:
     Input* input;     // owned
     Palette* palette; // owned
     SDL_Surface* screen; // borrowed from SDL, released by SDL_Quit
-    int mode;            // a GameMode; only Run reads it
+    int mode;            // a GameMode; the loop ends at MODE_QUIT
     Uint32 frameTime;    // milliseconds of the previous frame
 
     // The millisecond clock the loop reads: SDL_GetTicks unless a test
@@ -61,6 +66,8 @@ public:
     // The second clock reading of the last frame, the start of the next
     // frame's time.
     Uint32 last;
+    // Seeded once by the constructor; tests reseed it to deal a known puzzle.
+    GnuRandom random;
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

@@ -119,5 +119,5 @@ void Input::Clear()
 {
     memset(current, 0, sizeof current);
     memset(previous, 0, sizeof previous);
-    pointer.Clear();
+    pointer.BeginPoll();
 }

@@ -61,8 +61,3 @@ void Pointer::Apply(const SDL_Event& event)
         break;
     }
 }
-
-void Pointer::Clear()
-{
-    BeginPoll();
-}

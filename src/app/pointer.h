@@ -10,14 +10,13 @@ class Pointer {
 public:
     Pointer();
 
-    // Forgets the previous poll's events; the position and level stay.
+    // Forgets the previous poll's events; the position and level stay. Also
+    // what Input::Clear does to the pointer: a button still held reads as
+    // held, with no fresh press.
     void BeginPoll();
     // Takes one SDL event; anything but motion, the primary button and a lost
     // input focus is left alone.
     void Apply(const SDL_Event& event);
-    // Forgets this poll's events, as Input::Clear does with the keys: a
-    // button still held reads as held, with no fresh press.
-    void Clear();
 
     int x, y;           // latest position
     bool down;          // the primary button is held

@@ -149,6 +149,8 @@ void Menu::Activate()
             puzzle->NewPuzzle();
             Show(SCREEN_NONE);
         } else if (id == ID_SOLVED_MAIN_MENU) {
+            // Finds nothing left to discard once SetMode(MODE_MENU) would
+            // have; kept, as the solved screen has always done it.
             puzzle->SetActive(false);
             owner->SetMode(MODE_MENU);
         }

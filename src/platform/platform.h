@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
-class Game;
+#include "platform/frame_loop.h"
 
-// What the game needs of the machine it runs on. The console build passes
-// SDL through as it is; the desktop build makes the keyboard, a gamepad and
-// the window look like the console's joystick 0.
+// What the game needs of the machine it runs on, one flavour per folder: the
+// console (console/) passes SDL through as it is; the desktop (desktop/) and
+// the browser (web/) make the keyboard, a gamepad and the pointer look like
+// the console's joystick 0, and the browser also stands in for SDL's video
+// and SDL_ttf.
 namespace platform {
 
 // Called by main first, with its arguments. The desktop reads its options
@@ -29,9 +31,9 @@ bool OpenControls(SDL_Joystick** joystick);
 // joystick 0: button events with the console's button numbers, axis events.
 int PollEvent(SDL_Event* event);
 
-// Runs the game's frame loop (Game::Run, or the same Start, Frame and Stop
-// driven by the machine's own frame clock).
-void RunGame(Game* game);
+// Runs the game's frame loop: the loop's own Run, or its Start, Frame and
+// Stop driven by the machine's own frame clock.
+void RunGame(FrameLoop* loop);
 
 // True once the player has asked the window system to close the game.
 bool QuitRequested();

@@ -1,11 +1,11 @@
-#include "app/game.h"
+#include "platform/frame_loop.h"
 #include "platform/platform.h"
 
 namespace platform {
 
-void RunGame(Game* game)
+void RunGame(FrameLoop* loop)
 {
-    game->Run();
+    loop->Run();
 }
 
 } // namespace platform

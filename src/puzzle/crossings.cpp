@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 #include "puzzle/puzzle.h"
 
 static Uint32 Bits(float f)

@@ -68,14 +68,14 @@ void Puzzle::Generate(Uint32 n)
 
     // Thin the strip by n / 8 edges, each between two nodes of degree above 2.
     int k = n >> 3;
-    int c = nodes->Count();
+    int nodeCount = nodes->Count();
     int removed = 0;
     while (removed < k) {
         // Without such an edge no attempt could succeed: stop short rather
         // than loop for ever (never the case for 6, 12 or 24 points).
         if (!HasRemovableEdge(nodes))
             break;
-        Node* v = nodes->Get(owner->Random() % c);
+        Node* v = nodes->Get(owner->Random() % nodeCount);
         int degree = Degree(v);
         if (degree <= 2)
             continue;

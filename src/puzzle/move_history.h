@@ -38,9 +38,6 @@ public:
     // is none.
     bool Redo(Move* move);
 
-    int DoneCount() const { return (int)done; }
-    int UndoneCount() const { return (int)(moves.size() - done); }
-
 private:
     MoveHistory(const MoveHistory&);
     MoveHistory& operator=(const MoveHistory&);

@@ -4,7 +4,7 @@
 #include "app/input.h"
 #include "menu/menu.h"
 #include "puzzle/clockwise.h"
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
 

@@ -112,7 +112,10 @@ public:
     // "Crossings: N" in the top-left corner, in screen pixels.
     void DrawCrossingCount();
 
-    Game* owner; // borrowed: the game that created this object
+    // Borrowed: the game that created this object. Through it the puzzle
+    // opens the menu's screens while the menu's buttons deal new puzzles: a
+    // circle kept because the order of those calls is the game's.
+    Game* owner;
     TTypedList<Node>* nodes; // owning; null while inactive
     Node* selected;          // borrowed from nodes
     float spin;              // cursor rotation, radians

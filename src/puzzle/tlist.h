@@ -9,6 +9,7 @@ public:
     TList();
     virtual ~TList();
 
+    // Put, Delete and Clear complete the list; the game itself never calls them.
     virtual void Put(int index, void* item);
     // Returns the slot the item went to.
     virtual int Add(void* item);

@@ -1,7 +1,6 @@
 #include "render/canvas.h"
 
-#include "app/game.h"
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 #include "render/raster.h"
 #include "render/view.h"
 
@@ -35,7 +34,7 @@ static float Clamp(float v, float low, float high)
     return v < low ? low : (v > high ? high : v);
 }
 
-Canvas::Canvas(Game* owner) : owner(owner), space(SPACE_SCREEN)
+Canvas::Canvas(SDL_Surface* screen, View* view) : screen(screen), view(view), space(SPACE_SCREEN)
 {
     ScreenAspect = 0.75f;
 }
@@ -49,8 +48,8 @@ void Canvas::ToScreen(float& x, float& y)
 {
     if (space != SPACE_WORLD)
         return;
-    x = owner->view->ToScreenX(x);
-    y = owner->view->ToScreenY(y);
+    x = view->ToScreenX(x);
+    y = view->ToScreenY(y);
 }
 
 bool Canvas::ClipSegment(float& x0, float& y0, float& x1, float& y1)
@@ -134,7 +133,7 @@ void Canvas::DrawLine(float x0, float y0, float x1, float y1, Uint32 colour)
     ToScreen(x1, y1);
     if (!ClipSegment(x0, y0, x1, y1))
         return;
-    RasterLine(ToPixelX(x0), ToPixelY(y0), ToPixelX(x1), ToPixelY(y1), owner->screen, colour);
+    RasterLine(ToPixelX(x0), ToPixelY(y0), ToPixelX(x1), ToPixelY(y1), screen, colour);
 }
 
 void Canvas::FillRect(float x0, float y0, float x1, float y1, Uint32 colour)
@@ -147,7 +146,7 @@ void Canvas::FillRect(float x0, float y0, float x1, float y1, Uint32 colour)
     int py0 = ToPixelY(y0);
     int px1 = ToPixelX(x1);
     int py1 = ToPixelY(y1);
-    if (!owner->screen)
+    if (!screen)
         return;
     // The far edges are exclusive; the colour goes in unblended.
     SDL_Rect box;
@@ -155,7 +154,7 @@ void Canvas::FillRect(float x0, float y0, float x1, float y1, Uint32 colour)
     box.y = (Sint16)py0;
     box.w = (Uint16)(px1 - px0);
     box.h = (Uint16)(py1 - py0);
-    SDL_FillRect(owner->screen, &box, colour);
+    SDL_FillRect(screen, &box, colour);
 }
 
 void Canvas::DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Color colour)
@@ -172,7 +171,7 @@ void Canvas::DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Co
     at.y = (Sint16)ToPixelY(y);
     at.w = 0;
     at.h = 0;
-    SDL_BlitSurface(rendered, NULL, owner->screen, &at);
+    SDL_BlitSurface(rendered, NULL, screen, &at);
     SDL_FreeSurface(rendered);
 }
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-class Game;
+class View;
 
 // Screen height over screen width: 0.75 once a Canvas exists. Normalised
 // screen x runs from 0 to 1 / ScreenAspect, y from 0 to 1.
@@ -23,8 +23,9 @@ int ToPixelY(float y);
 // to the raster primitives, SDL's box fill or SDL_ttf, on the game's screen.
 class Canvas {
 public:
-    // Screen space; sets ScreenAspect.
-    explicit Canvas(Game* owner);
+    // Screen space; sets ScreenAspect. Draws on screen, mapping world space
+    // through view; both are borrowed and read on every call.
+    Canvas(SDL_Surface* screen, View* view);
 
     // Stays in force until changed; any value but SPACE_WORLD is screen space.
     void SetSpace(int space);
@@ -54,8 +55,9 @@ public:
     // lies wholly outside.
     bool ClipRect(float& x0, float& y0, float& x1, float& y1);
 
-    Game* owner; // borrowed: the game that created this object
-    int space;   // a Space
+    SDL_Surface* screen; // borrowed: the game's screen surface, or null
+    View* view;          // borrowed: the game's view
+    int space;           // a Space
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

@@ -8,6 +8,8 @@ static Uint8* PixelAddress(SDL_Surface* surface, int x, int y)
     return (Uint8*)surface->pixels + y * surface->pitch + x * surface->format->BytesPerPixel;
 }
 
+// The 1- to 3-byte paths here and in PutPixel stay for any surface; the game
+// draws only on its 4-byte screen.
 Uint32 ReadPixel(SDL_Surface* surface, int x, int y)
 {
     Uint8* p = PixelAddress(surface, x, y);

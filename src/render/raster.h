@@ -17,7 +17,7 @@ void PutPixel(int x, int y, SDL_Surface* surface, Uint32 colour);
 // Bresenham line, both ends included.
 void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour);
 // Wu's line with a 16-bit accumulator; draws nothing unless all four
-// coordinates lie on the 320x240 screen.
+// coordinates lie on the 320x240 screen. Arcs may ask for it; the game never does.
 void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour);
 // Filled circle from horizontal spans, each row drawn once. Rejected only
 // when wholly outside the surface's clip rect.

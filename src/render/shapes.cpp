@@ -1,6 +1,5 @@
 #include <math.h>
 
-#include "app/game.h"
 #include "render/canvas.h"
 #include "render/raster.h"
 #include "render/view.h"
@@ -9,7 +8,7 @@ void Canvas::DrawArc(float cx, float cy, float r, float a0, float a1, Uint32 col
 {
     ToScreen(cx, cy);
     if (space == SPACE_WORLD)
-        r = owner->view->ScaleLength(r);
+        r = view->ScaleLength(r);
 
     // Nine points, eight chords. Each chord starts where clipping left the
     // previous one, on the border if that one left the screen.
@@ -26,9 +25,9 @@ void Canvas::DrawArc(float cx, float cy, float r, float a0, float a1, Uint32 col
             continue;
         int x0 = ToPixelX(sx), y0 = ToPixelY(sy), x1 = ToPixelX(px), y1 = ToPixelY(py);
         if (antialias)
-            RasterLineAA(x0, y0, x1, y1, owner->screen, colour);
+            RasterLineAA(x0, y0, x1, y1, screen, colour);
         else
-            RasterLine(x0, y0, x1, y1, owner->screen, colour);
+            RasterLine(x0, y0, x1, y1, screen, colour);
     }
 }
 
@@ -36,7 +35,7 @@ void Canvas::FillDisk(float cx, float cy, float r, Uint32 colour)
 {
     ToScreen(cx, cy);
     if (space == SPACE_WORLD)
-        r = owner->view->ScaleLength(r);
+        r = view->ScaleLength(r);
 
     // Drawn whole or not at all: every corner of the bounding box must be
     // visible, so every span lands on the screen.
@@ -46,5 +45,5 @@ void Canvas::FillDisk(float cx, float cy, float r, Uint32 colour)
           top >= 0 && top < 1 && bottom >= 0 && bottom < 1))
         return;
     // The radius scales like a vertical distance, for the width too.
-    RasterDisk((Sint16)ToPixelX(cx), (Sint16)ToPixelY(cy), (Sint16)ToPixelY(r), owner->screen, colour);
+    RasterDisk((Sint16)ToPixelX(cx), (Sint16)ToPixelY(cy), (Sint16)ToPixelY(r), screen, colour);
 }

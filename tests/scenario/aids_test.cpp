@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -154,15 +154,16 @@ TEST(Crossings, TheShownCountEqualsEveryPairTestedDirectly)
             }
 
             // Moves with the keys, checked in every frame, also mid-move.
-            srand(seed * 7919);
+            GnuRandom pick;
+            pick.Seed(seed * 7919);
             for (int m = 0; m < 6; m++) {
-                for (int r = rand() % 4; r >= 0; r--)
+                for (int r = pick.Next() % 4; r >= 0; r--)
                     h.Tap(BUTTON_R);
                 h.Press(BUTTON_A);
-                int button = buttons[rand() % 4];
+                int button = buttons[pick.Next() % 4];
                 h.Press(button, 16);
                 for (int f = 0; f < 8; f++) {
-                    h.Step(10 + rand() % 30);
+                    h.Step(10 + pick.Next() % 30);
                     ASSERT_TRUE(ShownMatchesAllPairs(p)) << "move " << m << " frame " << f;
                 }
                 h.Release(button);

@@ -8,7 +8,7 @@
 #include <queue>
 #include <vector>
 
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 #include "support/game_harness.h"
 
 namespace {

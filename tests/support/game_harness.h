@@ -13,7 +13,7 @@
 #include "support/console_events.h"
 
 // A real Game under the dummy video driver, started as main starts it (the
-// kit's GameRun), with the objects created and the main menu shown, rand()
+// kit's GameRun), with the objects created and the main menu shown, the game's generator
 // seeded with seed and a frozen clock. Frames are run one at a time with a
 // chosen frame time.
 class GameHarness {

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         game->view = new View(game);
-        game->canvas = new Canvas(game);
+        game->canvas = new Canvas(game->screen, game->view);
         view = game->view;
         canvas = game->canvas;
         screen = game->screen;

@@ -106,9 +106,9 @@ TEST_F(CanvasTest, BoxesAreClampedWithExclusiveFarEdgesAndNotBlended)
 
     // Without a screen there is nothing to fill.
     SDL_FillRect(screen, NULL, kBackground);
-    game->screen = NULL;
+    canvas->screen = NULL;
     canvas->FillRect(0.0f, 0.0f, 1.0f, 1.0f, c);
-    game->screen = screen;
+    canvas->screen = screen;
     EXPECT_TRUE(ScreenIs(Blank(), "no_screen"));
 }
 

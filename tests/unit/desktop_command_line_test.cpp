@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_command_line.h"
+#include "platform/desktop/command_line.h"
 
 namespace {
 

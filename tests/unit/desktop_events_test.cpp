@@ -6,8 +6,9 @@
 #include "app/input.h"
 #include "kit/events.h"
 #include "kit/game_run.h"
-#include "platform/console_keys.h"
-#include "platform/desktop_events.h"
+#include "platform/desktop/gamepad.h"
+#include "platform/key_table.h"
+#include "platform/desktop/events.h"
 #include "platform/platform.h"
 #include "support/game_harness.h"
 

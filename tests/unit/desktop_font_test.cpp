@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/desktop_font.h"
+#include "platform/desktop/font.h"
 
 namespace {
 

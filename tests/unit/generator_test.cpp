@@ -60,22 +60,24 @@ protected:
     Puzzle puzzle;
 };
 
-// srand(seed) followed by skip draws, as if the generator had made them.
-void SeedAndSkip(unsigned seed, int skip)
+// The game's generator seeded, then skip draws, as if the puzzle had made them.
+void SeedAndSkip(GnuRandom& random, unsigned seed, int skip)
 {
-    srand(seed);
+    random.Seed(seed);
     for (int i = 0; i < skip; i++)
-        rand();
+        random.Next();
 }
 
-// How many values have been drawn since srand(seed): takes the next value and
-// finds it in a parallel sequence. Consumes one draw.
-int DrawsSince(unsigned seed, int limit = 10000)
+// How many values the game's generator has drawn since it was seeded with
+// seed: takes its next value and finds it in a parallel sequence. Consumes
+// one draw.
+int DrawsSince(GnuRandom& random, unsigned seed, int limit = 10000)
 {
-    int next = rand();
-    srand(seed);
+    int next = random.Next();
+    GnuRandom parallel;
+    parallel.Seed(seed);
     for (int i = 0; i < limit; i++) {
-        if (rand() == next)
+        if (parallel.Next() == next)
             return i;
     }
     return -1;
@@ -105,11 +107,11 @@ TEST_F(Generator, ConstructedPuzzleIsInactiveWithSixPoints)
     EXPECT_EQ(fresh.targetY, 0.0f);
 }
 
-TEST_F(Generator, TheCLibrarySequenceIsTheOneTheExamplesUse)
+TEST_F(Generator, TheGameDrawsTheGnuSequenceTheExamplesUse)
 {
     const int first[] = {1804289383, 846930886, 1681692777, 1714636915, 1957747793,
                          424238335, 719885386, 1649760492, 596516649, 1189641421};
-    srand(1);
+    harness.game->random.Seed(1);
     for (int value : first)
         ASSERT_EQ(harness.game->Random(), value);
 }
@@ -126,7 +128,7 @@ TEST_F(Generator, KnownSequencesGiveKnownPuzzles)
         int draws;
     } cases[] = {
         // 4 draws build, none thin, 6 scramble.
-        {"6 points after srand(1)", 1, 0, 6,
+        {"6 points after seed 1", 1, 0, 6,
          {{1, 2}, {0, 2, 3, 4, 5}, {0, 1, 3}, {2, 1, 4}, {3, 1, 5}, {4, 1}},
          {3, 0, 4, 2, 5, 1}, 10},
         // 10 build; 3 thin: an attempt on node 11 (degree 2), then node 8
@@ -145,7 +147,7 @@ TEST_F(Generator, KnownSequencesGiveKnownPuzzles)
           {19, 21, 23}, {22, 21}},
          {3, 5, 11, 23, 9, 8, 4, 6, 0, 10, 2, 14, 19, 17, 16, 22, 20, 12, 15, 1, 21, 13, 18, 7}, 52},
         // A removal whose scan of the links wraps round past the last slot.
-        {"24 points after srand(23)", 23, 0, 24,
+        {"24 points after seed 23", 23, 0, 24,
          {{1, 2}, {0, 3, 4, 5}, {0, 3}, {2, 1, 4}, {3, 1, 5, 6, 7}, {4, 1}, {4, 7, 8},
           {4, 6, 8, 9}, {7, 6, 9, 10, 11}, {7, 8, 10}, {9, 8, 11, 12}, {10, 8, 12, 13, 14},
           {10, 11, 13}, {12, 11, 14, 15}, {13, 11, 15, 16, 17}, {13, 14, 16}, {15, 14, 17, 18},
@@ -155,7 +157,7 @@ TEST_F(Generator, KnownSequencesGiveKnownPuzzles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SeedAndSkip(c.seed, c.skip);
+        SeedAndSkip(harness.game->random, c.seed, c.skip);
         puzzle.pointCount = c.n;
         puzzle.NewPuzzle();
 
@@ -168,13 +170,13 @@ TEST_F(Generator, KnownSequencesGiveKnownPuzzles)
             EXPECT_EQ(puzzle.nodes->Get(i)->x, sinf(angle) * 0.3f) << "node " << i;
             EXPECT_EQ(puzzle.nodes->Get(i)->y, cosf(angle) * 0.3f) << "node " << i;
         }
-        EXPECT_EQ(DrawsSince(c.seed), c.skip + c.draws);
+        EXPECT_EQ(DrawsSince(harness.game->random, c.seed), c.skip + c.draws);
     }
 }
 
 TEST_F(Generator, PointZeroIsBelowTheOriginAndTheCircleRunsCounterClockwise)
 {
-    SeedAndSkip(1, 10);
+    SeedAndSkip(harness.game->random, 1, 10);
     puzzle.pointCount = 12;
     puzzle.NewPuzzle();
     // Nodes 10, 2, 11 and 0 sit at points 0, 3, 6 and 9: below the origin,
@@ -194,7 +196,7 @@ TEST_F(Generator, PointZeroIsBelowTheOriginAndTheCircleRunsCounterClockwise)
 TEST_F(Generator, ThreePointsAreOneTriangle)
 {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        srand(seed);
+        harness.game->random.Seed(seed);
         puzzle.Generate(3);
         LinkTable expected = {{1, 2}, {0, 2}, {0, 1}};
         EXPECT_EQ(Links(), expected) << "seed " << seed;
@@ -212,7 +214,7 @@ TEST_F(Generator, EverySizeGivesAThinnedStripScrambledOntoTheCircle)
             puzzle.offsetX = puzzle.offsetY = puzzle.targetX = puzzle.targetY = 1;
             puzzle.selected = nullptr;
 
-            srand(seed);
+            harness.game->random.Seed(seed);
             puzzle.pointCount = n;
             puzzle.NewPuzzle();
             ASSERT_EQ(puzzle.nodes->Count(), (int)n);
@@ -254,7 +256,7 @@ TEST_F(Generator, EverySizeGivesAThinnedStripScrambledOntoTheCircle)
             }
             // Below 8 points nothing is thinned: n - 2 draws build, n scramble.
             if (n < 8) {
-                EXPECT_EQ(DrawsSince(seed), (int)(2 * n - 2));
+                EXPECT_EQ(DrawsSince(harness.game->random, seed), (int)(2 * n - 2));
             }
 
             std::vector<int> points = CirclePoints(n);
@@ -280,7 +282,7 @@ TEST_F(Generator, EverySizeGivesAThinnedStripScrambledOntoTheCircle)
                 xs.push_back(puzzle.nodes->Get(i)->x);
                 ys.push_back(puzzle.nodes->Get(i)->y);
             }
-            srand(seed);
+            harness.game->random.Seed(seed);
             puzzle.NewPuzzle();
             EXPECT_EQ(Links(), links);
             for (unsigned i = 0; i < n; i++) {

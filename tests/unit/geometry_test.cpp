@@ -2,7 +2,7 @@
 
 #include <math.h>
 
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/console_buttons.h"
-#include "platform/web_events.h"
+#include "platform/web/events.h"
 
 namespace {
 

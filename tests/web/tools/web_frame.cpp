@@ -1,7 +1,7 @@
 // The desktop's frames that the browser page is compared with, as BMP:
 //
 //   zarnel_web_frame 24-points SECOND OUT.bmp
-//       the 24-point deal of that second (rand() seeded with it), chosen
+//       the 24-point deal of that second (the generator seeded with it), chosen
 //       from the main menu with down, down, A, every frame taking 0 ms.
 //   zarnel_web_frame 24-points-paused SECOND OUT.bmp
 //       the same, then START: the pause screen over the puzzle.

@@ -8,11 +8,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/desktop_command_line.h"
-#include "platform/desktop_events.h"
-#include "platform/desktop_font.h"
-#include "platform/desktop_icon.h"
-#include "platform/desktop_window.h"
+#include "platform/desktop/command_line.h"
+#include "platform/desktop/events.h"
+#include "platform/desktop/font.h"
+#include "platform/desktop/icon.h"
+#include "platform/desktop/window.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "puzzle/geometry.h"
+#include "geometry/geometry.h"
 
 #include <math.h>
 

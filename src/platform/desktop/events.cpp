@@ -1,7 +1,8 @@
-#include "platform/desktop_events.h"
+#include "platform/desktop/events.h"
 
 #include "platform/console_buttons.h"
-#include "platform/console_keys.h"
+#include "platform/desktop/gamepad.h"
+#include "platform/key_table.h"
 
 #include <string.h>
 

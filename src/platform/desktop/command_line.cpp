@@ -1,4 +1,4 @@
-#include "platform/desktop_command_line.h"
+#include "platform/desktop/command_line.h"
 
 #include <cstring>
 #include <vector>

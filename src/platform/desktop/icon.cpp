@@ -1,4 +1,4 @@
-#include "platform/desktop_icon.h"
+#include "platform/desktop/icon.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_font.h"
+#include "platform/desktop/font.h"
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>

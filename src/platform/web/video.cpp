@@ -9,7 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/web_video.h"
+#include "platform/web/page.h"
+#include "platform/web/video.h"
 
 namespace {
 
@@ -138,13 +139,7 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int, Uint32)
         return screen;
     screen = NewWebSurface(width, height, false);
     rgba.assign((size_t)(width * height), 0xFF000000u);
-    EM_ASM({
-        var canvas = Module['canvas'];
-        canvas.width = $0;
-        canvas.height = $1;
-        Module['screenContext'] = canvas.getContext('2d', {alpha: false});
-        Module['screenImage'] = Module['screenContext'].createImageData($0, $1);
-    }, width, height);
+    zarnel_open_screen(width, height);
     return screen;
 }
 
@@ -228,11 +223,7 @@ void SDL_UpdateRect(SDL_Surface* s, Sint32, Sint32, Uint32, Uint32)
         Uint32 c = p[i];
         rgba[i] = 0xFF000000u | (c & 0x00FF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16);
     }
-    EM_ASM({
-        var image = Module['screenImage'];
-        image.data.set(HEAPU8.subarray($0, $0 + $1));
-        Module['screenContext'].putImageData(image, 0, 0);
-    }, rgba.data(), (int)(n * 4));
+    zarnel_present(rgba.data(), (int)(n * 4));
     shownTextBoxes.swap(textBoxes);
     textBoxes.clear();
 }

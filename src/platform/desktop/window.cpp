@@ -1,4 +1,4 @@
-#include "platform/desktop_window.h"
+#include "platform/desktop/window.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

@@ -1,5 +1,5 @@
 // SDL_ttf for the browser: the layout of SDL_ttf (its metrics for Vera, in
-// web_font_metrics.cpp) and glyphs drawn by the browser with the same font,
+// font_metrics.cpp) and glyphs drawn by the browser with the same font,
 // loaded by the page as "Vera.ttf". Each text's coverage is drawn once and
 // kept: the browser's text drawing is too slow to repeat every frame.
 #include <SDL.h>
@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/web_font_metrics.h"
-#include "platform/web_video.h"
+#include "platform/web/font_metrics.h"
+#include "platform/web/page.h"
+#include "platform/web/video.h"
 
 struct _TTF_Font {
     const WebFontMetrics* metrics;
@@ -33,30 +34,6 @@ std::map<std::string, Mask> masks;
 
 } // namespace
 
-// Draws each character at its pen position on a scratch canvas and keeps
-// the coverage, w x h bytes, in out.
-EM_JS(void, DrawMask, (int w, int h, int size, int ascent, const char* chars, const int* pens,
-                       Uint8* out), {
-    var text = UTF8ToString(chars);
-    var c = Module['textCanvas'];
-    if (!c) {
-        c = Module['textCanvas'] = document.createElement('canvas');
-        Module['textContext'] = c.getContext('2d', {willReadFrequently: true});
-    }
-    if (c.width < w) c.width = w;
-    if (c.height < h) c.height = h;
-    var g = Module['textContext'];
-    g.clearRect(0, 0, c.width, c.height);
-    g.font = size + 'px "Vera.ttf"';
-    g.textBaseline = 'alphabetic';
-    g.fillStyle = '#fff';
-    for (var i = 0; i < text.length; i++)
-        g.fillText(text[i], HEAP32[(pens >> 2) + i], ascent);
-    var data = g.getImageData(0, 0, w, h).data;
-    for (var j = 0; j < w * h; j++)
-        HEAPU8[out + j] = data[j * 4 + 3];
-});
-
 namespace {
 
 bool Printable(char c)
@@ -67,7 +44,7 @@ bool Printable(char c)
 // SDL_ttf's walk: the pen steps by advances and kerning; the box spans the
 // ink and advance of every glyph; a first glyph reaching left of its pen
 // moves the whole text right.
-bool Lay(const WebFontMetrics& m, const char* text, Layout* out)
+bool LayOut(const WebFontMetrics& m, const char* text, Layout* out)
 {
     int x = 0, minx = 0, maxx = 0, miny = 0;
     int prev = -1;
@@ -116,7 +93,7 @@ const Mask& MaskFor(const WebFontMetrics& m, const char* text, const Layout& lay
     mask.h = layout.h;
     mask.alpha.assign((size_t)(layout.w * layout.h), 0);
     if (layout.w > 0 && layout.h > 0) {
-        DrawMask(layout.w, layout.h, m.size, m.ascent, text, layout.pens.data(), mask.alpha.data());
+        zarnel_draw_mask(layout.w, layout.h, m.size, m.ascent, text, layout.pens.data(), mask.alpha.data());
     }
     return mask;
 }
@@ -136,10 +113,7 @@ void TTF_Quit(void)
 
 TTF_Font* TTF_OpenFont(const char*, int ptsize)
 {
-    bool loaded = EM_ASM_INT({
-        return document.fonts.check($0 + 'px "Vera.ttf"') && document.fonts.status != 'error';
-    }, ptsize);
-    if (!loaded) {
+    if (!zarnel_font_loaded(ptsize)) {
         webError = "the page has not loaded it";
         return 0;
     }
@@ -162,7 +136,7 @@ void TTF_CloseFont(TTF_Font* font)
 int TTF_SizeText(TTF_Font* font, const char* text, int* w, int* h)
 {
     Layout layout;
-    if (!Lay(*font->metrics, text, &layout))
+    if (!LayOut(*font->metrics, text, &layout))
         return -1;
     if (w)
         *w = layout.w;
@@ -175,7 +149,7 @@ int TTF_SizeText(TTF_Font* font, const char* text, int* w, int* h)
 SDL_Surface* TTF_RenderText_Blended(TTF_Font* font, const char* text, SDL_Color fg)
 {
     Layout layout;
-    if (!Lay(*font->metrics, text, &layout) || layout.w <= 0)
+    if (!LayOut(*font->metrics, text, &layout) || layout.w <= 0)
         return 0;
     const Mask& mask = MaskFor(*font->metrics, text, layout);
     SDL_Surface* s = NewWebSurface(mask.w, mask.h, true);

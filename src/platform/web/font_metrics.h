@@ -1,7 +1,7 @@
 #pragma once
 
 // SDL_ttf's metrics for Vera.ttf at the game's sizes, in whole pixels, for
-// the printable ASCII characters 32..126 (see web_font_metrics.cpp).
+// the printable ASCII characters 32..126 (see font_metrics.cpp).
 struct WebGlyph {
     signed char minx, maxx, miny, maxy, advance;
 };

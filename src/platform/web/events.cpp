@@ -1,9 +1,9 @@
-#include "platform/web_events.h"
+#include "platform/web/events.h"
 
 #include <string.h>
 
 #include "platform/console_buttons.h"
-#include "platform/console_keys.h"
+#include "platform/key_table.h"
 
 namespace {
 

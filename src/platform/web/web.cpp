@@ -5,9 +5,9 @@
 #include <math.h>
 #include <string.h>
 
-#include "app/game.h"
 #include "platform/platform.h"
-#include "platform/web_events.h"
+#include "platform/web/events.h"
+#include "platform/web/page.h"
 
 namespace {
 
@@ -32,13 +32,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
 bool ToScreen(long clientX, long clientY, int* x, int* y)
 {
     double r[4];
-    EM_ASM({
-        var b = Module['canvas'].getBoundingClientRect();
-        HEAPF64[($0 >> 3) + 0] = b.left;
-        HEAPF64[($0 >> 3) + 1] = b.top;
-        HEAPF64[($0 >> 3) + 2] = b.width;
-        HEAPF64[($0 >> 3) + 3] = b.height;
-    }, r);
+    zarnel_canvas_box(r);
     if (r[2] <= 0 || r[3] <= 0)
         return false;
     double fx = (clientX - r[0]) * 320.0 / r[2], fy = (clientY - r[1]) * 240.0 / r[3];
@@ -155,39 +149,32 @@ void Listen()
     emscripten_set_blur_callback(win, 0, true, OnBlur);
 }
 
-Game* game = 0;
-
-void Ended()
-{
-    EM_ASM({
-        if (Module['onGameEnded'])
-            Module['onGameEnded']();
-    });
-}
+platform::FrameLoop* game = 0;
 
 void Tick(void*)
 {
     SampleGamepad();
     game->Frame();
-    if (game->mode == MODE_QUIT) {
+    if (game->Finished()) {
         running = false;
         emscripten_cancel_main_loop();
         game->Stop();
-        Ended();
+        zarnel_game_ended();
     }
 }
 
-void Begin(bool fromMain)
+// Starts the game and hands its frames to the browser. Called from main,
+// the browser's loop never returns: the game lives on with the page.
+void StartLoop(bool calledFromMain)
 {
     game->Start();
-    if (game->mode == MODE_QUIT) {
+    if (game->Finished()) {
         game->Stop();
-        Ended();
+        zarnel_game_ended();
         return;
     }
     running = true;
-    // From main the loop never returns: the Game lives on with the page.
-    emscripten_set_main_loop_arg(Tick, 0, 0, fromMain);
+    emscripten_set_main_loop_arg(Tick, 0, 0, calledFromMain);
 }
 
 } // namespace
@@ -245,10 +232,10 @@ void EndFrame()
 {
 }
 
-void RunGame(Game* g)
+void RunGame(FrameLoop* loop)
 {
-    game = g;
-    Begin(true);
+    game = loop;
+    StartLoop(true);
 }
 
 } // namespace platform
@@ -256,6 +243,6 @@ void RunGame(Game* g)
 // The page's "Play again" after "Exit": a fresh start of the same Game.
 extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_play_again()
 {
-    if (game && game->mode == MODE_QUIT)
-        Begin(false);
+    if (game && game->Finished())
+        StartLoop(false);
 }

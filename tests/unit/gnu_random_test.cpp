@@ -4,7 +4,7 @@
 
 #include <stdlib.h>
 
-#include "platform/web_gnu_random.h"
+#include "app/gnu_random.h"
 
 TEST(GnuRandom, MatchesTheCLibraryForATableOfSeeds)
 {

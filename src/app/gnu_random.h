@@ -1,0 +1,24 @@
+#pragma once
+
+#include <SDL.h>
+
+// The game's random generator: the GNU C library's rand(), the additive
+// feedback generator behind its default random() state (31 words,
+// r[i] = r[i-3] + r[i-31]), seeded the way srand() seeds it. The game draws
+// from this rather than from the C library it runs on, so a seed deals the
+// same puzzles on any C library.
+class GnuRandom {
+public:
+    // As after srand(1).
+    GnuRandom();
+
+    // As srand(seed).
+    void Seed(unsigned seed);
+    // As rand(): 0 .. 2^31-1.
+    int Next();
+
+private:
+    Sint32 state[31];
+    int front; // the r[i-31] slot, also where r[i] is written
+    int rear;  // the r[i-3] slot
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace platform {
+
+// The game's frame loop as the platform sees it: something to start, to run
+// one frame at a time and to stop. The platform drives it without knowing
+// what it draws.
+class FrameLoop {
+public:
+    virtual ~FrameLoop() {}
+
+    // Start, frames until Finished, Stop: for machines where the program
+    // owns its loop.
+    virtual void Run() = 0;
+
+    // The stages of Run, for machines whose own clock calls each frame.
+    virtual void Start() = 0;
+    virtual void Frame() = 0;
+    virtual void Stop() = 0;
+    // True once the player has ended the game: no further frame is due.
+    virtual bool Finished() = 0;
+};
+
+} // namespace platform

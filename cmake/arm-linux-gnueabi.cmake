@@ -44,10 +44,6 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_LIBDIR} "${ZARNEL_SYSROOT}/usr/lib/arm-linux-gnueabi/pkgconfig:${ZARNEL_SYSROOT}/usr/share/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "${ZARNEL_SYSROOT}")
 
-# ctest and gtest_discover_tests run the ARM executables under emulation;
-# qemu's loader looks for every library in the sysroot. The emulated machine,
-# like the console, has a joystick 0: a silent one, /dev/null, which SDL 1.2's
-# Linux driver opens with default axes and buttons. Tests push their button
-# events, and the console flavour's controls open as they do on the device.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-  qemu-arm;-cpu;arm926;-L;${ZARNEL_SYSROOT};-E;SDL_JOYSTICK_DEVICE=/dev/null)
+# ctest and gtest_discover_tests run the ARM executables under emulation.
+include(${CMAKE_CURRENT_LIST_DIR}/qemu-arm.cmake)
+zarnel_emulate_arm(${ZARNEL_SYSROOT})

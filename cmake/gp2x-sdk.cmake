@@ -60,7 +60,6 @@ set(ENV{PKG_CONFIG_LIBDIR}
   "${GP2X_SDK_SYSROOT}/usr/lib/pkgconfig:${GP2X_SDK_SYSROOT}/lib/pkgconfig:${GP2X_SDK_SYSROOT}/usr/share/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "${GP2X_SDK_SYSROOT}")
 
-# qemu's ARM920T stand-in, for anyone who runs the SDK's tests: the ARM926
-# executes ARMv4T code.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-  qemu-arm;-cpu;arm926;-L;${GP2X_SDK_SYSROOT};-E;SDL_JOYSTICK_DEVICE=/dev/null)
+# For anyone who runs the SDK's tests under emulation.
+include(${CMAKE_CURRENT_LIST_DIR}/qemu-arm.cmake)
+zarnel_emulate_arm(${GP2X_SDK_SYSROOT})

@@ -1,6 +1,9 @@
 #include "kit/game_run.h"
 
+#include <dirent.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "kit/events.h"
@@ -28,6 +31,16 @@ GameRun::GameRun()
     game = new Game();
     now = 0;
     game->clock = FrozenClock;
+    // In memory where the machine has it: a save flushes to the disk, and
+    // runs that save after every move would wait on it.
+    const char* tmp = getenv("TMPDIR");
+    std::string root = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (tmp && tmp[0] ? tmp : "/tmp");
+    folder = root + "/zarnel-kit-XXXXXX";
+    if (!mkdtemp(&folder[0])) {
+        perror("kit: cannot make a folder for the game's files");
+        abort();
+    }
+    game->fileFolder = folder.c_str();
 }
 
 GameRun::~GameRun()
@@ -35,9 +48,32 @@ GameRun::~GameRun()
     Stop();
     delete game;
     SDL_Quit();
+    ClearFolder();
+    rmdir(folder.c_str());
+}
+
+void GameRun::ClearFolder()
+{
+    // Only files: the game makes no folders in a folder it is given.
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (struct dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            unlink((folder + "/" + name).c_str());
+    }
+    closedir(dir);
 }
 
 void GameRun::Start(unsigned seed)
+{
+    Stop();
+    ClearFolder();
+    Restart(seed);
+}
+
+void GameRun::Restart(unsigned seed)
 {
     Stop();
     // Events left over from a previous run must not reach this one.

@@ -1,11 +1,15 @@
 #pragma once
 
-// A real Game started and stopped exactly as main does it, with a clock that
-// only the caller moves and frames run one at a time with a chosen frame
-// time. The tests, the robustness drivers and the benchmarks all start their
-// games here.
+// A real Game started and stopped with main's calls in main's order (the
+// platform's BeforeInit and AfterInit around SDL_Init, the Game, then its
+// Start and Stop), but with no command line read and no hand-back at the
+// end, with a clock that only the caller moves and frames run one at a time
+// with a chosen frame time. The tests, the robustness drivers and the
+// benchmarks all start their games here.
 
 #include <SDL.h>
+
+#include <string>
 
 class Game;
 
@@ -23,9 +27,14 @@ public:
     ~GameRun();
 
     // Builds the game's objects afresh on the main menu: events left in the
-    // queue dropped, the game's generator seeded with seed, the clock at 0, frame time 0.
-    // Stops the previous run first if it still has its objects.
+    // queue dropped, the game's generator seeded with seed, the clock at 0,
+    // frame time 0, and no saved game or records (a first start). Stops the
+    // previous run first if it still has its objects.
     void Start(unsigned seed);
+    // As Start, but keeping the player's files of the runs before: a game
+    // saved there is offered back. The game saves nothing when it is
+    // stopped, so to its files a Restart is a start after a crash.
+    void Restart(unsigned seed);
     // Destroys the objects, if they exist.
     void Stop();
 
@@ -50,10 +59,17 @@ public:
     static Uint32 now;
 
     Game* game; // owned
+    // The folder of this run's saved games, records and settings, made
+    // afresh for each GameRun and removed with it: no test touches the
+    // player's own.
+    std::string folder;
 
 private:
     // Pushes the motion to (x, y) that a press or release there needs.
     void MoveTo(int x, int y);
+
+    // Empties folder.
+    void ClearFolder();
 
     bool started;       // the game's objects exist
     int pointerX;

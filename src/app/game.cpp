@@ -10,6 +10,7 @@
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "store/progress.h"
 
 static Uint32 SdlClock()
 {
@@ -33,7 +34,9 @@ Game::Game()
     puzzle = 0;
     input = 0;
     palette = 0;
+    progress = 0;
     view = 0;
+    fileFolder = 0;
     mode = MODE_MENU;
     clock = SdlClock;
     last = 0;
@@ -83,6 +86,14 @@ void Game::Start()
     // The first measured frame also counts the building of the main menu.
     last = clock();
     SetMode(MODE_MENU);
+
+    // A game saved by an earlier run is offered back on the pause screen,
+    // over the puzzle as it was; with nothing saved the main menu stays.
+    progress = new Progress(this);
+    if (progress->Resume()) {
+        mode = MODE_PLAY;
+        menu->Show(SCREEN_PAUSE);
+    }
 }
 
 void Game::Frame()
@@ -92,6 +103,7 @@ void Game::Frame()
         SetMode(MODE_QUIT); // closing the window ends the game as "Exit" does
     menu->Update();
     puzzle->Update();
+    progress->Update();
     Render();
     // Counted in this frame's time: the wait is part of the frame.
     platform::EndFrame();
@@ -103,6 +115,8 @@ void Game::Frame()
 
 void Game::Stop()
 {
+    delete progress;
+    progress = 0;
     delete palette;
     palette = 0;
     delete input;
@@ -149,4 +163,10 @@ int Game::Random()
 bool Game::Finished()
 {
     return mode == MODE_QUIT;
+}
+
+void Game::Keep()
+{
+    if (progress)
+        progress->Keep();
 }

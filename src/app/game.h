@@ -10,6 +10,7 @@ class Canvas;
 class Input;
 class Menu;
 class Puzzle;
+class Progress;
 class View;
 
 enum GameMode {
@@ -49,6 +50,8 @@ public:
     void Stop();
     // True once the mode is MODE_QUIT.
     bool Finished();
+    // Saves the game in progress if it changed.
+    void Keep();
 
     Menu* menu;       // owned
     View* view;       // owned
@@ -56,6 +59,7 @@ public:
     Puzzle* puzzle;   // owned
     Input* input;     // owned
     Palette* palette; // owned
+    Progress* progress; // owned: saved games, records, settings
     SDL_Surface* screen; // borrowed from SDL, released by SDL_Quit
     int mode;            // a GameMode; the loop ends at MODE_QUIT
     Uint32 frameTime;    // milliseconds of the previous frame
@@ -68,6 +72,9 @@ public:
     Uint32 last;
     // Seeded once by the constructor; tests reseed it to deal a known puzzle.
     GnuRandom random;
+    // The folder for the player's files: null for the machine's own places;
+    // tests give each game a folder of its own. Borrowed.
+    const char* fileFolder;
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

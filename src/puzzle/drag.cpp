@@ -106,7 +106,7 @@ void Puzzle::LetGo()
     EndMove();
     UpdateTarget();
     if (IsCrossingFree())
-        owner->menu->Show(SCREEN_SOLVED);
+        ShowSolved();
 }
 
 void Puzzle::DropGrab()

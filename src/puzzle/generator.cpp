@@ -32,7 +32,8 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
 Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0), showCrossings(0)
+      grabbed(false), grabX(0), grabY(0), showCrossings(0), played(0), moves(0), deals(0),
+      solves(0)
 {
 }
 
@@ -129,6 +130,9 @@ void Puzzle::NewPuzzle()
     targetY = 0;
     owner->view->CentreOn(0, 0);
     history.Clear();
+    played = 0;
+    moves = 0;
+    deals++;
 }
 
 void Puzzle::SetActive(bool on)

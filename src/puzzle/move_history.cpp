@@ -32,8 +32,10 @@ bool MoveHistory::End(float x, float y)
     m.toX = x;
     m.toY = y;
     moves.resize(done);
+    if (moves.size() == maxMoves)
+        moves.erase(moves.begin());
     moves.push_back(m);
-    done++;
+    done = moves.size();
     return true;
 }
 
@@ -53,4 +55,11 @@ bool MoveHistory::Redo(Move* move)
     *move = moves[done];
     done++;
     return true;
+}
+
+void MoveHistory::Restore(const std::vector<Move>& saved, size_t savedDone)
+{
+    moves = saved;
+    done = savedDone;
+    moving = -1;
 }

@@ -13,9 +13,13 @@ struct Move {
 };
 
 // The moves of one puzzle, in order, with a cursor between those done and
-// those undone. A new move drops the undone ones.
+// those undone. A new move drops the undone ones. At most maxMoves are kept,
+// the oldest dropped first, so that memory and the saved game stay bounded
+// however long a puzzle is played.
 class MoveHistory {
 public:
+    enum { maxMoves = 10000 };
+
     MoveHistory();
 
     // Forgets every move and any move in progress.
@@ -37,6 +41,14 @@ public:
     // Steps forward over the first move undone and gives it; false when there
     // is none.
     bool Redo(Move* move);
+
+    // Every move kept, the done ones first, and how many are done: what a
+    // saved game keeps.
+    const std::vector<Move>& Moves() const { return moves; }
+    size_t Done() const { return done; }
+    // Takes the moves of a saved game (at most maxMoves, done at most their
+    // number), with no move in progress.
+    void Restore(const std::vector<Move>& saved, size_t savedDone);
 
 private:
     MoveHistory(const MoveHistory&);

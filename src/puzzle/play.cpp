@@ -19,6 +19,11 @@ void Puzzle::Update()
         return;
     Input* input = owner->input;
 
+    // Play time: frames with no menu screen open, measured as the game
+    // measures every frame. Stops rather than wraps after 49 days.
+    if (owner->menu->shown == SCREEN_NONE)
+        played = owner->frameTime > 0xFFFFFFFFu - played ? 0xFFFFFFFFu : played + owner->frameTime;
+
     spin = (float)owner->frameTime * 0.01f + spin;
     if (spin > fullTurn)
         spin -= fullTurn;
@@ -41,7 +46,7 @@ void Puzzle::Update()
         EndMove();
         UpdateTarget();
         if (IsCrossingFree())
-            owner->menu->Show(SCREEN_SOLVED);
+            ShowSolved();
     } else if (input->WasPressed(KEY_UP)) {
         SelectToward(PUZZLE_UP);
     } else if (input->WasPressed(KEY_DOWN)) {
@@ -222,21 +227,26 @@ void Puzzle::EndMove()
         return;
     }
     Node* n = nodes->Get(slot);
-    history.End(n->x, n->y);
+    if (history.End(n->x, n->y))
+        moves++;
 }
 
 void Puzzle::Undo()
 {
     Move m;
-    if (nodes && history.Undo(&m))
+    if (nodes && history.Undo(&m)) {
+        moves++;
         PlaceMoved(m.node, m.fromX, m.fromY);
+    }
 }
 
 void Puzzle::Redo()
 {
     Move m;
-    if (nodes && history.Redo(&m))
+    if (nodes && history.Redo(&m)) {
+        moves++;
         PlaceMoved(m.node, m.toX, m.toY);
+    }
 }
 
 void Puzzle::PlaceMoved(int slot, float x, float y)
@@ -249,7 +259,13 @@ void Puzzle::PlaceMoved(int slot, float x, float y)
     selected = n;
     UpdateTarget();
     if (IsCrossingFree())
-        owner->menu->Show(SCREEN_SOLVED);
+        ShowSolved();
+}
+
+void Puzzle::ShowSolved()
+{
+    solves++;
+    owner->menu->Show(SCREEN_SOLVED);
 }
 
 void Puzzle::SelectAround(int steps)

@@ -109,8 +109,11 @@ public:
     // Selects the node steps places on clockwise about the middle of the
     // graph (1: the next, -1: the previous).
     void SelectAround(int steps);
-    // "Crossings: N" in the top-left corner, in screen pixels.
-    void DrawCrossingCount();
+    // The info display, while SELECT shows it: "Crossings: N" in the
+    // top-left corner, the moves and the time played in the top-right one.
+    void DrawInfo();
+    // Opens the solved screen and counts the solve.
+    void ShowSolved();
 
     // Borrowed: the game that created this object. Through it the puzzle
     // opens the menu's screens while the menu's buttons deal new puzzles: a
@@ -128,7 +131,12 @@ public:
     MoveHistory history;     // moves of this puzzle, for undo and redo
     Crossings crossings;     // up to date while shown
     CachedText countText;    // the rendered "Crossings: N"
-    int showCrossings;       // SELECT toggles it; kept for the whole run
+    CachedText movesText;    // the rendered moves and time played
+    int showCrossings;       // SELECT toggles the info display; kept across runs
+    Uint32 played;           // milliseconds of play with no menu screen open
+    Uint32 moves;            // moves made, undo and redo included
+    Uint32 deals;            // puzzles dealt so far, counting up
+    Uint32 solves;           // solved screens opened so far, counting up
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

@@ -24,24 +24,45 @@ void CachedText::Drop()
     rendered = 0;
 }
 
-void CachedText::Draw(SDL_Surface* target, int x, int y, const char* newText,
-                      TTF_Font* newFont, SDL_Color newColour)
+bool CachedText::Set(const char* newText, TTF_Font* newFont, SDL_Color newColour)
 {
-    if (!rendered || newFont != font || Pack(newColour) != colour ||
-        strncmp(newText, text, sizeof text - 1) != 0) {
-        Drop();
-        strncpy(text, newText, sizeof text - 1);
-        text[sizeof text - 1] = 0;
-        font = newFont;
-        colour = Pack(newColour);
-        rendered = TTF_RenderText_Blended(font, text, newColour);
-        if (!rendered)
-            return;
-    }
+    if (rendered && newFont == font && Pack(newColour) == colour &&
+        strncmp(newText, text, sizeof text - 1) == 0)
+        return true;
+    Drop();
+    strncpy(text, newText, sizeof text - 1);
+    text[sizeof text - 1] = 0;
+    font = newFont;
+    colour = Pack(newColour);
+    rendered = TTF_RenderText_Blended(font, text, newColour);
+    return rendered != 0;
+}
+
+int CachedText::Width() const
+{
+    return rendered ? rendered->w : 0;
+}
+
+int CachedText::Height() const
+{
+    return rendered ? rendered->h : 0;
+}
+
+void CachedText::Blit(SDL_Surface* target, int x, int y)
+{
+    if (!rendered)
+        return;
     SDL_Rect at;
     at.x = (Sint16)x;
     at.y = (Sint16)y;
     at.w = 0;
     at.h = 0;
     SDL_BlitSurface(rendered, NULL, target, &at);
+}
+
+void CachedText::Draw(SDL_Surface* target, int x, int y, const char* newText,
+                      TTF_Font* newFont, SDL_Color newColour)
+{
+    if (Set(newText, newFont, newColour))
+        Blit(target, x, y);
 }

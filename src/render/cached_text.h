@@ -11,12 +11,19 @@ public:
     // Frees the rendered surface: call before SDL_Quit.
     ~CachedText();
 
-    // Blits text with its top-left corner at pixel (x, y) of target; renders
-    // anew only when the text, font or colour differ from the last call's.
-    // Texts are cut to 63 characters.
+    // Renders text anew only when the text, font or colour differ from the
+    // last call's; false when it cannot be rendered. Texts are cut to 63
+    // characters.
+    bool Set(const char* text, TTF_Font* font, SDL_Color colour);
+    // The rendered text's size in pixels; 0 before a successful Set.
+    int Width() const;
+    int Height() const;
+    // Blits the rendered text with its top-left corner at pixel (x, y).
+    void Blit(SDL_Surface* target, int x, int y);
+    // Set, then Blit.
     void Draw(SDL_Surface* target, int x, int y, const char* text, TTF_Font* font,
               SDL_Color colour);
-    // Frees the rendered surface; the next Draw renders again.
+    // Frees the rendered surface; the next Set renders again.
     void Drop();
 
 private:

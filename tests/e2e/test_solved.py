@@ -6,8 +6,8 @@ from xgame import (C1, Game, Xvfb, box, check, count, is_main_menu, is_pause_scr
                    is_solved_screen, main, menu_screen, puzzle_faces)
 
 # At 1767225640 (2026-01-01 00:00:40 UTC) the 6-point deal is already
-# crossing-free; at 1767225600 (00:00:00) it is not. Found by dealing each
-# second from 1767225600 on with the game's own Puzzle code.
+# crossing-free; at 1767225600 (00:00:00) it is not: the game's own Puzzle
+# code deals them so.
 SOLVED_AT = "2026-01-01 00:00:40"
 CROSSED_AT = "2026-01-01 00:00:00"
 

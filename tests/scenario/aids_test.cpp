@@ -15,6 +15,8 @@
 namespace {
 
 const Uint32 colour0 = 0xFCFFF5, colour4 = 0x193441, warning = 0xD8432E;
+// The rows the info display's boxes take at the top of the screen.
+const int kInfoBand = 22;
 
 // An edge as the solved check takes it: from its later endpoint.
 struct Edge {
@@ -271,14 +273,12 @@ TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
                         pixels[e].insert(y * 320 + x);
         }
 
-        // Outside the counter's corner the two frames differ only where
+        // Below the info display's boxes the two frames differ only where
         // the warning colour is, and it is only on crossing edges, each of
         // which shows it.
         std::vector<int> shownOn(edges.size(), 0); // red pixels of that edge alone
-        for (int y = 0; y < 240; y++) {
+        for (int y = kInfoBand; y < 240; y++) {
             for (int x = 0; x < 320; x++) {
-                if (x < 80 && y < 16)
-                    continue;
                 Uint32 now = PixelAt(shown, x, y) & 0xFFFFFF;
                 Uint32 before = PixelAt(plain, x, y) & 0xFFFFFF;
                 if (now == before)
@@ -305,36 +305,25 @@ TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
     }
 }
 
-TEST(Crossings, TheCounterIsTheGamesOwnSmallTextInTheCorner)
+TEST(Crossings, TheInfoDisplayShowsTheCountMovesAndTimeOnBoxesInTheCorners)
 {
     GameHarness h(1);
     Deal(h, 12);
     Puzzle* p = h.game->puzzle;
     h.Tap(BUTTON_SELECT, 0);
+    p->moves = 7;
+    p->played = 65432; // 1:05
+    h.Step(0);
+    EXPECT_TRUE(MatchesReference(h.game->screen, "info-display-twelve-points", kExact));
+    // Only the boxes' band and the red edges differ from the plain frame.
     SDL_Surface* shown = CopySurface(h.game->screen);
-    // The same text drawn by the Canvas over the plain frame.
     h.Tap(BUTTON_SELECT, 0);
-    char text[32];
-    snprintf(text, sizeof text, "Crossings: %d", AllPairs(p->nodes));
-    Palette* palette = h.game->palette;
-    h.game->canvas->SetSpace(SPACE_SCREEN);
-    h.game->canvas->DrawText(0.02f, 0.01f, text, h.game->menu->fonts[0],
-                             palette->ToTextColour(palette->Get(4)));
-    // The corner holds the text and nothing else: the edges differ, in red.
-    int ink = 0;
-    for (int y = 0; y < 240; y++) {
+    for (int y = kInfoBand; y < 240; y++) {
         for (int x = 0; x < 320; x++) {
-            Uint32 want = PixelAt(h.game->screen, x, y);
-            Uint32 got = PixelAt(shown, x, y);
-            if (x < 80 && y < 16) {
-                ASSERT_EQ(got, want) << x << "," << y;
-                ink += (got & 0xFFFFFF) == colour4;
-            } else {
-                ASSERT_TRUE(got == want || (got & 0xFFFFFF) == warning) << x << "," << y;
-            }
+            Uint32 got = PixelAt(shown, x, y), plain = PixelAt(h.game->screen, x, y);
+            ASSERT_TRUE(got == plain || (got & 0xFFFFFF) == warning) << x << "," << y;
         }
     }
-    EXPECT_GT(ink, 5);
     SDL_FreeSurface(shown);
 }
 
@@ -356,7 +345,7 @@ TEST(Crossings, TheCounterFollowsAPointWhileItMoves)
     EXPECT_GT(seen.size(), 1u);
 }
 
-TEST(Crossings, ToggledTwiceTheFrameIsTodaysAgain)
+TEST(Crossings, ToggledTwiceTheFrameIsThePlainOneAgain)
 {
     GameHarness h(1);
     h.Tap(BUTTON_A);
@@ -375,7 +364,7 @@ TEST(Crossings, ToggledTwiceTheFrameIsTodaysAgain)
     SDL_FreeSurface(today);
 }
 
-TEST(Crossings, ToggledTwiceThePauseFrameIsTodaysAgain)
+TEST(Crossings, ToggledTwiceThePauseFrameIsThePlainOneAgain)
 {
     GameHarness h(1);
     h.Tap(BUTTON_DOWN);

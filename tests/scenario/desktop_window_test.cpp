@@ -5,8 +5,8 @@
 #include "kit/events.h"
 #include "support/game_harness.h"
 
-// Found by the fuzz target: closing the window mid-puzzle leaked the graph.
-// Every C++ allocation of the game's run must be given back by its end.
+// Closing the window mid-puzzle ends the game with a graph still dealt:
+// every C++ allocation of the game's run must be given back by its end.
 TEST(DesktopWindow, ClosingItMidPuzzleEndsTheGameWithoutALeak)
 {
     long before = kit::LiveAllocations();

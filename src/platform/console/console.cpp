@@ -1,6 +1,7 @@
 // The console itself: its controls are SDL joystick 0, passed on as they are.
 #include "platform/platform.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 namespace platform {
@@ -54,6 +55,29 @@ bool ChosenSeed(unsigned int*)
 
 void EndFrame()
 {
+}
+
+// The game's own folder on the SD card, beside zarnel.gpe, where a player
+// who copies the folder takes the saves along.
+static std::string GameFolder()
+{
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    std::string exe(path, (size_t)length);
+    std::string::size_type slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
+}
+
+std::string StateFolder(std::string*)
+{
+    return GameFolder();
+}
+
+std::string DataFolder(std::string*)
+{
+    return GameFolder();
 }
 
 } // namespace platform

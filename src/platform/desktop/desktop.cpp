@@ -10,6 +10,7 @@
 
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/events.h"
+#include "platform/desktop/folders.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/icon.h"
 #include "platform/desktop/window.h"
@@ -230,6 +231,16 @@ void EndFrame()
     } else {
         frameEnd = now;
     }
+}
+
+std::string StateFolder(std::string* problem)
+{
+    return XdgStateFolder(problem);
+}
+
+std::string DataFolder(std::string* problem)
+{
+    return XdgDataFolder(problem);
 }
 
 } // namespace platform

@@ -1,0 +1,162 @@
+#include "store/line_reader.h"
+
+#include <stdio.h>
+#include <string.h>
+
+LineReader::LineReader(const std::string& text)
+    : text(text), lineStart(0), lineEnd(0), pos(0), started(false)
+{
+}
+
+bool LineReader::NextLine()
+{
+    size_t start = started ? lineEnd + 1 : 0;
+    started = true;
+    if (start >= text.size()) {
+        lineStart = lineEnd = pos = text.size();
+        return false;
+    }
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+        lineStart = lineEnd = pos = text.size();
+        return false;
+    }
+    lineStart = start;
+    lineEnd = end;
+    pos = start;
+    return true;
+}
+
+bool LineReader::NextWord(const char** word, size_t* length)
+{
+    if (pos >= lineEnd)
+        return false;
+    // Words after the first follow exactly one space.
+    if (pos != lineStart) {
+        if (text[pos] != ' ')
+            return false;
+        pos++;
+    }
+    size_t start = pos;
+    while (pos < lineEnd && text[pos] != ' ')
+        pos++;
+    if (pos == start)
+        return false;
+    *word = text.data() + start;
+    *length = pos - start;
+    return true;
+}
+
+bool LineReader::Word(const char* expected)
+{
+    const char* word;
+    size_t length;
+    return NextWord(&word, &length) && length == strlen(expected) &&
+           memcmp(word, expected, length) == 0;
+}
+
+bool LineReader::Unsigned(Uint32 max, Uint32* value)
+{
+    const char* word;
+    size_t length;
+    if (!NextWord(&word, &length) || length > 10)
+        return false;
+    // No leading zeros but for 0 itself: one spelling per number.
+    if (length > 1 && word[0] == '0')
+        return false;
+    Uint32 n = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (word[i] < '0' || word[i] > '9')
+            return false;
+        Uint32 digit = (Uint32)(word[i] - '0');
+        if (digit > max || n > (max - digit) / 10)
+            return false;
+        n = n * 10 + digit;
+    }
+    *value = n;
+    return true;
+}
+
+bool LineReader::Bits(Uint32* value)
+{
+    const char* word;
+    size_t length;
+    if (!NextWord(&word, &length) || length != 8)
+        return false;
+    Uint32 n = 0;
+    for (size_t i = 0; i < 8; i++) {
+        char c = word[i];
+        Uint32 digit;
+        if (c >= '0' && c <= '9')
+            digit = (Uint32)(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = (Uint32)(c - 'a' + 10);
+        else
+            return false;
+        n = n << 4 | digit;
+    }
+    *value = n;
+    return true;
+}
+
+bool LineReader::Finite(float* value)
+{
+    Uint32 bits;
+    if (!Bits(&bits))
+        return false;
+    float f;
+    memcpy(&f, &bits, sizeof f);
+    // NaN and the infinities have every exponent bit set.
+    if ((bits & 0x7F800000u) == 0x7F800000u)
+        return false;
+    *value = f;
+    return true;
+}
+
+bool LineReader::LineEnd()
+{
+    return pos == lineEnd;
+}
+
+bool LineReader::MoreWords()
+{
+    return pos < lineEnd;
+}
+
+bool LineReader::AtEnd()
+{
+    return started && lineEnd + 1 >= text.size();
+}
+
+static void Separate(std::string* out)
+{
+    if (!out->empty() && (*out)[out->size() - 1] != '\n')
+        out->push_back(' ');
+}
+
+void AppendWord(std::string* out, const char* word)
+{
+    Separate(out);
+    out->append(word);
+}
+
+void AppendUnsigned(std::string* out, Uint32 value)
+{
+    char digits[16];
+    sprintf(digits, "%lu", (unsigned long)value);
+    AppendWord(out, digits);
+}
+
+void AppendBits(std::string* out, float value)
+{
+    Uint32 bits;
+    memcpy(&bits, &value, sizeof bits);
+    char digits[16];
+    sprintf(digits, "%08lx", (unsigned long)bits);
+    AppendWord(out, digits);
+}
+
+void EndLine(std::string* out)
+{
+    out->push_back('\n');
+}

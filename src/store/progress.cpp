@@ -1,0 +1,201 @@
+#include "store/progress.h"
+
+#include <stdio.h>
+
+#include "app/game.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "puzzle/puzzle.h"
+
+Progress::Progress(Game* owner)
+    : owner(owner), gameSlots("game"), recordSlots("records"), canSave(true), warned(false),
+      gameOnFile(false), deals(0), moves(0), solves(0), screen(0), active(0), info(0),
+      ended(false)
+{
+    std::string stateFolder, dataFolder;
+    if (owner->fileFolder) {
+        stateFolder = dataFolder = owner->fileFolder;
+    } else {
+        stateFolder = platform::StateFolder(&noFolder);
+        dataFolder = platform::DataFolder(&noFolder);
+    }
+    canSave = !stateFolder.empty() && !dataFolder.empty();
+    gameSlots.SetFolder(stateFolder);
+    recordSlots.SetFolder(dataFolder);
+    if (canSave)
+        ReadRecords(true);
+    owner->puzzle->showCrossings = records.showInfo ? 1 : 0;
+    Notice();
+}
+
+void Progress::ReadRecords(bool report)
+{
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    recordSlots.Read(&copies, &damaged);
+    bool found = false;
+    for (size_t i = 0; i < copies.size() && !found; i++) {
+        std::string why;
+        Records read;
+        if (DecodeRecords(copies[i].body, &read, &why)) {
+            records = read;
+            found = true;
+        } else {
+            SlotPair::Damage damage;
+            damage.slot = copies[i].slot;
+            damage.why = why;
+            damaged.push_back(damage);
+        }
+    }
+    if (report)
+        Report(&recordSlots, "records", damaged, found);
+}
+
+void Progress::Report(SlotPair* slots, const char* what,
+                      const std::vector<SlotPair::Damage>& damaged, bool recovered)
+{
+    if (damaged.empty())
+        return;
+    std::string kept;
+    for (size_t i = 0; i < damaged.size(); i++) {
+        std::string problem;
+        std::string name = slots->FileName(damaged[i].slot);
+        if (slots->SetAside(damaged[i].slot, &problem))
+            kept += (kept.empty() ? "kept as " : " and ") + name + ".bad";
+    }
+    const SlotPair::Damage& first = damaged[0];
+    std::string folder = slots->Folder().empty() ? "." : slots->Folder();
+    fprintf(stderr, "zarnel: %s/%s is damaged (%s)%s%s; %s\n", folder.c_str(),
+            slots->FileName(first.slot).c_str(), first.why.c_str(), kept.empty() ? "" : ", ",
+            kept.c_str(), recovered ? "used the copy before it" : (std::string("starting with no ") + what).c_str());
+}
+
+bool Progress::Resume()
+{
+    unsigned int seed;
+    if (!canSave || platform::ChosenSeed(&seed))
+        return false;
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    gameSlots.Read(&copies, &damaged);
+    bool found = false;
+    for (size_t i = 0; i < copies.size() && !found; i++) {
+        std::string why;
+        if (DecodeGame(copies[i].body, &game, &why)) {
+            RestoreGame(game, owner->puzzle);
+            saved = copies[i].body;
+            found = true;
+        } else {
+            SlotPair::Damage damage;
+            damage.slot = copies[i].slot;
+            damage.why = why;
+            damaged.push_back(damage);
+        }
+    }
+    Report(&gameSlots, "saved game", damaged, found);
+    gameOnFile = found;
+    Notice();
+    return found;
+}
+
+void Progress::Notice()
+{
+    Puzzle* puzzle = owner->puzzle;
+    deals = puzzle->deals;
+    moves = puzzle->moves;
+    solves = puzzle->solves;
+    screen = owner->menu->shown;
+    active = puzzle->active;
+    info = puzzle->showCrossings;
+}
+
+void Progress::Update()
+{
+    Puzzle* puzzle = owner->puzzle;
+    int shown = owner->menu->shown;
+    if (puzzle->showCrossings != info)
+        ChangeRecords(false);
+    if (puzzle->deals != deals)
+        ended = false;
+    if (puzzle->solves != solves && !ended) {
+        // The game is over: counted once per deal, and kept no more.
+        ended = true;
+        if (records.For(puzzle->pointCount))
+            ChangeRecords(true);
+        DropGame();
+    } else if (puzzle->active && !ended) {
+        bool paused = shown == SCREEN_PAUSE && screen != SCREEN_PAUSE;
+        if (puzzle->deals != deals || puzzle->moves != moves || paused ||
+            owner->mode == MODE_QUIT)
+            SaveGame();
+    } else if (!puzzle->active && active) {
+        // "Main Menu": the puzzle is given up.
+        DropGame();
+    }
+    Notice();
+}
+
+void Progress::Keep()
+{
+    if (owner->puzzle->active && !ended)
+        SaveGame();
+}
+
+void Progress::SaveGame()
+{
+    CaptureGame(owner->puzzle, &game);
+    EncodeGame(game, &body);
+    if (body == saved)
+        return;
+    if (!canSave) {
+        Warn(noFolder);
+        return;
+    }
+    std::string problem;
+    if (gameSlots.Write(body, &problem)) {
+        saved = body;
+        gameOnFile = true;
+    } else {
+        Warn(problem);
+    }
+}
+
+void Progress::DropGame()
+{
+    saved.clear();
+    if (!gameOnFile || !canSave)
+        return;
+    std::string problem;
+    if (gameSlots.Remove(&problem))
+        gameOnFile = false;
+    else
+        Warn(problem);
+}
+
+void Progress::ChangeRecords(bool solved)
+{
+    // Another copy of the game may have written since: the change goes on
+    // the newest records on file.
+    if (canSave)
+        ReadRecords(false);
+    Puzzle* puzzle = owner->puzzle;
+    records.showInfo = puzzle->showCrossings != 0;
+    if (solved)
+        records.Solved(puzzle->pointCount, puzzle->played, puzzle->moves);
+    if (!canSave) {
+        Warn(noFolder);
+        return;
+    }
+    EncodeRecords(records, &body);
+    std::string problem;
+    if (!recordSlots.Write(body, &problem))
+        Warn(problem);
+}
+
+void Progress::Warn(const std::string& problem)
+{
+    if (warned)
+        return;
+    warned = true;
+    fprintf(stderr, "zarnel: cannot save (%s); play goes on without saving\n", problem.c_str());
+}

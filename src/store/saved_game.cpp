@@ -1,0 +1,225 @@
+#include "store/saved_game.h"
+
+#include "app/game.h"
+#include "puzzle/puzzle.h"
+#include "render/view.h"
+#include "store/line_reader.h"
+
+SavedGame::SavedGame()
+    : size(0), selected(0), offsetX(0), offsetY(0), targetX(0), targetY(0), done(0), played(0),
+      moves(0), showInfo(false)
+{
+}
+
+void CaptureGame(Puzzle* puzzle, SavedGame* game)
+{
+    TTypedList<Node>* nodes = puzzle->nodes;
+    int n = nodes->Count();
+    game->size = (Uint32)n;
+    game->x.resize((size_t)n);
+    game->y.resize((size_t)n);
+    game->links.resize((size_t)n);
+    for (int i = 0; i < n; i++) {
+        Node* node = nodes->Get(i);
+        game->x[(size_t)i] = node->x;
+        game->y[(size_t)i] = node->y;
+        std::vector<int>& links = game->links[(size_t)i];
+        links.clear();
+        for (int a = 0; a < node->links->Count(); a++)
+            links.push_back(nodes->IndexOf(node->links->Get(a)));
+    }
+    game->selected = (Uint32)nodes->IndexOf(puzzle->selected);
+    game->offsetX = puzzle->offsetX;
+    game->offsetY = puzzle->offsetY;
+    game->targetX = puzzle->targetX;
+    game->targetY = puzzle->targetY;
+    game->history = puzzle->history.Moves();
+    game->done = (Uint32)puzzle->history.Done();
+    game->played = puzzle->played;
+    game->moves = puzzle->moves;
+    game->showInfo = puzzle->showCrossings != 0;
+}
+
+void RestoreGame(const SavedGame& game, Puzzle* puzzle)
+{
+    puzzle->Discard();
+    puzzle->nodes = new TTypedList<Node>(true);
+    for (Uint32 i = 0; i < game.size; i++) {
+        Node* node = new Node();
+        node->x = game.x[i];
+        node->y = game.y[i];
+        puzzle->nodes->Add(node);
+    }
+    // Each list in its saved order: both ends of an edge appear in both
+    // lists, so the links are added one way only.
+    for (Uint32 i = 0; i < game.size; i++) {
+        Node* node = puzzle->nodes->Get((int)i);
+        const std::vector<int>& links = game.links[i];
+        for (size_t a = 0; a < links.size(); a++)
+            node->links->Add(puzzle->nodes->Get(links[a]));
+    }
+    puzzle->active = 1;
+    puzzle->pointCount = game.size;
+    puzzle->selected = puzzle->nodes->Get((int)game.selected);
+    puzzle->spin = 0;
+    puzzle->grabbed = false;
+    puzzle->offsetX = game.offsetX;
+    puzzle->offsetY = game.offsetY;
+    puzzle->targetX = game.targetX;
+    puzzle->targetY = game.targetY;
+    puzzle->owner->view->CentreOn(game.offsetX, game.offsetY);
+    puzzle->history.Restore(game.history, game.done);
+    puzzle->played = game.played;
+    puzzle->moves = game.moves;
+    puzzle->showCrossings = game.showInfo ? 1 : 0;
+    puzzle->crossings.Forget();
+}
+
+void EncodeGame(const SavedGame& game, std::string* body)
+{
+    body->clear();
+    AppendWord(body, "size");
+    AppendUnsigned(body, game.size);
+    EndLine(body);
+    AppendWord(body, "selected");
+    AppendUnsigned(body, game.selected);
+    EndLine(body);
+    AppendWord(body, "view");
+    AppendBits(body, game.offsetX);
+    AppendBits(body, game.offsetY);
+    AppendBits(body, game.targetX);
+    AppendBits(body, game.targetY);
+    EndLine(body);
+    AppendWord(body, "played");
+    AppendUnsigned(body, game.played);
+    EndLine(body);
+    AppendWord(body, "moves");
+    AppendUnsigned(body, game.moves);
+    EndLine(body);
+    AppendWord(body, "info");
+    AppendUnsigned(body, game.showInfo ? 1 : 0);
+    EndLine(body);
+    for (Uint32 i = 0; i < game.size; i++) {
+        AppendWord(body, "node");
+        AppendBits(body, game.x[i]);
+        AppendBits(body, game.y[i]);
+        for (size_t a = 0; a < game.links[i].size(); a++)
+            AppendUnsigned(body, (Uint32)game.links[i][a]);
+        EndLine(body);
+    }
+    AppendWord(body, "history");
+    AppendUnsigned(body, (Uint32)game.history.size());
+    AppendUnsigned(body, game.done);
+    EndLine(body);
+    for (size_t m = 0; m < game.history.size(); m++) {
+        const Move& move = game.history[m];
+        AppendWord(body, "move");
+        AppendUnsigned(body, (Uint32)move.node);
+        AppendBits(body, move.fromX);
+        AppendBits(body, move.fromY);
+        AppendBits(body, move.toX);
+        AppendBits(body, move.toY);
+        EndLine(body);
+    }
+}
+
+namespace {
+
+bool Fail(std::string* why, const char* what)
+{
+    *why = what;
+    return false;
+}
+
+// Links to other nodes only, each once each way round, and no more edges
+// than the 2n - 3 of a dealt strip of triangles.
+bool LinksHold(const SavedGame& game, std::string* why)
+{
+    size_t ends = 0;
+    for (Uint32 i = 0; i < game.size; i++) {
+        const std::vector<int>& links = game.links[i];
+        ends += links.size();
+        for (size_t a = 0; a < links.size(); a++) {
+            int j = links[a];
+            if (j == (int)i)
+                return Fail(why, "a node linked to itself");
+            for (size_t b = 0; b < a; b++) {
+                if (links[b] == j)
+                    return Fail(why, "a link made twice");
+            }
+            const std::vector<int>& back = game.links[(size_t)j];
+            bool mutual = false;
+            for (size_t b = 0; b < back.size() && !mutual; b++)
+                mutual = back[b] == (int)i;
+            if (!mutual)
+                return Fail(why, "a link one way only");
+        }
+    }
+    if (ends / 2 > 2 * (size_t)game.size - 3)
+        return Fail(why, "more edges than a puzzle has");
+    return true;
+}
+
+} // namespace
+
+bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
+{
+    LineReader in(body);
+    Uint32 info;
+    if (!in.NextLine() || !in.Word("size") || !in.Unsigned(SavedGame::maxNodes, &game->size) ||
+        !in.LineEnd() || game->size < 2)
+        return Fail(why, "no size from 2 to 128");
+    Uint32 n = game->size;
+    if (!in.NextLine() || !in.Word("selected") || !in.Unsigned(n - 1, &game->selected) ||
+        !in.LineEnd())
+        return Fail(why, "no selected node");
+    if (!in.NextLine() || !in.Word("view") || !in.Finite(&game->offsetX) ||
+        !in.Finite(&game->offsetY) || !in.Finite(&game->targetX) || !in.Finite(&game->targetY) ||
+        !in.LineEnd())
+        return Fail(why, "no view");
+    if (!in.NextLine() || !in.Word("played") || !in.Unsigned(0xFFFFFFFFu, &game->played) ||
+        !in.LineEnd())
+        return Fail(why, "no time played");
+    if (!in.NextLine() || !in.Word("moves") || !in.Unsigned(0xFFFFFFFFu, &game->moves) ||
+        !in.LineEnd())
+        return Fail(why, "no move count");
+    if (!in.NextLine() || !in.Word("info") || !in.Unsigned(1, &info) || !in.LineEnd())
+        return Fail(why, "no info display setting");
+    game->showInfo = info == 1;
+
+    game->x.assign(n, 0.0f);
+    game->y.assign(n, 0.0f);
+    game->links.assign(n, std::vector<int>());
+    for (Uint32 i = 0; i < n; i++) {
+        if (!in.NextLine() || !in.Word("node") || !in.Finite(&game->x[i]) ||
+            !in.Finite(&game->y[i]))
+            return Fail(why, "a node without a finite position");
+        while (in.MoreWords()) {
+            Uint32 link;
+            if (game->links[i].size() == n - 1 || !in.Unsigned(n - 1, &link))
+                return Fail(why, "a link to a node that is not there");
+            game->links[i].push_back((int)link);
+        }
+    }
+    if (!LinksHold(*game, why))
+        return false;
+
+    Uint32 count;
+    if (!in.NextLine() || !in.Word("history") ||
+        !in.Unsigned(MoveHistory::maxMoves, &count) || !in.Unsigned(count, &game->done) ||
+        !in.LineEnd())
+        return Fail(why, "no history");
+    game->history.assign(count, Move());
+    for (Uint32 m = 0; m < count; m++) {
+        Move& move = game->history[m];
+        Uint32 node;
+        if (!in.NextLine() || !in.Word("move") || !in.Unsigned(n - 1, &node) ||
+            !in.Finite(&move.fromX) || !in.Finite(&move.fromY) || !in.Finite(&move.toX) ||
+            !in.Finite(&move.toY) || !in.LineEnd())
+            return Fail(why, "a move that cannot be undone");
+        move.node = (int)node;
+    }
+    if (!in.AtEnd())
+        return Fail(why, "more than a game");
+    return true;
+}

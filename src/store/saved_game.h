@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/move_history.h"
+
+class Puzzle;
+
+// A puzzle in play as it is kept between runs: everything the frame after a
+// restore depends on, with every float kept bit for bit.
+struct SavedGame {
+    enum { maxNodes = 128 };
+
+    Uint32 size;                          // nodes, 2..128
+    std::vector<float> x, y;              // each node's position
+    std::vector<std::vector<int> > links; // each node's links, as slots, in list order
+    Uint32 selected;                      // slot of the selected node
+    float offsetX, offsetY;               // the view's offset and target
+    float targetX, targetY;
+    std::vector<Move> history;            // undo and redo
+    Uint32 done;                          // moves of history done
+    Uint32 played;                        // milliseconds of play
+    Uint32 moves;
+    bool showInfo;                        // the info display is on
+
+    SavedGame();
+};
+
+// The puzzle's state, which must be active.
+void CaptureGame(Puzzle* puzzle, SavedGame* game);
+// Makes the puzzle the saved one, active, with a fresh cursor. The game
+// must have passed DecodeGame (or come from CaptureGame).
+void RestoreGame(const SavedGame& game, Puzzle* puzzle);
+
+// The body of a saved game's file, as lines of text.
+void EncodeGame(const SavedGame& game, std::string* body);
+// Reads a body; false, with *why set and *game unusable, unless the whole
+// body is a game the puzzle can play: 2 to 128 nodes, finite positions,
+// links that are mutual, to other nodes and each once, no more edges than a
+// dealt graph has, a selection, history and numbers in range.
+bool DecodeGame(const std::string& body, SavedGame* game, std::string* why);

@@ -1,0 +1,150 @@
+#include "store/slots.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "platform/platform.h"
+#include "store/crc32.h"
+#include "store/line_reader.h"
+
+namespace {
+
+const char formatVersion[] = "1";
+
+// a is later than b, counting round the sequence's wrap.
+bool Later(Uint32 a, Uint32 b)
+{
+    return (Sint32)(a - b) > 0;
+}
+
+} // namespace
+
+SlotPair::SlotPair(const char* name) : name(name)
+{
+}
+
+std::string SlotPair::FileName(int slot) const
+{
+    return name + (slot == 0 ? ".0" : ".1");
+}
+
+std::string SlotPair::Seal(const char* name, Uint32 sequence, const std::string& body)
+{
+    std::string text;
+    AppendWord(&text, "zarnel");
+    AppendWord(&text, name);
+    AppendWord(&text, formatVersion);
+    EndLine(&text);
+    AppendWord(&text, "seq");
+    AppendUnsigned(&text, sequence);
+    EndLine(&text);
+    text += body;
+    char crc[24];
+    sprintf(crc, "crc %08lx\n", (unsigned long)Crc32(text.data(), text.size()));
+    text += crc;
+    return text;
+}
+
+bool SlotPair::Open(const char* name, const std::string& text, Uint32* sequence,
+                    std::string* body, std::string* why)
+{
+    // The checksum line closes every whole copy: without it the copy was
+    // cut short.
+    static const size_t crcLine = 13; // "crc " + 8 digits + newline
+    if (text.size() < crcLine || text[text.size() - 1] != '\n' ||
+        text.compare(text.size() - crcLine, 4, "crc ") != 0 ||
+        (text.size() > crcLine && text[text.size() - crcLine - 1] != '\n')) {
+        *why = "cut short";
+        return false;
+    }
+    size_t sealed = text.size() - crcLine;
+    std::string last = text.substr(sealed);
+    LineReader crcReader(last);
+    Uint32 crc;
+    if (!crcReader.NextLine() || !crcReader.Word("crc") || !crcReader.Bits(&crc) ||
+        !crcReader.LineEnd()) {
+        *why = "cut short";
+        return false;
+    }
+    if (Crc32(text.data(), sealed) != crc) {
+        *why = "bad checksum";
+        return false;
+    }
+
+    std::string head = text.substr(0, sealed);
+    LineReader reader(head);
+    if (!reader.NextLine() || !reader.Word("zarnel") || !reader.Word(name)) {
+        *why = std::string("not a ") + name + " file";
+        return false;
+    }
+    if (!reader.Word(formatVersion) || !reader.LineEnd()) {
+        *why = "a format this version of the game does not know";
+        return false;
+    }
+    if (!reader.NextLine() || !reader.Word("seq") || !reader.Unsigned(0xFFFFFFFFu, sequence) ||
+        !reader.LineEnd()) {
+        *why = "no sequence number";
+        return false;
+    }
+    size_t bodyStart = head.find('\n', head.find('\n') + 1) + 1;
+    *body = head.substr(bodyStart);
+    return true;
+}
+
+void SlotPair::Read(std::vector<Copy>* copies, std::vector<Damage>* damaged)
+{
+    copies->clear();
+    damaged->clear();
+    for (int slot = 0; slot < 2; slot++) {
+        std::string problem;
+        platform::FileResult result =
+            platform::ReadFile(folder, FileName(slot).c_str(), maxBytes, &text, &problem);
+        if (result == platform::FILE_MISSING)
+            continue;
+        Copy copy;
+        copy.slot = slot;
+        if (result == platform::FILE_READ &&
+            Open(name.c_str(), text, &copy.sequence, &copy.body, &problem)) {
+            if (!copies->empty() && Later(copy.sequence, (*copies)[0].sequence))
+                copies->insert(copies->begin(), copy);
+            else
+                copies->push_back(copy);
+            continue;
+        }
+        Damage damage;
+        damage.slot = slot;
+        damage.why = problem;
+        damaged->push_back(damage);
+    }
+}
+
+bool SlotPair::Write(const std::string& body, std::string* problem)
+{
+    // Read again rather than remember: another copy of the game (another
+    // tab of the page) may have written since.
+    std::vector<Copy> copies;
+    std::vector<Damage> damaged;
+    Read(&copies, &damaged);
+    int slot = 0;
+    Uint32 sequence = 1;
+    if (!copies.empty()) {
+        slot = 1 - copies[0].slot;
+        sequence = copies[0].sequence + 1;
+    }
+    text = Seal(name.c_str(), sequence, body);
+    return platform::WriteFile(folder, FileName(slot).c_str(), text, problem);
+}
+
+bool SlotPair::Remove(std::string* problem)
+{
+    bool first = platform::RemoveFile(folder, FileName(0).c_str(), problem);
+    bool second = platform::RemoveFile(folder, FileName(1).c_str(), problem);
+    return first && second;
+}
+
+bool SlotPair::SetAside(int slot, std::string* problem)
+{
+    std::string from = FileName(slot);
+    std::string to = from + ".bad";
+    return platform::RenameFile(folder, from.c_str(), to.c_str(), problem);
+}

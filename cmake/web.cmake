@@ -12,6 +12,7 @@ add_library(zarnel_platform_web STATIC
   src/platform/key_table.cpp
   src/platform/web/events.cpp
   src/platform/web/font_metrics.cpp
+  src/platform/web/storage.cpp
   src/platform/web/text.cpp
   src/platform/web/video.cpp
   src/platform/web/web.cpp)

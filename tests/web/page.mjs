@@ -59,7 +59,9 @@ export async function launch() {
 // test drives through window.testPad. Returns { page, errors }.
 export async function open(browser, url, { second, frozenClock = false, gamepad = false,
                                            viewport = { width: 800, height: 600 } } = {}) {
-  const page = await browser.newPage();
+  // A context of its own: no saved game or records of another test.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport(viewport);
   const errors = [];
   const log = [];

@@ -34,6 +34,43 @@ mergeInto(LibraryManager.library, {
     Module['screenContext'].putImageData(image, 0, 0);
   },
 
+  // The page's localStorage, holding the player's files: see storage.cpp.
+  zarnel_storage_read: function (key, buffer, capacity) {
+    var value;
+    try {
+      value = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+      return -2;
+    }
+    if (value === null)
+      return -1;
+    // Saves are ASCII: one byte a character.
+    for (var i = 0; i < value.length && i < capacity; i++)
+      HEAPU8[buffer + i] = value.charCodeAt(i) & 0xFF;
+    return value.length;
+  },
+
+  zarnel_storage_write: function (key, data, length) {
+    var value = '';
+    for (var i = 0; i < length; i++)
+      value += String.fromCharCode(HEAPU8[data + i]);
+    try {
+      window.localStorage.setItem(UTF8ToString(key), value);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  zarnel_storage_remove: function (key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   // True when the page has loaded its Vera.ttf at this size.
   zarnel_font_loaded: function (size) {
     return document.fonts.check(size + 'px "Vera.ttf"') && document.fonts.status != 'error';

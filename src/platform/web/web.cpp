@@ -131,6 +131,24 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
     return false;
 }
 
+platform::FrameLoop* game = 0;
+
+// A hidden page gets no further frames until it shows again, and a closed
+// one none at all: the game in progress is saved first.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
+{
+    if (e->hidden && game && running)
+        game->Keep();
+    return false;
+}
+
+const char* OnUnload(int, const void*, void*)
+{
+    if (game && running)
+        game->Keep();
+    return 0; // no "leave the page?" question
+}
+
 void Listen()
 {
     if (listening)
@@ -147,9 +165,9 @@ void Listen()
     emscripten_set_touchend_callback("#canvas", 0, true, OnTouch);
     emscripten_set_touchcancel_callback("#canvas", 0, true, OnTouch);
     emscripten_set_blur_callback(win, 0, true, OnBlur);
+    emscripten_set_visibilitychange_callback(0, true, OnVisibility);
+    emscripten_set_beforeunload_callback(0, OnUnload);
 }
-
-platform::FrameLoop* game = 0;
 
 void Tick(void*)
 {

@@ -88,6 +88,11 @@ public:
     void Show(int screen);
     // Runs the selected button's action.
     void Activate();
+    // The solved screen's lines with the info display on: the time and the
+    // moves of the puzzle, and the size's best or a new best.
+    void AddResult(float cx);
+    // A label in the captions' font, centred on cx.
+    void AddCentredLabel(float cx, float y, const char* text);
 
     Game* owner; // borrowed: the game that created this object
     TTF_Font* fonts[3]; // owned: 8, 12 and 24 points

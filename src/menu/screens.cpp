@@ -1,11 +1,13 @@
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "app/game.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
+#include "store/progress.h"
 
 static const int fontSizes[3] = {8, 12, 24};
 
@@ -105,8 +107,15 @@ void Menu::Show(int screen)
         AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
         AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
         LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
-        // One single-precision step above the float nearest 0.7, on purpose.
-        AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
+        if (owner->puzzle->showCrossings) {
+            // With the info display on: how this puzzle went, under the
+            // buttons, on a longer panel.
+            AddResult(cx);
+            AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.82f);
+        } else {
+            // One single-precision step above the float nearest 0.7, on purpose.
+            AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
+        }
         break;
     }
     default:
@@ -115,6 +124,45 @@ void Menu::Show(int screen)
 
     if (buttonCount > 0)
         selected = &buttons[0];
+}
+
+void Menu::AddCentredLabel(float cx, float y, const char* text)
+{
+    float w = 0, h = 0;
+    owner->canvas->MeasureText(text, fonts[1], &w, &h);
+    AddLabel(cx + (-0.5f * w), y, text, 1, owner->palette->Get(1));
+}
+
+void Menu::AddResult(float cx)
+{
+    Puzzle* puzzle = owner->puzzle;
+    unsigned long seconds = puzzle->played / 1000;
+    unsigned long moves = puzzle->moves;
+    char line[64];
+    sprintf(line, "Time %lu:%02lu, %lu move%s", seconds / 60, seconds % 60, moves,
+            moves == 1 ? "" : "s");
+    AddCentredLabel(cx, 0.66f, line);
+
+    // Against the records before this solve, which the game counts once
+    // this screen is up.
+    Records::Size* best = owner->progress->records.For(puzzle->pointCount);
+    if (!best)
+        return;
+    bool first = best->solved == 0;
+    bool faster = first || puzzle->played < best->bestTime;
+    bool fewer = first || puzzle->moves < best->fewestMoves;
+    if (faster && fewer) {
+        strcpy(line, "New best time and moves!");
+    } else if (faster) {
+        strcpy(line, "New best time!");
+    } else if (fewer) {
+        strcpy(line, "Fewest moves yet!");
+    } else {
+        unsigned long bestSeconds = best->bestTime / 1000;
+        sprintf(line, "Best %lu:%02lu, %lu move%s", bestSeconds / 60, bestSeconds % 60,
+                (unsigned long)best->fewestMoves, best->fewestMoves == 1 ? "" : "s");
+    }
+    AddCentredLabel(cx, 0.73f, line);
 }
 
 void Menu::Activate()

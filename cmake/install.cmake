@@ -1,28 +1,69 @@
-# The desktop install: the game and its font in one folder (the game looks
-# for Vera.ttf beside itself after the working directory), a launcher on the
-# PATH that starts it there, a menu entry, an icon and the manual page. The prefix may change at install time
-# (cmake --install --prefix), so the launcher finds the game relative to itself.
+# The desktop install, laid out as a distribution lays out a game: the game
+# in bin/ (the Debian package sets CMAKE_INSTALL_BINDIR=games), the manual
+# page, a menu entry, the icon in three sizes and the AppStream metadata.
+# The font is the system's Bitstream Vera, which the game finds through
+# fontconfig: nothing installs a second copy of it.
 if(CMAKE_CROSSCOMPILING OR NOT ZARNEL_PLATFORM STREQUAL desktop)
   return()
 endif()
 
 include(GNUInstallDirs)
-set(ZARNEL_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zarnel)
+set(ZARNEL_APP_ID io.github.zarnel.zarnel CACHE STRING
+  "AppStream id of the game, also the name of its menu entry")
+set(ZARNEL_SCREENSHOT_URL "" CACHE STRING
+  "Web folder that serves the screenshots make deb writes to dist/; empty when there is none")
 
-zarnel_draw_icon(48 ${CMAKE_BINARY_DIR}/zarnel-48.png)
+# The release's date: the source's own (its last commit), so that a rebuild
+# of the same source says the same.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git log -1 --format=%ct
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(epoch MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+  endif()
+endif()
+string(TIMESTAMP ZARNEL_RELEASE_DATE "%Y-%m-%d" UTC)
 
-file(RELATIVE_PATH ZARNEL_LAUNCHER_TO_GAME
-  /${CMAKE_INSTALL_BINDIR} /${ZARNEL_GAME_DIR})
-configure_file(${CMAKE_SOURCE_DIR}/packaging/zarnel-launcher.sh.in
-  ${CMAKE_BINARY_DIR}/zarnel-launcher.sh @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/zarnel.6.in ${CMAKE_BINARY_DIR}/zarnel.6 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/zarnel.6.in ${CMAKE_BINARY_DIR}/install/zarnel.6 @ONLY)
 
-install(TARGETS zarnel RUNTIME DESTINATION ${ZARNEL_GAME_DIR})
-install(FILES ${ZARNEL_FONT} DESTINATION ${ZARNEL_GAME_DIR})
-install(PROGRAMS ${CMAKE_BINARY_DIR}/zarnel-launcher.sh
-  DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zarnel)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/zarnel.desktop
+if(ZARNEL_SCREENSHOT_URL)
+  string(REGEX REPLACE "/+$" "" base "${ZARNEL_SCREENSHOT_URL}")
+  string(APPEND base "/")
+  set(ZARNEL_SCREENSHOTS "  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The main menu: puzzles of 6, 12 and 24 points</caption>
+      <image>${base}screenshot-main-menu.png</image>
+    </screenshot>
+    <screenshot>
+      <caption>A puzzle of 24 points, still tangled</caption>
+      <image>${base}screenshot-24-points.png</image>
+    </screenshot>
+  </screenshots>
+")
+else()
+  set(ZARNEL_SCREENSHOTS "")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/zarnel.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/install/${ZARNEL_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS zarnel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_BINARY_DIR}/install/zarnel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/install/${ZARNEL_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The menu entry starts the game by its full path, which only the install
+# knows (cmake --install --prefix): a desktop's PATH may lack /usr/games.
+install(CODE "
+  set(ZARNEL_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zarnel\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/zarnel.desktop.in\"
+    \"${CMAKE_BINARY_DIR}/install/${ZARNEL_APP_ID}.desktop\" @ONLY)
+")
+install(FILES ${CMAKE_BINARY_DIR}/install/${ZARNEL_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/zarnel-48.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME zarnel.png)
-install(FILES ${CMAKE_BINARY_DIR}/zarnel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+foreach(size 48 128 256)
+  zarnel_draw_icon(${size} ${CMAKE_BINARY_DIR}/install/zarnel-${size}.png)
+  install(FILES ${CMAKE_BINARY_DIR}/install/zarnel-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zarnel.png)
+endforeach()

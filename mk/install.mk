@@ -1,4 +1,6 @@
-# `make install`: the desktop game, its font, launcher, menu entry and icon.
+# `make install`: the desktop game, its manual page, menu entry, icons and
+# AppStream metadata, laid out as the Debian package lays them out but for
+# bin/ (cmake/install.cmake). The font is the system's.
 PREFIX ?= /usr/local
 
 .PHONY: install

@@ -35,6 +35,9 @@ def help_version_and_bad_options(args):
     status, out, err = run(args.zarnel, ["--version"])
     check(status == 0 and out.startswith("zarnel ") and out.count("\n") == 1,
           "--version: status %d, %r" % (status, out))
+    for short, long in (("-h", "--help"), ("-V", "--version")):
+        check(run(args.zarnel, [short]) == run(args.zarnel, [long]),
+              "%s does not do what %s does" % (short, long))
     for bad in (["--bogus"], ["--seed"], ["--seed", "x1"], ["--scale", "0"], ["extra"],
                 ["--fullscreen=1"], ["--seed", "4294967296"]):
         status, out, err = run(args.zarnel, bad)
@@ -90,6 +93,19 @@ def seed_deals_as_the_second(args):
     check(differences(timed, other) > 500, "seed %d deals the same puzzle" % (SECOND + 1))
 
 
+def scale_larger_than_the_screen(args):
+    # 640x480 holds the window twice over, exactly.
+    with Xvfb("640x480") as xvfb:
+        with Game(xvfb, args.zarnel, args.font, args=["--scale", "5"], scale=2) as game:
+            game.wait_for("main menu", is_main_menu)
+            err = game.stderr()
+            check(err.count("\n") == 1 and "--scale 5" in err and "640x480" in err
+                  and "using 2" in err, "--scale 5 on 640x480: stderr %r" % err)
+        with Game(xvfb, args.zarnel, args.font, args=["--scale=2"], scale=2) as game:
+            game.wait_for("main menu", is_main_menu)
+            check(game.stderr() == "", "--scale 2 on 640x480: stderr %r" % game.stderr())
+
+
 def fontconfig_without_fonts(folder):
     path = os.path.join(folder, "fonts.conf")
     with open(path, "w") as config:
@@ -115,4 +131,5 @@ def font_found_from_elsewhere(args):
 
 
 if __name__ == "__main__":
-    main(help_version_and_bad_options, seed_deals_as_the_second, font_found_from_elsewhere)
+    main(help_version_and_bad_options, seed_deals_as_the_second, scale_larger_than_the_screen,
+         font_found_from_elsewhere)

@@ -40,6 +40,10 @@ TEST(DesktopCommandLine, AcceptedOptions)
         // --help and --version act at once, whatever follows.
         {{"--help"}, CommandLine::HELP, false, 0, false, 0},
         {{"--h"}, CommandLine::HELP, false, 0, false, 0},
+        {{"-h"}, CommandLine::HELP, false, 0, false, 0},
+        {{"-hV"}, CommandLine::HELP, false, 0, false, 0},
+        {{"-V"}, CommandLine::VERSION, false, 0, false, 0},
+        {{"--seed=3", "-Vh"}, CommandLine::VERSION, false, 0, true, 3},
         {{"--help", "--bogus"}, CommandLine::HELP, false, 0, false, 0},
         {{"--version"}, CommandLine::VERSION, false, 0, false, 0},
         {{"--fullscreen", "--version", "--seed"}, CommandLine::VERSION, true, 0, false, 0},
@@ -69,9 +73,12 @@ TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--fullscreenx"}, "unknown option '--fullscreenx'"},
         {{"-f"}, "unknown option '-f'"},
-        {{"-h"}, "unknown option '-h'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"-xh"}, "unknown option '-x'"},
+        {{"-H"}, "unknown option '-H'"},
         {{"--=3"}, "unknown option '--'"},
         {{"--s", "3"}, "option '--s' is ambiguous"},
+        {{"--s=3"}, "option '--s' is ambiguous"},
         {{"extra"}, "unexpected argument 'extra'"},
         {{"-"}, "unexpected argument '-'"},
         {{""}, "unexpected argument ''"},
@@ -83,6 +90,7 @@ TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
         {{"--fullscreen", "--sc"}, "option '--scale' needs a value"},
         {{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
         {{"--help=1"}, "option '--help' takes no value"},
+        {{"--vers=1"}, "option '--version' takes no value"},
         // Bad numbers.
         {{"--seed="}, "bad seed ''"},
         {{"--seed", "-1"}, "bad seed '-1'"},
@@ -117,7 +125,7 @@ TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
 TEST(DesktopCommandLine, UsageListsEveryOption)
 {
     std::string usage = CommandLineUsage();
-    for (const char* option : {"--fullscreen", "--scale N", "--seed N", "--help", "--version"})
+    for (const char* option : {"--fullscreen", "--scale N", "--seed N", "-h, --help", "-V, --version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

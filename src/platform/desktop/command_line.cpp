@@ -1,25 +1,26 @@
 #include "platform/desktop/command_line.h"
 
+#include <getopt.h>
+
 #include <cstring>
-#include <vector>
 
 namespace {
 
-enum Option { OPT_HELP, OPT_VERSION, OPT_FULLSCREEN, OPT_SCALE, OPT_SEED };
+// Long options without a short one get values beyond any character.
+enum Option { OPT_HELP = 'h', OPT_VERSION = 'V', OPT_FULLSCREEN = 256, OPT_SCALE, OPT_SEED };
 
-struct OptionSpec {
-    const char* name;
-    Option option;
-    bool takesValue;
+const option longOptions[] = {
+    {"help", no_argument, nullptr, OPT_HELP},
+    {"version", no_argument, nullptr, OPT_VERSION},
+    {"fullscreen", no_argument, nullptr, OPT_FULLSCREEN},
+    {"scale", required_argument, nullptr, OPT_SCALE},
+    {"seed", required_argument, nullptr, OPT_SEED},
+    {nullptr, 0, nullptr, 0},
 };
 
-const OptionSpec options[] = {
-    {"help", OPT_HELP, false},
-    {"version", OPT_VERSION, false},
-    {"fullscreen", OPT_FULLSCREEN, false},
-    {"scale", OPT_SCALE, true},
-    {"seed", OPT_SEED, true},
-};
+// "+": options end at the first argument that is none, which is then an
+// error rather than moved aside; ":": a missing value is told apart.
+const char shortOptions[] = "+:hV";
 
 CommandLine Fail(const std::string& what)
 {
@@ -47,26 +48,26 @@ bool ParseNumber(const std::string& text, std::uint32_t max, std::uint32_t* valu
     return true;
 }
 
-// The option a long name stands for: the exact name, or the one option that
-// starts with it. Null with *ambiguous set when several do.
-const OptionSpec* FindOption(const std::string& name, bool* ambiguous)
+const option* OptionWithValue(int value)
 {
-    *ambiguous = false;
-    const OptionSpec* found = 0;
+    for (const option* o = longOptions; o->name; o++)
+        if (o->val == value)
+            return o;
+    return nullptr;
+}
+
+// getopt_long says only that a long option was refused; the argument tells
+// whether its name starts several options or none.
+CommandLine FailLongOption(const std::string& arg)
+{
+    std::string name = arg.substr(2, arg.find('=', 2) - 2);
     int matches = 0;
-    for (const OptionSpec& spec : options) {
-        if (name == spec.name)
-            return &spec;
-        if (!name.empty() && std::strncmp(spec.name, name.c_str(), name.size()) == 0) {
-            found = &spec;
+    for (const option* o = longOptions; o->name && !name.empty(); o++)
+        if (std::strncmp(o->name, name.c_str(), name.size()) == 0)
             matches++;
-        }
-    }
-    if (matches > 1) {
-        *ambiguous = true;
-        return 0;
-    }
-    return found;
+    if (matches > 1)
+        return Fail("option '--" + name + "' is ambiguous");
+    return Fail("unknown option '--" + name + "'");
 }
 
 } // namespace
@@ -74,41 +75,17 @@ const OptionSpec* FindOption(const std::string& name, bool* ambiguous)
 CommandLine ParseCommandLine(int argc, const char* const* argv)
 {
     CommandLine result;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; i++) {
-        std::string arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-')
-            return Fail("unexpected argument '" + arg + "'");
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg[1] != '-')
-            return Fail("unknown option '" + arg + "'");
-
-        std::string::size_type equals = arg.find('=');
-        std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        bool ambiguous;
-        const OptionSpec* spec = FindOption(name, &ambiguous);
-        if (ambiguous)
-            return Fail("option '--" + name + "' is ambiguous");
-        if (!spec)
-            return Fail("unknown option '--" + name + "'");
-        std::string option = std::string("--") + spec->name;
-
-        std::string value;
-        if (equals != std::string::npos) {
-            if (!spec->takesValue)
-                return Fail("option '" + option + "' takes no value");
-            value = arg.substr(equals + 1);
-        } else if (spec->takesValue) {
-            if (i + 1 >= argc)
-                return Fail("option '" + option + "' needs a value");
-            value = argv[++i];
-        }
-
+    // The C library's parser keeps its place in globals: 0 starts afresh.
+    optind = 0;
+    opterr = 0;
+    // With "+" getopt_long reorders nothing, so argv stays as it was given.
+    char* const* args = const_cast<char* const*>(argv);
+    for (;;) {
+        int found = getopt_long(argc, args, shortOptions, longOptions, nullptr);
+        if (found == -1)
+            break;
         std::uint32_t number;
-        switch (spec->option) {
+        switch (found) {
         case OPT_HELP:
             result.action = CommandLine::HELP;
             return result;
@@ -119,19 +96,29 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             result.fullscreen = true;
             break;
         case OPT_SCALE:
-            if (!ParseNumber(value, CommandLine::maxScale, &number) || number < 1)
-                return Fail("bad scale '" + value + "': a whole number from 1 to "
+            if (!ParseNumber(optarg, CommandLine::maxScale, &number) || number < 1)
+                return Fail(std::string("bad scale '") + optarg + "': a whole number from 1 to "
                             + std::to_string(CommandLine::maxScale));
             result.scale = static_cast<int>(number);
             break;
         case OPT_SEED:
-            if (!ParseNumber(value, 0xFFFFFFFFu, &number))
-                return Fail("bad seed '" + value + "': a whole number from 0 to 4294967295");
+            if (!ParseNumber(optarg, 0xFFFFFFFFu, &number))
+                return Fail(std::string("bad seed '") + optarg + "': a whole number from 0 to 4294967295");
             result.hasSeed = true;
             result.seed = number;
             break;
+        case ':':
+            return Fail(std::string("option '--") + OptionWithValue(optopt)->name + "' needs a value");
+        default: // '?'
+            if (const option* refused = OptionWithValue(optopt))
+                return Fail(std::string("option '--") + refused->name + "' takes no value");
+            if (optopt != 0)
+                return Fail(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
+            return FailLongOption(argv[optind - 1]);
         }
     }
+    if (optind < argc)
+        return Fail(std::string("unexpected argument '") + argv[optind] + "'");
     return result;
 }
 
@@ -140,13 +127,14 @@ std::string CommandLineUsage()
     return "Usage: zarnel [OPTION]...\n"
            "Untangle a graph: move its points until no two edges cross.\n"
            "\n"
-           "  --fullscreen  start in fullscreen (F11 or Alt+Enter toggles it)\n"
-           "  --scale N     open the window N times 320x240 (1 to 16), instead of\n"
-           "                SDL12COMPAT_WINDOW_SCALING or the default 3\n"
-           "  --seed N      deal from seed N (0 to 4294967295) instead of the time;\n"
-           "                the same seed and the same moves give the same puzzles\n"
-           "  --help        show this help and exit\n"
-           "  --version     show the version and exit\n"
+           "  --fullscreen   start in fullscreen (F11 or Alt+Enter toggles it)\n"
+           "  --scale N      open the window N times 320x240 (1 to 16, at most what\n"
+           "                 the screen holds), instead of SDL12COMPAT_WINDOW_SCALING\n"
+           "                 or the default 3\n"
+           "  --seed N       deal from seed N (0 to 4294967295) instead of the time;\n"
+           "                 the same seed and the same moves give the same puzzles\n"
+           "  -h, --help     show this help and exit\n"
+           "  -V, --version  show the version and exit\n"
            "\n"
            "The font Vera.ttf is looked for in the working directory, then beside\n"
            "the game, then as the system's Bitstream Vera Sans (fontconfig).\n";

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// The desktop game's options, GNU style: long names, "--name value" or
-// "--name=value", unambiguous abbreviations, "--" ends the options. The game
-// takes no other arguments.
+// The desktop game's options, GNU style as the C library's getopt_long reads
+// them: long names, "--name value" or "--name=value", unambiguous
+// abbreviations, -h and -V for --help and --version, "--" ends the options.
+// The game takes no other arguments.
 struct CommandLine {
     enum Action {
         RUN,     // start the game with the options below

@@ -14,6 +14,7 @@
 #include "platform/desktop/font.h"
 #include "platform/desktop/icon.h"
 #include "platform/desktop/window.h"
+#include "platform/desktop/window_scale.h"
 #include "platform/platform.h"
 
 namespace {
@@ -22,6 +23,11 @@ typedef std::chrono::steady_clock Clock;
 
 CommandLine options;
 std::string fontPath;
+
+const int defaultScale = 3;
+// The window's scale as the game chooses it, from --scale or by default;
+// 0 when the user's environment sets it.
+int windowScale = 0;
 
 DesktopEvents events;
 SDL_Event pending[2];
@@ -76,6 +82,23 @@ void ShowPointerFor(const SDL_Event& event)
     }
 }
 
+// Before the window opens, which is when sdl12-compat reads its scale: a
+// window larger than the screen would leave its title bar out of reach.
+void ChooseWindowScale()
+{
+    if (!windowScale)
+        return;
+    int scale = windowScale;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        const SDL_VideoInfo* screen = SDL_GetVideoInfo();
+        scale = FittingWindowScale(windowScale, screen->current_w, screen->current_h);
+        if (scale < windowScale && options.scale > 0)
+            fprintf(stderr, "zarnel: --scale %d does not fit the %dx%d screen; using %d\n", windowScale,
+                    screen->current_w, screen->current_h, scale);
+    }
+    setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(scale).c_str(), 1);
+}
+
 } // namespace
 
 namespace platform {
@@ -96,14 +119,14 @@ void ParseCommandLine(int argc, char** argv)
     case CommandLine::RUN:
         break;
     }
-    if (options.scale > 0)
-        setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(options.scale).c_str(), 1);
 }
 
 void BeforeInit()
 {
+    windowScale = options.scale;
+    if (!windowScale && !getenv("SDL12COMPAT_WINDOW_SCALING"))
+        windowScale = defaultScale;
     // Defaults only: a setting in the user's environment wins.
-    setenv("SDL12COMPAT_WINDOW_SCALING", "3", 0);
     setenv("SDL12COMPAT_SYNC_TO_VBLANK", "1", 0);
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
     // Window systems only: without a display SDL 2 would fall back to its
@@ -117,6 +140,7 @@ void BeforeInit()
 
 void AfterInit()
 {
+    ChooseWindowScale();
     SDL_WM_SetCaption("Zarnel", "Zarnel");
     // SDL 1.2 takes the icon before the window opens.
     if (SDL_Surface* icon = CreateDesktopIcon()) {

@@ -6,6 +6,7 @@ Run with Debian's /usr/bin/python3 (python3-xlib, python3-pil).
 """
 
 import argparse
+import atexit
 import io
 import os
 import select
@@ -127,8 +128,18 @@ class WindowManager(Server):
             x.close()
 
 
+def files_home():
+    """A fresh folder for a game's saved games, records and settings,
+    removed when the test ends: no test reads or writes the player's own."""
+    home = tempfile.mkdtemp(prefix="zarnel-e2e-files-")
+    atexit.register(shutil.rmtree, home, True)
+    return home
+
+
 def game_env(**changes):
-    """The environment a player's shell would give, with exact pixels and UTC.
+    """The environment a player's shell would give, with exact pixels and UTC,
+    and the XDG state and data folders (the saved game, the records) in a
+    fresh folder of its own.
 
     A value of None removes the variable."""
     env = dict(os.environ)
@@ -138,6 +149,9 @@ def game_env(**changes):
     env["SDL12COMPAT_WINDOW_SCALING"] = "1"
     env["SDL_AUDIODRIVER"] = "dummy"  # no sound device to wait for in CI
     env["TZ"] = "UTC"
+    home = files_home()
+    env["XDG_STATE_HOME"] = os.path.join(home, "state")
+    env["XDG_DATA_HOME"] = os.path.join(home, "data")
     for name, value in changes.items():
         if value is None:
             env.pop(name, None)

@@ -89,7 +89,8 @@ FileResult ReadFile(const std::string& folder, const char* name, size_t maxBytes
     // Not blocking: a pipe put where a save should be must not hang the game.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT)
+        // No file, or no folder to hold one: nothing was saved there.
+        if (errno == ENOENT || errno == ENOTDIR)
             return FILE_MISSING;
         *problem = Failure("cannot open", path);
         return FILE_FAILED;

@@ -9,7 +9,8 @@
 
 Progress::Progress(Game* owner)
     : owner(owner), gameSlots("game"), recordSlots("records"), canSave(true), warned(false),
-      gameOnFile(false), deals(0), moves(0), solves(0), screen(0), active(0), info(0),
+      gameOnFile(false), deals(0), moves(0), solves(0), selected(0), screen(0), active(0), info(0),
+      offsetX(0), offsetY(0), viewMoving(false),
       ended(false)
 {
     std::string stateFolder, dataFolder;
@@ -104,6 +105,9 @@ void Progress::Notice()
     deals = puzzle->deals;
     moves = puzzle->moves;
     solves = puzzle->solves;
+    selected = puzzle->selected;
+    offsetX = puzzle->offsetX;
+    offsetY = puzzle->offsetY;
     screen = owner->menu->shown;
     active = puzzle->active;
     info = puzzle->showCrossings;
@@ -113,7 +117,8 @@ void Progress::Update()
 {
     Puzzle* puzzle = owner->puzzle;
     int shown = owner->menu->shown;
-    if (puzzle->showCrossings != info)
+    bool infoToggled = puzzle->showCrossings != info;
+    if (infoToggled)
         ChangeRecords(false);
     if (puzzle->deals != deals)
         ended = false;
@@ -125,8 +130,13 @@ void Progress::Update()
         DropGame();
     } else if (puzzle->active && !ended) {
         bool paused = shown == SCREEN_PAUSE && screen != SCREEN_PAUSE;
-        if (puzzle->deals != deals || puzzle->moves != moves || paused ||
-            owner->mode == MODE_QUIT)
+        // The view eases toward the graph after a move; where it comes to
+        // rest is what the player last saw, and what a restore shows.
+        bool moving = puzzle->offsetX != offsetX || puzzle->offsetY != offsetY;
+        bool cameToRest = viewMoving && !moving;
+        viewMoving = moving;
+        if (puzzle->deals != deals || puzzle->moves != moves || puzzle->selected != selected ||
+            paused || infoToggled || cameToRest || owner->mode == MODE_QUIT)
             SaveGame();
     } else if (!puzzle->active && active) {
         // "Main Menu": the puzzle is given up.

@@ -11,9 +11,10 @@
 
 class Game;
 
-// Keeps the player's work between runs: the game in progress (saved after
-// every move, when the pause screen opens and when the game ends or the
-// machine may stop it; given back at the next start), and the records and
+// Keeps the player's work between runs: the game in progress (saved when it
+// is dealt, after every move and every change of the selected point, when
+// the pause screen opens, and when the game ends or the machine may stop
+// it; given back at the next start), and the records and
 // settings. Reads the puzzle and the menu once a frame, after they have
 // acted; never writes in a frame where nothing changed. A file that cannot
 // be written costs one warning per run, and play goes on.
@@ -69,6 +70,9 @@ private:
 
     // What the puzzle and menu were at the last update.
     Uint32 deals, moves, solves;
+    const void* selected; // only compared
     int screen, active, info;
+    float offsetX, offsetY; // the view
+    bool viewMoving;
     bool ended;         // the puzzle of this deal is solved: nothing more to save
 };

@@ -1,0 +1,425 @@
+// The game in progress kept across a crash, the records and the settings:
+// real games saving into their own folder, started again over what they
+// left there, as after a crash or a power cut.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/seeds.h"
+#include "store/crc32.h"
+#include "store/progress.h"
+#include "store/saved_game.h"
+#include "store/slots.h"
+#include "support/game_harness.h"
+#include "support/surface.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+void Deal(GameHarness& h, int downs)
+{
+    for (int i = 0; i < downs; i++)
+        h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+}
+
+// One move of the selected point with the d-pad, then the next point.
+void MoveAndStepOn(GameHarness& h, int direction)
+{
+    h.Press(BUTTON_A);
+    h.Press(direction, 120);
+    h.Release(direction);
+    h.Release(BUTTON_A);
+    h.Tap(BUTTON_R);
+}
+
+// Frames of no time until the view no longer moves: the view eases a
+// fixed fraction per frame.
+void Settle(GameHarness& h)
+{
+    for (int i = 0; i < 600; i++)
+        h.Step(0);
+}
+
+// The frame with the cursor at a fixed turn.
+SDL_Surface* Frame(GameHarness& h)
+{
+    h.game->puzzle->spin = 0;
+    h.Step(0);
+    return CopySurface(h.game->screen);
+}
+
+struct Files {
+    std::string game0, game1, records0, records1;
+    bool operator==(const Files& o) const
+    {
+        return game0 == o.game0 && game1 == o.game1 && records0 == o.records0 &&
+               records1 == o.records1;
+    }
+};
+
+Files FilesOf(GameHarness& h)
+{
+    const std::string& f = h.run.folder;
+    Files files = {ReadFile(f + "/game.0"), ReadFile(f + "/game.1"), ReadFile(f + "/records.0"),
+                   ReadFile(f + "/records.1")};
+    return files;
+}
+
+} // namespace
+
+TEST(SavedGame, ACrashLosesNothingThePauseScreenOffersItBackExactly)
+{
+    GameHarness h(5);
+    Deal(h, 2);
+    MoveAndStepOn(h, BUTTON_RIGHT);
+    MoveAndStepOn(h, BUTTON_UP_LEFT);
+    Settle(h);
+    SDL_Surface* before = Frame(h);
+
+    // Started again over the files the run left, with another seed: the
+    // puzzle can only come from them.
+    h.run.Restart(77);
+    Puzzle* puzzle = h.game->puzzle;
+    EXPECT_EQ(h.game->mode, MODE_PLAY);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    EXPECT_EQ(puzzle->pointCount, 24u);
+    EXPECT_EQ(puzzle->moves, 2u);
+    h.Tap(BUTTON_A, 0); // "Resume Game"
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    SDL_Surface* after = Frame(h);
+    EXPECT_TRUE(SurfacesMatch(after, before, CurrentTestName(), kExact));
+    SDL_FreeSurface(before);
+    SDL_FreeSurface(after);
+}
+
+TEST(SavedGame, UndoAndRedoGoOnAfterARestore)
+{
+    GameHarness h(8);
+    Deal(h, 1);
+    Puzzle* puzzle = h.game->puzzle;
+    Node* first = puzzle->selected;
+    float dealtX = first->x, dealtY = first->y;
+    MoveAndStepOn(h, BUTTON_DOWN);
+    float movedX = first->x, movedY = first->y;
+    ASSERT_TRUE(movedX != dealtX || movedY != dealtY);
+
+    h.run.Restart(1);
+    puzzle = h.game->puzzle;
+    h.Tap(BUTTON_A); // "Resume Game"
+    Node* restored = puzzle->nodes->Get(0);
+    EXPECT_EQ(restored->x, movedX);
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(restored->x, dealtX);
+    EXPECT_EQ(restored->y, dealtY);
+    EXPECT_EQ(puzzle->selected, restored);
+    h.Tap(BUTTON_X);
+    EXPECT_EQ(restored->x, movedX);
+    EXPECT_EQ(restored->y, movedY);
+    EXPECT_EQ(puzzle->moves, 3u) << "the move, its undo and its redo";
+}
+
+TEST(SavedGame, SavedWhenSomethingChangedAndGoneWhenTheGameIsGivenUp)
+{
+    GameHarness h(2);
+    Files none = FilesOf(h);
+    for (int i = 0; i < 5; i++)
+        h.Step(16);
+    EXPECT_TRUE(FilesOf(h) == none) << "the main menu saves nothing";
+
+    Deal(h, 0);
+    Files dealt = FilesOf(h);
+    EXPECT_FALSE(dealt.game0.empty()) << "a new deal replaces the saved game";
+    for (int i = 0; i < 10; i++)
+        h.Step(16);
+    EXPECT_TRUE(FilesOf(h) == dealt) << "frames of play alone save nothing";
+
+    MoveAndStepOn(h, BUTTON_LEFT);
+    Files moved = FilesOf(h);
+    EXPECT_FALSE(moved == dealt) << "a move is saved";
+
+    Settle(h); // the view follows the move: a change too
+    h.Tap(BUTTON_START);
+    Files paused = FilesOf(h);
+    EXPECT_FALSE(paused == moved) << "the pause screen saves the time played";
+    h.Tap(BUTTON_A, 0); // "Resume Game", in no time
+    h.Tap(BUTTON_START, 0);
+    EXPECT_TRUE(FilesOf(h) == paused) << "nothing changed, nothing written";
+
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Main Menu"
+    ASSERT_EQ(h.game->mode, MODE_MENU);
+    EXPECT_FALSE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
+    h.run.Restart(2);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN) << "a game given up is not offered back";
+}
+
+TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
+{
+    GameHarness h(1);
+    unsigned seed = kit::FindSeed(h.game, 6, true);
+    ASSERT_NE(seed, 0u);
+    h.game->random.Seed(seed);
+    Deal(h, 0);
+    ASSERT_TRUE(Exists(h.run.folder + "/game.0"));
+    h.game->puzzle->played = 42000;
+    h.Tap(BUTTON_A); // let go of A on an untangled deal
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    Uint32 played = h.game->puzzle->played; // with the two frames of the tap
+    EXPECT_FALSE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
+
+    h.run.Restart(3);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
+    Records::Size* six = h.game->progress->records.For(6);
+    EXPECT_EQ(six->solved, 1u);
+    EXPECT_EQ(six->bestTime, played);
+    EXPECT_EQ(six->fewestMoves, 0u);
+    EXPECT_EQ(h.game->progress->records.For(12)->solved, 0u);
+
+    // A slower solve counts, and leaves the bests alone.
+    h.game->random.Seed(seed);
+    Deal(h, 0);
+    h.game->puzzle->played = 50000;
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    h.run.Restart(3);
+    six = h.game->progress->records.For(6);
+    EXPECT_EQ(six->solved, 2u);
+    EXPECT_EQ(six->bestTime, played);
+    EXPECT_EQ(six->fewestMoves, 0u);
+}
+
+TEST(Records, TheInfoDisplaysChoiceOutlastsTheRun)
+{
+    GameHarness h(4);
+    Deal(h, 0);
+    EXPECT_EQ(h.game->puzzle->showCrossings, 0);
+    h.Tap(BUTTON_SELECT);
+    h.Tap(BUTTON_START);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Main Menu": no game to resume
+    h.run.Restart(4);
+    Deal(h, 1);
+    EXPECT_EQ(h.game->puzzle->showCrossings, 1);
+}
+
+TEST(SolvedScreen, WithTheInfoDisplayOffItIsTheGamesOwnWithItTheResult)
+{
+    GameHarness h(1);
+    unsigned seed = kit::FindSeed(h.game, 6, true);
+    h.game->random.Seed(seed);
+    h.Tap(BUTTON_A);
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    h.Step(0);
+    EXPECT_TRUE(MatchesReference(h.game->screen, "solved-six-points", kExact));
+
+}
+
+TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesAndTheBest)
+{
+    GameHarness h(1);
+    unsigned seed = kit::FindSeed(h.game, 6, true);
+    Menu* menu = h.game->menu;
+    Puzzle* puzzle = h.game->puzzle;
+    h.game->random.Seed(seed);
+    Deal(h, 0);
+    h.Tap(BUTTON_SELECT);
+    puzzle->played = 83000;
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(menu->shown, SCREEN_SOLVED);
+    ASSERT_EQ(menu->labelCount, 3u);
+    EXPECT_STREQ(menu->labels[1].text, "Time 1:23, 0 moves");
+    EXPECT_STREQ(menu->labels[2].text, "New best time and moves!") << "a first solve";
+    EXPECT_GT(menu->panels[0].bottom, menu->labels[2].y + 0.0625f) << "the panel holds them";
+
+    // A slower solve shows the best so far.
+    h.Tap(BUTTON_A); // "New game"
+    h.game->random.Seed(seed);
+    puzzle->NewPuzzle();
+    puzzle->played = 99000;
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(menu->shown, SCREEN_SOLVED);
+    EXPECT_STREQ(menu->labels[1].text, "Time 1:39, 0 moves");
+    EXPECT_STREQ(menu->labels[2].text, "Best 1:23, 0 moves");
+}
+
+namespace {
+
+// A body of a real game with one line replaced, sealed as a good copy.
+std::string Sealed(const std::string& body)
+{
+    return SlotPair::Seal("game", 9, body);
+}
+
+std::string GoodBody()
+{
+    GameHarness h(6);
+    Deal(h, 1);
+    MoveAndStepOn(h, BUTTON_RIGHT);
+    SavedGame game;
+    CaptureGame(h.game->puzzle, &game);
+    std::string body;
+    EncodeGame(game, &body);
+    return body;
+}
+
+std::string Replaced(const std::string& body, const std::string& prefix, const std::string& line)
+{
+    size_t at = body.compare(0, prefix.size(), prefix) == 0 ? 0 : body.find("\n" + prefix) + 1;
+    return body.substr(0, at) + line + body.substr(body.find('\n', at));
+}
+
+} // namespace
+
+// Whatever is wrong with a saved game, the game says so in one line, keeps
+// the file aside and starts as if nothing were saved: never half a game.
+TEST(SavedGame, ADamagedSaveIsSetAsideAndTheGameStartsAfresh)
+{
+    std::string body = GoodBody();
+    std::string good = Sealed(body);
+    std::string node = body.substr(body.find("\nnode ") + 1, 22); // "node <x> <y>"
+    const struct {
+        const char* name;
+        std::string text;
+        bool folder;
+    } cases[] = {
+        {"cut short", good.substr(0, good.size() * 2 / 3), false},
+        {"a later format", "zarnel game 7" + good.substr(13), false},
+        {"a changed byte", good.substr(0, 30) + (char)(good[30] ^ 1) + good.substr(31), false},
+        {"a NaN position", Sealed(Replaced(body, "node ", "node 7fc00000 00000000 1 2")), false},
+        {"an infinite position", Sealed(Replaced(body, "node ", "node 00000000 7f800000 1 2")), false},
+        {"more than 128 nodes", Sealed(Replaced(body, "size ", "size 200")), false},
+        {"a link to a missing node", Sealed(Replaced(body, "node ", node + " 1 2 40")), false},
+        {"a link to itself", Sealed(Replaced(body, "node ", node + " 0 1 2")), false},
+        {"a selection out of range", Sealed(Replaced(body, "selected ", "selected 12")), false},
+        {"a folder where the file should be", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h(1);
+        std::string path = h.run.folder + "/game.0";
+        if (c.folder)
+            mkdir(path.c_str(), 0700);
+        else
+            WriteFile(path, c.text);
+        testing::internal::CaptureStderr();
+        h.run.Restart(1);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(h.game->mode, MODE_MENU);
+        EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
+        EXPECT_FALSE(h.game->puzzle->active);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("game.0 is damaged"), std::string::npos) << said;
+        EXPECT_FALSE(Exists(path));
+        EXPECT_TRUE(Exists(path + ".bad"));
+        if (c.folder)
+            rmdir((path + ".bad").c_str());
+        // Play goes on and saves afresh.
+        Deal(h, 0);
+        EXPECT_TRUE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
+    }
+}
+
+TEST(SavedGame, ACutNewestCopyGivesBackTheOneBeforeIt)
+{
+    GameHarness h(3);
+    Deal(h, 1);
+    MoveAndStepOn(h, BUTTON_RIGHT);
+    MoveAndStepOn(h, BUTTON_RIGHT);
+    // Cut the newest copy short, as a power cut in its write would.
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    SlotPair slots("game");
+    slots.SetFolder(h.run.folder);
+    slots.Read(&copies, &damaged);
+    ASSERT_EQ(copies.size(), 2u);
+    SavedGame before;
+    std::string why;
+    ASSERT_TRUE(DecodeGame(copies[1].body, &before, &why)) << why;
+    std::string path = h.run.folder + "/" + slots.FileName(copies[0].slot);
+    std::string newest = ReadFile(path);
+    WriteFile(path, newest.substr(0, newest.size() - 20));
+
+    testing::internal::CaptureStderr();
+    h.run.Restart(3);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    SavedGame restored;
+    CaptureGame(h.game->puzzle, &restored);
+    std::string got, want;
+    EncodeGame(restored, &got);
+    EncodeGame(before, &want);
+    EXPECT_EQ(got, want) << "the save before the cut one";
+    EXPECT_NE(said.find("used the copy before it"), std::string::npos) << said;
+}
+
+TEST(SavedGame, AFolderThatCannotBeWrittenCostsOneWarningAndPlayGoesOn)
+{
+    GameHarness h(1);
+    // A file where a folder should be: nothing can be made under it.
+    std::string blocked = h.run.folder + "/blocked";
+    WriteFile(blocked, "a file");
+    std::string unwritable = blocked + "/zarnel";
+    h.game->fileFolder = unwritable.c_str();
+    testing::internal::CaptureStderr();
+    h.run.Restart(1);
+    Deal(h, 1);
+    MoveAndStepOn(h, BUTTON_LEFT);
+    MoveAndStepOn(h, BUTTON_RIGHT);
+    h.Tap(BUTTON_SELECT);
+    h.Tap(BUTTON_START);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("cannot save"), std::string::npos) << said;
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    EXPECT_EQ(h.game->puzzle->moves, 2u);
+    h.game->fileFolder = h.run.folder.c_str();
+}
+
+TEST(SavedGame, AFullDiskCostsOneWarningAndPlayGoesOn)
+{
+    GameHarness h(1);
+    // Every write of the game's files lands on a device that is always full.
+    for (const char* name : {"game.0", "game.1", "records.0", "records.1"})
+        ASSERT_EQ(symlink("/dev/full", (h.run.folder + "/" + name).c_str()), 0);
+    testing::internal::CaptureStderr();
+    Deal(h, 0);
+    MoveAndStepOn(h, BUTTON_LEFT);
+    h.Tap(BUTTON_SELECT);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("No space left"), std::string::npos) << said;
+    EXPECT_EQ(h.game->puzzle->moves, 1u);
+}

@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 #include <string>
+#include <vector>
 
 #include "app/input.h"
 #include "kit/allocation_count.h"
@@ -12,6 +13,8 @@
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
+#include "store/saved_game.h"
+#include "store/slots.h"
 
 namespace {
 
@@ -191,6 +194,47 @@ void CrossingUntangled(benchmark::State& state)
     state.SetLabel(result ? "crossing-free" : "crossed");
 }
 
+// One save of the game in progress, as the game makes it after a move: the
+// puzzle read, written as text, sealed and written to the next of its two
+// files, flushed to the disk. Into memory (/dev/shm: the game's own cost)
+// and onto the disk under the build folder (what the disk's flush adds).
+// range(0) is the number of moves in the undo history.
+void SaveGame(benchmark::State& state, const std::string& folder)
+{
+    StartPuzzle(game, 24);
+    GameFrame(game);
+    std::vector<Move> moves((size_t)state.range(0));
+    for (size_t i = 0; i < moves.size(); i++) {
+        Move m = {(int)(i % 24), 0.1f * (float)(i % 7), -0.2f, 0.3f, 0.05f * (float)(i % 11)};
+        moves[i] = m;
+    }
+    game->puzzle->history.Restore(moves, moves.size());
+    system(("mkdir -p '" + folder + "'").c_str());
+    SlotPair slots("game");
+    slots.SetFolder(folder);
+    SavedGame saved;
+    std::string body, problem;
+    Measure(state, [&] {
+        CaptureGame(game->puzzle, &saved);
+        EncodeGame(saved, &body);
+        if (!slots.Write(body, &problem))
+            state.SkipWithError(problem.c_str());
+    });
+    state.counters["bytes"] = (double)body.size();
+    slots.Remove(&problem);
+    game->puzzle->history.Clear();
+}
+
+void SaveToMemory(benchmark::State& state)
+{
+    SaveGame(state, "/dev/shm/zarnel-bench-save");
+}
+
+void SaveToDisk(benchmark::State& state)
+{
+    SaveGame(state, "bench-save");
+}
+
 std::string Floor(const std::string& name)
 {
     return name == "Frame/floor" ? "" : "Frame/floor";
@@ -219,6 +263,10 @@ BENCHMARK(ClearThenDraw)->Name("Part/clear_then_puzzle_draw")->Arg(24);
 BENCHMARK(PuzzleDraw)->Name("Part/puzzle_draw")->Arg(24);
 BENCHMARK(MainMenuDraw)->Name("Part/menu_draw_main");
 BENCHMARK(PauseMenuDraw)->Name("Part/menu_draw_pause");
+BENCHMARK(SaveToMemory)->Name("Save/memory")->Arg(0)->Arg(100)->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveToDisk)->Name("Save/disk")->Arg(0)->Arg(100)->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

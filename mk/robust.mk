@@ -36,17 +36,25 @@ sanitize: deps
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
 	cd $(ASAN_BUILD) && $(SANITIZER_X_ENV) ctest --output-on-failure -j $(JOBS) -LE '^(unit|scenario)$$'
 
-# clang with libFuzzer, ASan and UBSan; -O1 with assertions on. New inputs
-# go to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crash-*: a crash is
-# replayed with `cd $(FUZZ_BUILD) && ./zarnel_fuzz crash-...`.
+# clang with libFuzzer, ASan and UBSan; -O1 with assertions on. Two
+# targets: the game under random controls for FUZZ_TIME seconds, then the
+# readers of saved games and records for FUZZ_LOAD_TIME seconds. New inputs go to
+# $(FUZZ_BUILD)/corpus and corpus-load, crashes to $(FUZZ_BUILD)/crash-*: a
+# crash is replayed with `cd $(FUZZ_BUILD) && ./zarnel_fuzz crash-...` (or
+# ./zarnel_load_fuzz).
+FUZZ_LOAD_TIME ?= 30
 fuzz: deps
 	$(call configure,fuzz)
 	$(call compile,fuzz)
-	mkdir -p $(FUZZ_BUILD)/corpus
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-load
 	cd $(FUZZ_BUILD) && \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp \
 	  ./zarnel_fuzz -max_total_time=$(FUZZ_TIME) -timeout=30 -print_final_stats=1 \
 	  corpus $(CURDIR)/robust/corpus
+	cd $(FUZZ_BUILD) && \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp \
+	  ./zarnel_load_fuzz -max_total_time=$(FUZZ_LOAD_TIME) -timeout=30 -print_final_stats=1 \
+	  corpus-load $(CURDIR)/robust/corpus-load
 
 memcheck: deps
 	$(call configure,memcheck)

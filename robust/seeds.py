@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the fuzz target's seed corpus (format: see game_fuzz.cpp)."""
+"""Writes the fuzz targets' seed corpora (formats: see game_fuzz.cpp and
+load_fuzz.cpp)."""
 import os
 import re
+import math
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -80,5 +83,42 @@ seeds = {
 out = os.path.join(HERE, "corpus")
 os.makedirs(out, exist_ok=True)
 for name, data in seeds.items():
+    with open(os.path.join(out, name), "wb") as f:
+        f.write(data)
+
+
+# The player's files, as the game writes them: a 6-point strip of triangles
+# with a move done and one undone.
+def bits(f):
+    return "%08x" % struct.unpack("<I", struct.pack("<f", f))[0]
+
+
+STRIP = [(0, 1), (0, 2), (1, 2), (1, 3), (2, 3), (2, 4), (3, 4), (3, 5), (4, 5)]
+links = {n: [] for n in range(6)}
+for a, b in STRIP:
+    links[a].append(b)
+    links[b].append(a)
+game = ["size 6", "selected 2", "view %s %s %s %s" % (bits(0.0), bits(0.0), bits(0.01), bits(-0.02)),
+        "played 61234", "moves 3", "info 1"]
+for n in range(6):
+    angle = 6.28318 / 6 * n
+    game.append(" ".join(["node", bits(math.sin(angle) * 0.3), bits(math.cos(angle) * 0.3)]
+                         + [str(m) for m in links[n]]))
+game += ["history 2 1",
+         "move 2 %s %s %s %s" % (bits(0.1), bits(0.2), bits(0.15), bits(0.2)),
+         "move 4 %s %s %s %s" % (bits(-0.1), bits(0.0), bits(-0.1), bits(0.05))]
+game_body = "\n".join(game) + "\n"
+head = "zarnel game 1\nseq 12\n" + game_body
+sealed = head + "crc %08x\n" % (zlib.crc32(head.encode()) & 0xFFFFFFFF)
+records_body = "info 0\npoints 6 3 41000 7\npoints 12 1 120000 25\npoints 24 0 0 0\n"
+
+load_seeds = {
+    "game_file": b"\0" + sealed.encode(),
+    "game_body": b"\1" + game_body.encode(),
+    "records_body": b"\2" + records_body.encode(),
+}
+out = os.path.join(HERE, "corpus-load")
+os.makedirs(out, exist_ok=True)
+for name, data in load_seeds.items():
     with open(os.path.join(out, name), "wb") as f:
         f.write(data)

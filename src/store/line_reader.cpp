@@ -1,6 +1,5 @@
 #include "store/line_reader.h"
 
-#include <stdio.h>
 #include <string.h>
 
 LineReader::LineReader(const std::string& text)
@@ -140,20 +139,33 @@ void AppendWord(std::string* out, const char* word)
     out->append(word);
 }
 
+// Digits are written by hand: a save with a long history writes tens of
+// thousands of numbers, where sprintf would cost more than the write.
 void AppendUnsigned(std::string* out, Uint32 value)
 {
-    char digits[16];
-    sprintf(digits, "%lu", (unsigned long)value);
-    AppendWord(out, digits);
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = (char)('0' + value % 10);
+        value /= 10;
+    } while (value);
+    Separate(out);
+    while (n > 0)
+        out->push_back(digits[--n]);
 }
 
 void AppendBits(std::string* out, float value)
 {
+    static const char hex[] = "0123456789abcdef";
     Uint32 bits;
     memcpy(&bits, &value, sizeof bits);
-    char digits[16];
-    sprintf(digits, "%08lx", (unsigned long)bits);
-    AppendWord(out, digits);
+    char digits[8];
+    for (int i = 7; i >= 0; i--) {
+        digits[i] = hex[bits & 0xF];
+        bits >>= 4;
+    }
+    Separate(out);
+    out->append(digits, 8);
 }
 
 void EndLine(std::string* out)

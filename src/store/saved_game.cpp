@@ -131,14 +131,29 @@ bool Fail(std::string* why, const char* what)
     return false;
 }
 
-// Links to other nodes only, each once each way round, and no more edges
-// than the 2n - 3 of a dealt strip of triangles.
+// Play keeps the graph within about 1.2 of the origin: the view always
+// holds the origin and a point stops 0.08 inside it. Ten is far beyond any
+// game, and near enough that the view's floats stay exact to a pixel.
+const float farthest = 10.0f;
+
+// The next word is a world coordinate a game can have.
+bool Coordinate(LineReader& in, float* value)
+{
+    return in.Finite(value) && *value >= -farthest && *value <= farthest;
+}
+
+// A graph a deal can make: links to other nodes only, each once each way
+// round, every node on two edges at least (on one, of two nodes), and no
+// more edges than the 2n - 3 of a strip of triangles.
 bool LinksHold(const SavedGame& game, std::string* why)
 {
     size_t ends = 0;
+    size_t fewest = game.size == 2 ? 1 : 2;
     for (Uint32 i = 0; i < game.size; i++) {
         const std::vector<int>& links = game.links[i];
         ends += links.size();
+        if (links.size() < fewest)
+            return Fail(why, "a node on too few edges");
         for (size_t a = 0; a < links.size(); a++) {
             int j = links[a];
             if (j == (int)i)
@@ -173,10 +188,10 @@ bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
     if (!in.NextLine() || !in.Word("selected") || !in.Unsigned(n - 1, &game->selected) ||
         !in.LineEnd())
         return Fail(why, "no selected node");
-    if (!in.NextLine() || !in.Word("view") || !in.Finite(&game->offsetX) ||
-        !in.Finite(&game->offsetY) || !in.Finite(&game->targetX) || !in.Finite(&game->targetY) ||
-        !in.LineEnd())
-        return Fail(why, "no view");
+    if (!in.NextLine() || !in.Word("view") || !Coordinate(in, &game->offsetX) ||
+        !Coordinate(in, &game->offsetY) || !Coordinate(in, &game->targetX) ||
+        !Coordinate(in, &game->targetY) || !in.LineEnd())
+        return Fail(why, "no view in reach");
     if (!in.NextLine() || !in.Word("played") || !in.Unsigned(0xFFFFFFFFu, &game->played) ||
         !in.LineEnd())
         return Fail(why, "no time played");
@@ -191,9 +206,9 @@ bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
     game->y.assign(n, 0.0f);
     game->links.assign(n, std::vector<int>());
     for (Uint32 i = 0; i < n; i++) {
-        if (!in.NextLine() || !in.Word("node") || !in.Finite(&game->x[i]) ||
-            !in.Finite(&game->y[i]))
-            return Fail(why, "a node without a finite position");
+        if (!in.NextLine() || !in.Word("node") || !Coordinate(in, &game->x[i]) ||
+            !Coordinate(in, &game->y[i]))
+            return Fail(why, "a node without a position in reach");
         while (in.MoreWords()) {
             Uint32 link;
             if (game->links[i].size() == n - 1 || !in.Unsigned(n - 1, &link))
@@ -214,8 +229,8 @@ bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
         Move& move = game->history[m];
         Uint32 node;
         if (!in.NextLine() || !in.Word("move") || !in.Unsigned(n - 1, &node) ||
-            !in.Finite(&move.fromX) || !in.Finite(&move.fromY) || !in.Finite(&move.toX) ||
-            !in.Finite(&move.toY) || !in.LineEnd())
+            !Coordinate(in, &move.fromX) || !Coordinate(in, &move.fromY) ||
+            !Coordinate(in, &move.toX) || !Coordinate(in, &move.toY) || !in.LineEnd())
             return Fail(why, "a move that cannot be undone");
         move.node = (int)node;
     }

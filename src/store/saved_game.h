@@ -38,7 +38,8 @@ void RestoreGame(const SavedGame& game, Puzzle* puzzle);
 // The body of a saved game's file, as lines of text.
 void EncodeGame(const SavedGame& game, std::string* body);
 // Reads a body; false, with *why set and *game unusable, unless the whole
-// body is a game the puzzle can play: 2 to 128 nodes, finite positions,
-// links that are mutual, to other nodes and each once, no more edges than a
-// dealt graph has, a selection, history and numbers in range.
+// body is a game the puzzle can play: 2 to 128 nodes, positions, moves and
+// a view within 10 of the origin, links that are mutual, to other nodes and
+// each once, every node on two edges at least, no more edges than a dealt
+// graph has, a selection, history and numbers in range.
 bool DecodeGame(const std::string& body, SavedGame* game, std::string* why);

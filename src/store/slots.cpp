@@ -19,7 +19,7 @@ bool Later(Uint32 a, Uint32 b)
 
 } // namespace
 
-SlotPair::SlotPair(const char* name) : name(name)
+SlotPair::SlotPair(const char* name) : name(name), wrote(false), wroteSlot(0), wroteSequence(0)
 {
 }
 
@@ -118,25 +118,66 @@ void SlotPair::Read(std::vector<Copy>* copies, std::vector<Damage>* damaged)
     }
 }
 
-bool SlotPair::Write(const std::string& body, std::string* problem)
+bool SlotPair::NextWrite(int* slot, Uint32* sequence)
 {
-    // Read again rather than remember: another copy of the game (another
-    // tab of the page) may have written since.
+    // The files are read again rather than trusted: another copy of the
+    // game (another tab of the page) may have written since. When the copy
+    // this pair wrote last is still there byte for byte, and the other file
+    // claims no later sequence, that copy is the newest good one without a
+    // second checksum of it.
+    std::string problem;
+    if (wrote &&
+        platform::ReadFile(folder, FileName(wroteSlot).c_str(), maxBytes, &text, &problem) ==
+            platform::FILE_READ &&
+        text == wroteText) {
+        platform::FileResult result =
+            platform::ReadFile(folder, FileName(1 - wroteSlot).c_str(), maxBytes, &other, &problem);
+        Uint32 otherSequence = 0;
+        bool later = false;
+        if (result == platform::FILE_READ) {
+            LineReader reader(other);
+            later = reader.NextLine() && reader.NextLine() && reader.Word("seq") &&
+                    reader.Unsigned(0xFFFFFFFFu, &otherSequence) && Later(otherSequence, wroteSequence);
+        }
+        if (!later) {
+            *slot = 1 - wroteSlot;
+            *sequence = wroteSequence + 1;
+            return true;
+        }
+    }
     std::vector<Copy> copies;
     std::vector<Damage> damaged;
     Read(&copies, &damaged);
+    if (copies.empty())
+        return false;
+    *slot = 1 - copies[0].slot;
+    *sequence = copies[0].sequence + 1;
+    return true;
+}
+
+bool SlotPair::Write(const std::string& body, std::string* problem)
+{
     int slot = 0;
     Uint32 sequence = 1;
-    if (!copies.empty()) {
-        slot = 1 - copies[0].slot;
-        sequence = copies[0].sequence + 1;
+    if (!NextWrite(&slot, &sequence)) {
+        slot = 0;
+        sequence = 1;
     }
     text = Seal(name.c_str(), sequence, body);
-    return platform::WriteFile(folder, FileName(slot).c_str(), text, problem);
+    if (!platform::WriteFile(folder, FileName(slot).c_str(), text, problem)) {
+        wrote = false;
+        return false;
+    }
+    wrote = true;
+    wroteSlot = slot;
+    wroteSequence = sequence;
+    wroteText.swap(text);
+    return true;
 }
 
 bool SlotPair::Remove(std::string* problem)
 {
+    wrote = false;
     bool first = platform::RemoveFile(folder, FileName(0).c_str(), problem);
     bool second = platform::RemoveFile(folder, FileName(1).c_str(), problem);
     return first && second;

@@ -60,7 +60,17 @@ public:
                      std::string* body, std::string* why);
 
 private:
+    // The slot and sequence of the newest copy for the next write; false
+    // when no good copy is left to keep.
+    bool NextWrite(int* slot, Uint32* sequence);
+
     std::string name;
     std::string folder;
-    std::string text; // reused for reads and writes
+    std::string text;    // reused for reads and writes
+    std::string other;   // reused for reads
+    // The copy this pair last wrote, while it may still be the newest.
+    bool wrote;
+    int wroteSlot;
+    Uint32 wroteSequence;
+    std::string wroteText;
 };

@@ -261,6 +261,8 @@ TEST(SavedGame, DamagedBodiesAreRefusedWhole)
         {"a NaN position", with("node ", "node 7fc00000" + firstNode.substr(13))},
         {"an infinite position", with("node ", "node 7f800000" + firstNode.substr(13))},
         {"an infinite view", with("view ", "view ff800000 00000000 00000000 00000000")},
+        {"a point far out of reach", with("node ", "node 47c35000" + firstNode.substr(13))},
+        {"a move far out of reach", with("move ", "move 0 00000000 c7c35000 00000000 00000000")},
         {"a link to a missing node", with("node ", firstNode + " 24")},
         {"a link to itself", with("node ", firstNode + " 0")},
         {"a link made twice", with("node ", firstNode + " " + firstNode.substr(firstNode.rfind(' ') + 1))},

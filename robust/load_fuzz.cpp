@@ -1,0 +1,97 @@
+// libFuzzer target: the readers of the player's files, fed anything. The
+// first byte picks what the rest is:
+//   0  a saved game's whole file (the sealed copy: version, sequence, CRC)
+//   1  a saved game's body, as a copy that passed its checksum holds it
+//   2  the records' body
+// A body that reads must write back as the same text, and a game that reads
+// is restored into a real game, played for a few frames (let go of A, undo,
+// redo, select around) and checked against the game's invariants.
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "app/game.h"
+#include "driver.h"
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
+#include "store/records.h"
+#include "store/saved_game.h"
+#include "store/slots.h"
+
+namespace {
+
+void Fail(const char* what)
+{
+    fprintf(stderr, "load_fuzz: %s\n", what);
+    abort();
+}
+
+// One real game for the whole run, restored into afresh each time.
+kit::GameRun* Run()
+{
+    static kit::GameRun* run = 0;
+    if (!run) {
+        run = driver::Open();
+        run->Start(1);
+    }
+    return run;
+}
+
+void PlayGame(const std::string& body)
+{
+    SavedGame game;
+    std::string why;
+    if (!DecodeGame(body, &game, &why))
+        return;
+    std::string again;
+    EncodeGame(game, &again);
+    if (again != body)
+        Fail("a game read back differs from its text");
+
+    kit::GameRun* run = Run();
+    Game* g = run->game;
+    RestoreGame(game, g->puzzle);
+    g->mode = MODE_PLAY;
+    g->menu->Show(SCREEN_NONE);
+    const int buttons[] = {BUTTON_A, BUTTON_B, BUTTON_X, BUTTON_R, BUTTON_SELECT, BUTTON_L};
+    for (size_t i = 0; i < sizeof buttons / sizeof buttons[0]; i++) {
+        run->Tap(buttons[i]);
+        driver::CheckInvariants(g);
+    }
+    g->SetMode(MODE_MENU);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    std::string text((const char*)data + 1, size - 1);
+    switch (data[0] % 3) {
+    case 0: {
+        Uint32 sequence;
+        std::string body, why;
+        if (SlotPair::Open("game", text, &sequence, &body, &why))
+            PlayGame(body);
+        break;
+    }
+    case 1:
+        PlayGame(text);
+        break;
+    default: {
+        Records records;
+        std::string why, again;
+        if (DecodeRecords(text, &records, &why)) {
+            EncodeRecords(records, &again);
+            if (again != text)
+                Fail("records read back differ from their text");
+        }
+        break;
+    }
+    }
+    return 0;
+}

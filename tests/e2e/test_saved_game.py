@@ -1,0 +1,143 @@
+"""The game in progress outlasts a kill -9, as after a crash or a power cut;
+a damaged save or a home that cannot be written never stops the game.
+
+Every game here keeps its files in a folder of the test's own (the XDG
+state and data folders), so that a second start finds what the first left."""
+
+import os
+import signal
+import time
+
+from xgame import (C4, Game, Xvfb, check, files_home, is_main_menu, is_pause_screen, main,
+                   menu_screen, puzzle_faces, save_failure)
+
+
+def home_env(home):
+    return {"XDG_STATE_HOME": os.path.join(home, "state"),
+            "XDG_DATA_HOME": os.path.join(home, "data")}
+
+
+def saved_files(home):
+    folder = os.path.join(home, "state", "zarnel")
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+
+def differences(a, b):
+    """Pixels that differ other than by the spinning cursor (colour 4)."""
+    return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q and C4 not in (p, q))
+
+
+def at_rest(game, what):
+    """A screenshot once the picture, cursor aside, stops changing: the view
+    eases toward the graph after every move."""
+    last = [None]
+
+    def still(image):
+        ok = last[0] is not None and differences(image, last[0]) == 0
+        last[0] = image
+        return ok
+
+    return game.wait_for(what, still, timeout=20)
+
+
+def deal_24_and_move(game):
+    game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+    game.press("Down", "12 Points selected", lambda i: is_main_menu(i, selected=1))
+    game.press("Down", "24 Points selected", lambda i: is_main_menu(i, selected=2))
+    game.press("Return", "24-point puzzle",
+               lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
+    dealt = at_rest(game, "the deal at rest")
+    # Hold A (space) and a direction until the selected point has moved.
+    game._down("space")
+    try:
+        game.press("Right", "the selected point moved", lambda i: differences(i, dealt) > 30)
+    finally:
+        game._up("space")
+
+
+def kill(game):
+    os.killpg(game.proc.pid, signal.SIGKILL)
+    game.proc.wait()
+
+
+def a_killed_game_comes_back_on_the_pause_screen(args):
+    home = files_home()
+    with Xvfb() as xvfb:
+        with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
+            deal_24_and_move(game)
+            game.key("w")  # R: another point selected
+            before = at_rest(game, "the moved graph at rest")
+            # The view comes to rest a little after the picture does.
+            time.sleep(1)
+            before = at_rest(game, "the moved graph at rest")
+            kill(game)
+        check(saved_files(home) == ["game.0", "game.1"], "saved: %r" % saved_files(home))
+
+        with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
+            game.wait_for("the pause screen", lambda i: is_pause_screen(i, selected=0))
+            game.press("Return", "the game resumed", lambda i: menu_screen(i) is None)
+            after = at_rest(game, "the resumed graph at rest")
+            differ = differences(after, before)
+            if differ:
+                raise AssertionError("%d pixels differ after the resume: %s and %s" % (
+                    differ, save_failure(after, "resumed"), save_failure(before, "before_kill")))
+            # "Main Menu" gives the game up: nothing is offered next time.
+            game.press("Escape", "the pause screen", lambda i: is_pause_screen(i, selected=0))
+            game.press("Down", "Reset selected", lambda i: is_pause_screen(i, selected=1))
+            game.press("Down", "Main Menu selected", lambda i: is_pause_screen(i, selected=2))
+            game.press("Return", "the main menu", lambda i: is_main_menu(i, selected=0))
+            check(saved_files(home) == [], "left after Main Menu: %r" % saved_files(home))
+
+
+def a_seed_starts_afresh_and_keeps_the_save_until_a_deal(args):
+    home = files_home()
+    with Xvfb() as xvfb:
+        with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
+            deal_24_and_move(game)
+            kill(game)
+        kept = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
+                for name in saved_files(home)}
+        with Game(xvfb, args.zarnel, args.font, env=home_env(home), args=["--seed", "5"]) as game:
+            game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+            kill(game)
+        again = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
+                 for name in saved_files(home)}
+        check(again == kept, "the save changed without a deal")
+        with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
+            game.wait_for("the pause screen", lambda i: is_pause_screen(i, selected=0))
+
+
+def a_damaged_save_is_set_aside(args):
+    home = files_home()
+    folder = os.path.join(home, "state", "zarnel")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "game.0"), "w") as damaged:
+        damaged.write("zarnel game 1\nseq 4\nsize 24\n")  # cut short
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
+        game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+        said = game.stderr()
+        check(said.count("\n") == 1 and "game.0 is damaged (cut short)" in said,
+              "stderr: %r" % said)
+        check(saved_files(home) == ["game.0.bad"], "files: %r" % saved_files(home))
+
+
+def a_home_that_cannot_be_written_costs_one_warning(args):
+    home = files_home()
+    blocked = os.path.join(home, "blocked")
+    with open(blocked, "w") as f:
+        f.write("a file where the folders should be")
+    env = {"XDG_STATE_HOME": blocked, "XDG_DATA_HOME": blocked}
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, env=env) as game:
+        deal_24_and_move(game)
+        game.press("Tab", "the info display", lambda i: menu_screen(i) is None)
+        game.press("Escape", "the pause screen", lambda i: is_pause_screen(i, selected=0))
+        said = game.stderr()
+        check(said.count("\n") == 1 and said.startswith("zarnel: cannot save ("),
+              "stderr: %r" % said)
+
+
+if __name__ == "__main__":
+    main(a_killed_game_comes_back_on_the_pause_screen,
+         a_seed_starts_afresh_and_keeps_the_save_until_a_deal,
+         a_damaged_save_is_set_aside,
+         a_home_that_cannot_be_written_costs_one_warning)

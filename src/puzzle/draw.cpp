@@ -61,31 +61,6 @@ void Puzzle::Draw()
         DrawInfo();
 }
 
-// A text on a box of the background colour with a rim, so that it stays
-// readable over the edges it covers. (x, y) is the box's top-left corner in
-// screen pixels; alignRight puts its right edge there instead.
-static void DrawBoxed(SDL_Surface* screen, CachedText& text, int x, int y, bool alignRight,
-                      Uint32 face, Uint32 rim)
-{
-    const int padX = 3, padY = 1;
-    int w = text.Width() + 2 * padX + 2;
-    int h = text.Height() + 2 * padY + 2;
-    if (alignRight)
-        x -= w;
-    SDL_Rect box;
-    box.x = (Sint16)x;
-    box.y = (Sint16)y;
-    box.w = (Uint16)w;
-    box.h = (Uint16)h;
-    SDL_FillRect(screen, &box, rim);
-    box.x = (Sint16)(x + 1);
-    box.y = (Sint16)(y + 1);
-    box.w = (Uint16)(w - 2);
-    box.h = (Uint16)(h - 2);
-    SDL_FillRect(screen, &box, face);
-    text.Blit(screen, x + 1 + padX, y + 1 + padY);
-}
-
 void Puzzle::DrawInfo()
 {
     Palette* palette = owner->palette;
@@ -94,13 +69,12 @@ void Puzzle::DrawInfo()
     SDL_Color ink = palette->ToTextColour(palette->Get(4));
     Uint32 face = palette->Get(0), rim = palette->Get(3);
 
+    // On boxes of the background colour with a rim, so that they stay
+    // readable over the edges they cover.
     char text[64];
     sprintf(text, "Crossings: %d", crossings.Count());
-    if (countText.Set(text, font, ink))
-        DrawBoxed(owner->screen, countText, 2, 2, false, face, rim);
-
+    countText.Draw(owner->screen, 2, 2, false, text, font, ink, face, rim);
     unsigned long seconds = played / 1000;
     sprintf(text, "Moves: %lu  %lu:%02lu", (unsigned long)moves, seconds / 60, seconds % 60);
-    if (movesText.Set(text, font, ink))
-        DrawBoxed(owner->screen, movesText, 318, 2, true, face, rim);
+    movesText.Draw(owner->screen, 318, 2, true, text, font, ink, face, rim);
 }

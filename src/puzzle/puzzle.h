@@ -5,7 +5,7 @@
 #include "puzzle/crossings.h"
 #include "puzzle/move_history.h"
 #include "puzzle/tlist.h"
-#include "render/cached_text.h"
+#include "render/boxed_text.h"
 
 class Game;
 
@@ -130,8 +130,8 @@ public:
     float grabX, grabY;      // selected minus the pointer, in world units, at the grab
     MoveHistory history;     // moves of this puzzle, for undo and redo
     Crossings crossings;     // up to date while shown
-    CachedText countText;    // the rendered "Crossings: N"
-    CachedText movesText;    // the rendered moves and time played
+    BoxedText countText;     // "Crossings: N", composed on its box
+    BoxedText movesText;     // the moves and the time played
     int showCrossings;       // SELECT toggles the info display; kept across runs
     Uint32 played;           // milliseconds of play with no menu screen open
     Uint32 moves;            // moves made, undo and redo included

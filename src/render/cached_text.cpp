@@ -24,11 +24,13 @@ void CachedText::Drop()
     rendered = 0;
 }
 
-bool CachedText::Set(const char* newText, TTF_Font* newFont, SDL_Color newColour)
+bool CachedText::Set(const char* newText, TTF_Font* newFont, SDL_Color newColour, bool* changed)
 {
     if (rendered && newFont == font && Pack(newColour) == colour &&
         strncmp(newText, text, sizeof text - 1) == 0)
         return true;
+    if (changed)
+        *changed = true;
     Drop();
     strncpy(text, newText, sizeof text - 1);
     text[sizeof text - 1] = 0;

@@ -12,9 +12,9 @@ public:
     ~CachedText();
 
     // Renders text anew only when the text, font or colour differ from the
-    // last call's; false when it cannot be rendered. Texts are cut to 63
-    // characters.
-    bool Set(const char* text, TTF_Font* font, SDL_Color colour);
+    // last call's (then *changed, if given, is set); false when it cannot be
+    // rendered. Texts are cut to 63 characters.
+    bool Set(const char* text, TTF_Font* font, SDL_Color colour, bool* changed = 0);
     // The rendered text's size in pixels; 0 before a successful Set.
     int Width() const;
     int Height() const;

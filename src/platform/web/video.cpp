@@ -203,6 +203,13 @@ int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, S
     return 0;
 }
 
+// 32-bit surfaces only: the game makes no other.
+SDL_Surface* SDL_CreateRGBSurface(Uint32, int width, int height, int, Uint32, Uint32, Uint32,
+                                  Uint32 Amask)
+{
+    return NewWebSurface(width, height, Amask != 0);
+}
+
 void SDL_FreeSurface(SDL_Surface* surface)
 {
     if (!surface || surface == screen)

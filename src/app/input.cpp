@@ -61,8 +61,10 @@ void Input::Apply(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_JOYBUTTONDOWN:
-        if (event.jbutton.state == SDL_PRESSED)
+        if (event.jbutton.state == SDL_PRESSED) {
             SetButton(event.jbutton.button, 1);
+            pointer.used = false; // the keys take over
+        }
         break;
     case SDL_JOYBUTTONUP:
         if (event.jbutton.state == SDL_RELEASED)

@@ -1,7 +1,8 @@
 #include "app/pointer.h"
 
 Pointer::Pointer()
-    : x(0), y(0), down(false), pressed(false), pressX(0), pressY(0), released(false), moved(false)
+    : x(0), y(0), down(false), pressed(false), pressX(0), pressY(0), released(false), moved(false),
+      used(false)
 {
 }
 
@@ -25,7 +26,7 @@ void Pointer::Apply(const SDL_Event& event)
         // its own: that is no move, or a pointer left resting over the menu
         // would pick a button.
         if ((event.motion.xrel || event.motion.yrel) && (newX != x || newY != y))
-            moved = true;
+            moved = used = true;
         x = newX;
         y = newY;
         break;
@@ -42,7 +43,7 @@ void Pointer::Apply(const SDL_Event& event)
             break;
         down = isDown;
         if (down) {
-            pressed = true;
+            pressed = used = true;
             pressX = x;
             pressY = y;
         } else {

@@ -24,4 +24,7 @@ public:
     int pressX, pressY;
     bool released;      // it went up during the latest poll
     bool moved;         // the pointer moved during the latest poll
+    // The pointer has moved or pressed since the last key or button: it is
+    // what the player is using.
+    bool used;
 };

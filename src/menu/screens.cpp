@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "app/game.h"
+#include "app/input.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
@@ -124,6 +125,15 @@ void Menu::Show(int screen)
 
     if (buttonCount > 0)
         selected = &buttons[0];
+    // A pointer in use that rests over the new screen picks the button under
+    // it, as moving there would: the button highlighted is the one a click
+    // activates.
+    Input* input = owner->input;
+    if (input && input->pointer.used) {
+        MenuButton* under = ButtonAt(input->pointer.x, input->pointer.y);
+        if (under)
+            selected = under;
+    }
 }
 
 void Menu::AddCentredLabel(float cx, float y, const char* text)

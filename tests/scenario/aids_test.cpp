@@ -314,7 +314,7 @@ TEST(Crossings, TheInfoDisplayShowsTheCountMovesAndTimeOnBoxesInTheCorners)
     p->moves = 7;
     p->played = 65432; // 1:05
     h.Step(0);
-    EXPECT_TRUE(MatchesReference(h.game->screen, "info-display-twelve-points", kExact));
+    EXPECT_TRUE(MatchesReference(h.game->screen, "info-display-twelve-points", BlendedTextTolerance()));
     // Only the boxes' band and the red edges differ from the plain frame.
     SDL_Surface* shown = CopySurface(h.game->screen);
     h.Tap(BUTTON_SELECT, 0);

@@ -80,3 +80,48 @@ TEST(DesktopWindow, LosingFocusOnTheMainMenuChangesNothing)
     EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
     EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[0]);
 }
+
+// On-screen keyboards, key remappers and remote desktops press and release
+// a key within one frame: the game still sees the press, and the release in
+// the frame after.
+TEST(DesktopKeys, ATapShorterThanAFrameCountsOnce)
+{
+    GameHarness h(1);
+    h.Tap(BUTTON_A); // 6 points
+    Puzzle* puzzle = h.game->puzzle;
+    for (int tap = 1; tap <= 6; tap++) {
+        kit::Push(kit::KeyEvent(SDLK_TAB, true));
+        kit::Push(kit::KeyEvent(SDLK_TAB, false));
+        h.Step();
+        EXPECT_EQ(puzzle->showCrossings, tap % 2) << "tap " << tap;
+        EXPECT_TRUE(h.game->input->IsHeld(KEY_SELECT));
+        h.Step();
+        EXPECT_FALSE(h.game->input->IsHeld(KEY_SELECT)) << "released in the next frame";
+    }
+    // z (B) tapped on the pause screen resumes, every time.
+    for (int round = 0; round < 3; round++) {
+        kit::Push(kit::KeyEvent(SDLK_ESCAPE, true));
+        kit::Push(kit::KeyEvent(SDLK_ESCAPE, false));
+        h.Step();
+        ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+        h.Step();
+        kit::Push(kit::KeyEvent(SDLK_z, true));
+        kit::Push(kit::KeyEvent(SDLK_z, false));
+        h.Step();
+        EXPECT_EQ(h.game->menu->shown, SCREEN_NONE) << "round " << round;
+        h.Step();
+    }
+    // Two taps of down within one frame on a menu are two steps, one frame
+    // after the other: each tap counts.
+    h.Tap(BUTTON_START);
+    for (int i = 0; i < 2; i++) {
+        kit::Push(kit::KeyEvent(SDLK_DOWN, true));
+        kit::Push(kit::KeyEvent(SDLK_DOWN, false));
+    }
+    h.Step();
+    EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[1]);
+    h.Step();
+    EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[2]);
+    h.Step();
+    EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[2]);
+}

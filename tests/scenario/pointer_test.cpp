@@ -2,6 +2,7 @@
 // the boundaries between the pointer and the keys.
 #include <gtest/gtest.h>
 
+#include "kit/seeds.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -374,4 +375,37 @@ TEST_F(Pointing, ADragIsOneMoveThatBTakesBackAndXMakesAgain)
     h.Tap(BUTTON_X);
     h.Tap(BUTTON_X);
     EXPECT_EQ(n->x, movedX);
+}
+
+// A screen built while the pointer in use rests over it highlights the
+// button under the pointer, the one a click there activates; once the keys
+// take over, a new screen starts at its first button again.
+TEST(PointerMenus, AScreenBuiltUnderTheRestingPointerHighlightsWhatAClickDoes)
+{
+    GameHarness h(1);
+    Menu* menu = h.game->menu;
+    unsigned seed = kit::FindSeed(h.game, 6, true);
+    ASSERT_NE(seed, 0u);
+    h.game->random.Seed(seed);
+    h.Tap(BUTTON_A); // 6 points, untangled as dealt
+    h.Tap(BUTTON_A); // "Well Done!"
+    ASSERT_EQ(menu->shown, SCREEN_SOLVED);
+    int x, y;
+    ButtonPixel(menu->buttons[1], &x, &y); // "Main Menu"
+    h.PointerMove(x, y);
+    h.PointerDown(x, y);
+    h.PointerUp(x, y);
+    ASSERT_EQ(menu->shown, SCREEN_MAIN);
+    MenuButton* under = menu->ButtonAt(x, y);
+    ASSERT_TRUE(under);
+    EXPECT_STREQ(under->caption, "24 Points");
+    EXPECT_EQ(menu->selected, under);
+    h.PointerDown(x, y);
+    h.PointerUp(x, y);
+    ASSERT_EQ(h.game->mode, MODE_PLAY);
+    EXPECT_EQ(h.game->puzzle->pointCount, 24u);
+
+    h.Tap(BUTTON_START);
+    ASSERT_EQ(menu->shown, SCREEN_PAUSE);
+    EXPECT_EQ(menu->selected, &menu->buttons[0]);
 }

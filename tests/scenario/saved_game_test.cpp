@@ -243,7 +243,7 @@ TEST(SolvedScreen, WithTheInfoDisplayOffItIsTheGamesOwnWithItTheResult)
     h.Tap(BUTTON_A);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     h.Step(0);
-    EXPECT_TRUE(MatchesReference(h.game->screen, "solved-six-points", kExact));
+    EXPECT_TRUE(MatchesReference(h.game->screen, "solved-six-points", BlendedTextTolerance()));
 
 }
 

@@ -13,6 +13,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/icon.h"
+#include "platform/desktop/short_presses.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_scale.h"
 #include "platform/platform.h"
@@ -33,7 +34,9 @@ DesktopEvents events;
 SDL_Event pending[2];
 int pendingCount = 0;
 int pendingNext = 0;
+bool pendingFromDevice = false; // pending stands for a key, gamepad button or hat
 bool polling = false; // inside one Input::Poll: PollEvent has not yet said "no more"
+ShortPresses taps;
 
 bool pacing = false;           // frames are paced by the clock, not by vsync
 Clock::duration framePeriod;   // at the display's refresh rate
@@ -179,6 +182,7 @@ bool OpenControls(SDL_Joystick** joystick)
     events.Reset(*joystick != 0);
     pendingCount = pendingNext = 0;
     polling = false;
+    taps.Reset();
 
     // The screen is open by now: the game is about to start.
     bool resizable = desktop_window::MakeResizable();
@@ -205,6 +209,7 @@ int PollEvent(SDL_Event* event)
 {
     if (!polling) {
         polling = true;
+        taps.BeginPoll();
         // START went down for a focus loss in the previous poll: it comes up
         // in this one, a press the game has seen for exactly one frame.
         if (events.focusPause) {
@@ -213,9 +218,23 @@ int PollEvent(SDL_Event* event)
         }
     }
     for (;;) {
-        if (pendingNext < pendingCount) {
-            *event = pending[pendingNext++];
-            return 1;
+        // What an earlier poll held over, then what this one translated.
+        // Events a program passed on in the console's numbers already
+        // arrive as the console would deliver them.
+        SDL_Event next;
+        bool device = taps.Due(&next);
+        bool have = device;
+        if (!have && pendingNext < pendingCount) {
+            next = pending[pendingNext++];
+            device = pendingFromDevice;
+            have = true;
+        }
+        if (have) {
+            if (!device || taps.Pass(next)) {
+                *event = next;
+                return 1;
+            }
+            continue;
         }
         SDL_Event raw;
         if (events.focusPause || !SDL_PollEvent(&raw)) {
@@ -225,6 +244,7 @@ int PollEvent(SDL_Event* event)
         }
         ShowPointerFor(raw);
         pendingCount = events.Translate(raw, pending);
+        pendingFromDevice = events.fromDevice;
         pendingNext = 0;
         for (; events.fullscreenToggles > 0; events.fullscreenToggles--)
             desktop_window::ToggleFullscreen();

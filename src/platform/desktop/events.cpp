@@ -26,10 +26,13 @@ void DesktopEvents::Reset(bool withGamepad)
     hatButton = -1;
     gamepad = withGamepad;
     quit = false;
+    fromDevice = false;
 }
 
 int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
 {
+    fromDevice = in.type == SDL_KEYDOWN || in.type == SDL_KEYUP || in.type == SDL_JOYHATMOTION ||
+                 ((in.type == SDL_JOYBUTTONDOWN || in.type == SDL_JOYBUTTONUP) && gamepad);
     switch (in.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

@@ -28,6 +28,9 @@ public:
     SDL_Event ReleaseFocusPause();
 
     bool quit;
+    // The last Translate's events stand for a key, a gamepad button or the
+    // hat (not events passed on as they came).
+    bool fromDevice;
     int fullscreenToggles; // requests not yet acted on; the caller counts them down
     bool focusPause;       // START is down for a focus loss, its release is due
 

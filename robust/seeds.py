@@ -99,14 +99,15 @@ for a, b in STRIP:
     links[a].append(b)
     links[b].append(a)
 game = ["size 6", "selected 2", "view %s %s %s %s" % (bits(0.0), bits(0.0), bits(0.01), bits(-0.02)),
-        "played 61234", "moves 3", "info 1"]
+        "played 61234", "moves 3", "info 1", "helped 0", "outline 0 1 3 5 4 2"]
 for n in range(6):
     angle = 6.28318 / 6 * n
     game.append(" ".join(["node", bits(math.sin(angle) * 0.3), bits(math.cos(angle) * 0.3)]
                          + [str(m) for m in links[n]]))
-game += ["history 2 1",
-         "move 2 %s %s %s %s" % (bits(0.1), bits(0.2), bits(0.15), bits(0.2)),
-         "move 4 %s %s %s %s" % (bits(-0.1), bits(0.0), bits(-0.1), bits(0.05))]
+game += ["history 3 1",
+         "move 2 %s %s %s %s 0" % (bits(0.1), bits(0.2), bits(0.15), bits(0.2)),
+         "move 4 %s %s %s %s 0" % (bits(-0.1), bits(0.0), bits(-0.1), bits(0.05)),
+         "move 5 %s %s %s %s 1" % (bits(-0.2), bits(0.1), bits(-0.1), bits(0.25))]
 game_body = "\n".join(game) + "\n"
 head = "zarnel game 1\nseq 12\n" + game_body
 sealed = head + "crc %08x\n" % (zlib.crc32(head.encode()) & 0xFFFFFFFF)

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/input.h"
+#include "puzzle/puzzle.h"
 #include "render/canvas.h"
 
 static const Uint32 maxButtons = 16;
@@ -112,9 +113,14 @@ void Menu::Update()
         Navigate(MENU_LEFT);
     else if (input->WasPressed(KEY_RIGHT))
         Navigate(MENU_RIGHT);
-    // B leaves the pause screen as "Resume Game" does.
-    if (shown == SCREEN_PAUSE && input->WasPressed(KEY_B))
+    // B leaves the pause screen as "Resume Game" does; after a solve with
+    // help it takes the solve back, and play goes on.
+    if (shown == SCREEN_PAUSE && input->WasPressed(KEY_B)) {
         Show(SCREEN_NONE);
+    } else if (shown == SCREEN_SOLVED && input->WasPressed(KEY_B) && owner->puzzle->helped) {
+        Show(SCREEN_NONE);
+        owner->puzzle->Undo();
+    }
     UpdatePointer();
     // The puzzle sees no key in a frame that began with a screen shown, even
     // if the action closed it.

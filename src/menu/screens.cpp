@@ -153,6 +153,10 @@ void Menu::AddResult(float cx)
             moves == 1 ? "" : "s");
     AddCentredLabel(cx, 0.66f, line);
 
+    if (puzzle->helped) {
+        AddCentredLabel(cx, 0.73f, "Solved with help");
+        return;
+    }
     // Against the records before this solve, which the game counts once
     // this screen is up.
     Records::Size* best = owner->progress->records.For(puzzle->pointCount);

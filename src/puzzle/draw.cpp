@@ -27,11 +27,22 @@ void Puzzle::Draw()
             Node* q = p->links->Get(a);
             if (nodes->IndexOf(q) <= i)
                 continue;
-            Uint32 colour = palette->Get(p == selected || q == selected ? 3 : 2);
-            if (showCrossings && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge))
-                colour = palette->Get(5);
+            bool atSelected = p == selected || q == selected;
+            Uint32 colour = palette->Get(atSelected ? 3 : 2);
+            bool crossing =
+                showCrossings && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
             edge++;
-            canvas->DrawLine(p->x, p->y, q->x, q->y, colour);
+            if (!crossing) {
+                canvas->DrawLine(p->x, p->y, q->x, q->y, colour);
+            } else if (!atSelected) {
+                // Two pixels wide as well as red: a crossing shows without
+                // colour too.
+                canvas->DrawWideLine(p->x, p->y, q->x, q->y, palette->Get(5), 0, 0);
+            } else {
+                // The selected point's own crossing edges: dashed red and
+                // the selected point's edge colour.
+                canvas->DrawWideLine(p->x, p->y, q->x, q->y, palette->Get(5), colour, 4);
+            }
         }
     }
 

@@ -33,8 +33,10 @@ Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
       grabbed(false), grabX(0), grabY(0), showCrossings(0), played(0), moves(0), deals(0),
-      solves(0)
+      solves(0), helped(false), gliding(false), glided(0)
 {
+    for (int i = 0; i < maxPoints; i++)
+        outline[i] = i;
 }
 
 Puzzle::~Puzzle()
@@ -48,24 +50,46 @@ void Puzzle::Generate(Uint32 n)
     nodes = new TTypedList<Node>(true);
 
     // A strip of triangles: each new node closes a triangle on the pair
-    // (a, b) and replaces one of them.
+    // (a, b) and replaces one of them. The pair is always an edge of the
+    // strip's outline, so the new node goes into the outline between them:
+    // next[] holds the outline as a ring of slots.
+    int next[maxPoints];
     Node* a = new Node();
     nodes->Add(a);
     Node* b = new Node();
     a->Link(b);
     nodes->Add(b);
+    int slotA = 0, slotB = 1;
+    next[0] = 1;
+    next[1] = 0;
     for (Uint32 i = 2; i < n; i++) {
         Node* c = new Node();
         a->Link(c);
         b->Link(c);
         nodes->Add(c);
+        int slotC = (int)i;
+        if (next[slotA] == slotB) {
+            next[slotA] = slotC;
+            next[slotC] = slotB;
+        } else {
+            next[slotB] = slotC;
+            next[slotC] = slotA;
+        }
         int r = owner->Random();
         bool test = (r & 3) == 0 ? Degree(a) > 4 : Degree(b) <= 4;
-        if (test)
+        if (test) {
             a = c;
-        else
+            slotA = slotC;
+        } else {
             b = c;
+            slotB = slotC;
+        }
     }
+    // Removing edges keeps the outline: points on a circle in its order
+    // cross nowhere.
+    outline[0] = 0;
+    for (Uint32 i = 1; i < n; i++)
+        outline[i] = next[outline[i - 1]];
 
     // Thin the strip by n / 8 edges, each between two nodes of degree above 2.
     int k = n >> 3;
@@ -132,6 +156,8 @@ void Puzzle::NewPuzzle()
     history.Clear();
     played = 0;
     moves = 0;
+    helped = false;
+    gliding = false;
     deals++;
 }
 
@@ -149,4 +175,5 @@ void Puzzle::Discard()
     delete nodes;
     nodes = 0;
     grabbed = false;
+    gliding = false;
 }

@@ -31,30 +31,49 @@ bool MoveHistory::End(float x, float y)
     m.fromY = startY;
     m.toX = x;
     m.toY = y;
-    moves.resize(done);
-    if (moves.size() == maxMoves)
-        moves.erase(moves.begin());
+    m.joined = false;
+    Add(m);
+    return true;
+}
+
+void MoveHistory::Add(const Move& m)
+{
+    if (!m.joined)
+        moves.resize(done);
+    if (moves.size() == maxMoves) {
+        // The oldest step goes whole.
+        size_t first = 1;
+        while (first < moves.size() && moves[first].joined)
+            first++;
+        moves.erase(moves.begin(), moves.begin() + (long)first);
+    }
     moves.push_back(m);
     done = moves.size();
-    return true;
 }
 
-bool MoveHistory::Undo(Move* move)
+size_t MoveHistory::Undo()
 {
-    if (done == 0)
-        return false;
-    done--;
-    *move = moves[done];
-    return true;
+    size_t count = 0;
+    while (done > 0) {
+        done--;
+        count++;
+        if (!moves[done].joined)
+            break;
+    }
+    return count;
 }
 
-bool MoveHistory::Redo(Move* move)
+size_t MoveHistory::Redo()
 {
     if (done == moves.size())
-        return false;
-    *move = moves[done];
+        return 0;
+    size_t count = 1;
     done++;
-    return true;
+    while (done < moves.size() && moves[done].joined) {
+        done++;
+        count++;
+    }
+    return count;
 }
 
 void MoveHistory::Restore(const std::vector<Move>& saved, size_t savedDone)

@@ -5,17 +5,19 @@
 #include <vector>
 
 // One move of a point: its slot in the node list and its world position
-// before and after.
+// before and after. A move joined to the one before it is undone and redone
+// with it: a solve moves every point at once, as one step.
 struct Move {
     int node;
     float fromX, fromY;
     float toX, toY;
+    bool joined;
 };
 
 // The moves of one puzzle, in order, with a cursor between those done and
 // those undone. A new move drops the undone ones. At most maxMoves are kept,
-// the oldest dropped first, so that memory and the saved game stay bounded
-// however long a puzzle is played.
+// the oldest dropped first (a whole step at a time), so that memory and the
+// saved game stay bounded however long a puzzle is played.
 class MoveHistory {
 public:
     enum { maxMoves = 10000 };
@@ -34,13 +36,17 @@ public:
     void Cancel() { moving = -1; }
     // The node of the move in progress, or -1.
     int Moving() const { return moving; }
+    // Records a move made another way (a solve), joined to the one before
+    // it when joined; drops the moves undone when it starts a new step.
+    void Add(const Move& move);
 
-    // Steps the cursor back over the last move done and gives it; false when
-    // there is none.
-    bool Undo(Move* move);
-    // Steps forward over the first move undone and gives it; false when there
-    // is none.
-    bool Redo(Move* move);
+    // Steps the cursor back over the last step done, a move with those
+    // joined to it: returns how many moves, which are then Moves()[Done()]
+    // onward; 0 when there is none.
+    size_t Undo();
+    // Steps forward over the first step undone: returns how many moves,
+    // which are then the ones just before Moves()[Done()]; 0 when none.
+    size_t Redo();
 
     // Every move kept, the done ones first, and how many are done: what a
     // saved game keeps.

@@ -28,7 +28,12 @@ void Puzzle::Update()
     if (spin > fullTurn)
         spin -= fullTurn;
 
-    if (UpdatePointer()) {
+    if (gliding) {
+        // A solve under way: the points are the solve's until they arrive,
+        // and they wait while a menu screen is open.
+        if (owner->menu->shown == SCREEN_NONE)
+            Glide();
+    } else if (UpdatePointer()) {
         // The pointer holds a point: the keys wait until it lets go.
     } else if (input->IsHeld(KEY_A)) {
         if (input->WasPressed(KEY_A))
@@ -59,6 +64,9 @@ void Puzzle::Update()
         Undo();
     } else if (input->WasPressed(KEY_X)) {
         Redo();
+    } else if (input->IsHeld(KEY_L) && input->IsHeld(KEY_R) &&
+               (input->WasPressed(KEY_L) || input->WasPressed(KEY_R))) {
+        StartSolve();
     } else if (input->WasPressed(KEY_L)) {
         SelectAround(-1);
     } else if (input->WasPressed(KEY_R)) {
@@ -233,20 +241,110 @@ void Puzzle::EndMove()
 
 void Puzzle::Undo()
 {
-    Move m;
-    if (nodes && history.Undo(&m)) {
-        moves++;
+    if (!nodes)
+        return;
+    size_t count = history.Undo();
+    if (count == 0)
+        return;
+    moves++;
+    const std::vector<Move>& kept = history.Moves();
+    size_t first = history.Done();
+    if (count == 1) {
+        const Move& m = kept[first];
         PlaceMoved(m.node, m.fromX, m.fromY);
+        return;
     }
+    for (size_t i = first; i < first + count; i++)
+        PlaceNode(kept[i].node, kept[i].fromX, kept[i].fromY);
+    PlacedMany();
 }
 
 void Puzzle::Redo()
 {
-    Move m;
-    if (nodes && history.Redo(&m)) {
-        moves++;
+    if (!nodes)
+        return;
+    size_t count = history.Redo();
+    if (count == 0)
+        return;
+    moves++;
+    const std::vector<Move>& kept = history.Moves();
+    size_t end = history.Done();
+    if (count == 1) {
+        const Move& m = kept[end - 1];
         PlaceMoved(m.node, m.toX, m.toY);
+        return;
     }
+    for (size_t i = end - count; i < end; i++)
+        PlaceNode(kept[i].node, kept[i].toX, kept[i].toY);
+    PlacedMany();
+}
+
+void Puzzle::PlaceNode(int slot, float x, float y)
+{
+    if (slot < 0 || slot >= nodes->Count())
+        return;
+    Node* n = nodes->Get(slot);
+    n->x = x;
+    n->y = y;
+}
+
+void Puzzle::PlacedMany()
+{
+    UpdateTarget();
+    if (IsCrossingFree())
+        ShowSolved();
+}
+
+void Puzzle::StartSolve()
+{
+    if (!nodes || gliding)
+        return;
+    int n = nodes->Count();
+    // Evenly round the deal's circle, as the scramble spaces them, in the
+    // outline's order.
+    float step = 6.28318f / (float)n;
+    for (int i = 0; i < n; i++) {
+        int slot = outline[i];
+        Node* node = nodes->Get(slot);
+        float angle = step * (float)i;
+        glideFromX[slot] = node->x;
+        glideFromY[slot] = node->y;
+        glideToX[slot] = sinf(angle) * 0.3f;
+        glideToY[slot] = cosf(angle) * 0.3f;
+    }
+    gliding = true;
+    glided = 0;
+    helped = true;
+    DropGrab();
+}
+
+void Puzzle::Glide()
+{
+    // About a second, easing in and out.
+    const Uint32 length = 1000;
+    glided = owner->frameTime > length - glided ? length : glided + owner->frameTime;
+    float t = (float)glided / (float)length;
+    float s = t * t * (3.0f - 2.0f * t);
+    int n = nodes->Count();
+    for (int slot = 0; slot < n; slot++) {
+        Node* node = nodes->Get(slot);
+        node->x = glideFromX[slot] + (glideToX[slot] - glideFromX[slot]) * s;
+        node->y = glideFromY[slot] + (glideToY[slot] - glideFromY[slot]) * s;
+    }
+    // The view follows the points all the way.
+    UpdateTarget();
+    if (glided < length)
+        return;
+    gliding = false;
+    for (int slot = 0; slot < n; slot++) {
+        Node* node = nodes->Get(slot);
+        node->x = glideToX[slot];
+        node->y = glideToY[slot];
+        Move m = {slot, glideFromX[slot], glideFromY[slot], glideToX[slot], glideToY[slot], slot > 0};
+        history.Add(m);
+    }
+    moves++;
+    PlacedMany();
 }
 
 void Puzzle::PlaceMoved(int slot, float x, float y)

@@ -106,6 +106,19 @@ public:
     // Puts the node in that slot at (x, y), selects it, aims the view and
     // shows "Well Done!" if no edges cross.
     void PlaceMoved(int slot, float x, float y);
+    // Puts the node in that slot at (x, y), and nothing more.
+    void PlaceNode(int slot, float x, float y);
+    // After a step of several moves (a solve, undone or redone): aims the
+    // view and shows "Well Done!" if no edges cross.
+    void PlacedMany();
+
+    // Solve, on L and R together: every point glides to its place on the
+    // circle in the order of the dealt strip's outline, where no edges
+    // cross. One move; the solve with help counts in no records.
+    void StartSolve();
+    // One frame of the glide, frameTime milliseconds on; at its end the
+    // points are in place and the move is recorded.
+    void Glide();
     // Selects the node steps places on clockwise about the middle of the
     // graph (1: the next, -1: the previous).
     void SelectAround(int steps);
@@ -137,6 +150,14 @@ public:
     Uint32 moves;            // moves made, undo and redo included
     Uint32 deals;            // puzzles dealt so far, counting up
     Uint32 solves;           // solved screens opened so far, counting up
+    bool helped;             // Solve was used on this deal
+    // The slots in the order of the dealt strip's outline (pointCount of
+    // them), noted by the generator.
+    int outline[128];
+    bool gliding;            // a solve is under way
+    Uint32 glided;           // milliseconds of the glide so far
+    float glideFromX[128], glideFromY[128];
+    float glideToX[128], glideToY[128];
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

@@ -1,5 +1,7 @@
 #include "render/canvas.h"
 
+#include <stdlib.h>
+
 #include "geometry/geometry.h"
 #include "render/raster.h"
 #include "render/view.h"
@@ -134,6 +136,30 @@ void Canvas::DrawLine(float x0, float y0, float x1, float y1, Uint32 colour)
     if (!ClipSegment(x0, y0, x1, y1))
         return;
     RasterLine(ToPixelX(x0), ToPixelY(y0), ToPixelX(x1), ToPixelY(y1), screen, colour);
+}
+
+void Canvas::DrawWideLine(float x0, float y0, float x1, float y1, Uint32 colour, Uint32 other,
+                          int dash)
+{
+    ToScreen(x0, y0);
+    ToScreen(x1, y1);
+    if (!ClipSegment(x0, y0, x1, y1))
+        return;
+    int px0 = ToPixelX(x0), py0 = ToPixelY(y0), px1 = ToPixelX(x1), py1 = ToPixelY(y1);
+    RasterLineDashed(px0, py0, px1, py1, screen, colour, other, dash);
+    // The copy goes across the line's run; a line from edge to edge of the
+    // screen has no room for it and stays one pixel wide.
+    bool steep = abs(py1 - py0) > abs(px1 - px0);
+    int low = steep ? (px0 < px1 ? px0 : px1) : (py0 < py1 ? py0 : py1);
+    int high = steep ? (px0 > px1 ? px0 : px1) : (py0 > py1 ? py0 : py1);
+    int last = steep ? 319 : 239;
+    int side = high < last ? 1 : (low > 0 ? -1 : 0);
+    if (side == 0)
+        return;
+    if (steep)
+        RasterLineDashed(px0 + side, py0, px1 + side, py1, screen, colour, other, dash);
+    else
+        RasterLineDashed(px0, py0 + side, px1, py1 + side, screen, colour, other, dash);
 }
 
 void Canvas::FillRect(float x0, float y0, float x1, float y1, Uint32 colour)

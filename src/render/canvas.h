@@ -32,6 +32,12 @@ public:
 
     // A one-pixel line, clipped to the visible area.
     void DrawLine(float x0, float y0, float x1, float y1, Uint32 colour);
+    // A line two pixels wide, clipped as DrawLine clips: the line itself and
+    // a copy one pixel below (beside, for a steep line), or above where
+    // below is off the screen. With dash above 0 it is drawn in runs of
+    // dash pixels, colour and other in turn.
+    void DrawWideLine(float x0, float y0, float x1, float y1, Uint32 colour, Uint32 other,
+                      int dash);
     // A box from its top-left to its bottom-right corner, clamped; the far
     // edges are exclusive and the colour is written without blending.
     void FillRect(float x0, float y0, float x1, float y1, Uint32 colour);

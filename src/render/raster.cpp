@@ -162,6 +162,37 @@ void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 col
     }
 }
 
+void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour,
+                      Uint32 other, int dash)
+{
+    bool steep = abs(y1 - y0) > abs(x1 - x0);
+    if (steep) {
+        int t = x0; x0 = y0; y0 = t;
+        t = x1; x1 = y1; y1 = t;
+    }
+    if (x0 > x1) {
+        int t = x0; x0 = x1; x1 = t;
+        t = y0; y0 = y1; y1 = t;
+    }
+    int dx = x1 - x0;
+    int dy = abs(y1 - y0);
+    int ystep = y1 > y0 ? 1 : -1;
+    int error = (int)(-dx * 0.5);
+    int y = y0;
+    for (int x = x0; x <= x1; x++) {
+        Uint32 c = dash > 0 && ((x - x0) / dash) % 2 == 1 ? other : colour;
+        if (steep)
+            PutPixel(y, x, surface, c);
+        else
+            PutPixel(x, y, surface, c);
+        error += dy;
+        if (error > 0) {
+            y += ystep;
+            error -= dx;
+        }
+    }
+}
+
 void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
 {
     // The fixed screen, whatever the surface's size.

@@ -16,6 +16,11 @@ Uint32 BlendColour(Uint32 pixel, Uint32 colour, float alpha);
 void PutPixel(int x, int y, SDL_Surface* surface, Uint32 colour);
 // Bresenham line, both ends included.
 void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour);
+// RasterLine's pixels in runs of dash pixels, colour and other in turn,
+// from the left end (the top end of a steep line); dash 0 draws it all in
+// colour.
+void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour,
+                      Uint32 other, int dash);
 // Wu's line with a 16-bit accumulator; draws nothing unless all four
 // coordinates lie on the 320x240 screen. Arcs may ask for it; the game never does.
 void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour);

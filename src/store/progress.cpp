@@ -120,14 +120,19 @@ void Progress::Update()
     bool infoToggled = puzzle->showCrossings != info;
     if (infoToggled)
         ChangeRecords(false);
-    if (puzzle->deals != deals)
+    // A new deal, or a solve with help taken back: play goes on.
+    if (puzzle->deals != deals || (ended && shown == SCREEN_NONE && puzzle->active))
         ended = false;
     if (puzzle->solves != solves && !ended) {
-        // The game is over: counted once per deal, and kept no more.
+        // The game is over: counted once per deal, a solve with help not at
+        // all, and kept no more.
         ended = true;
-        if (records.For(puzzle->pointCount))
+        if (!puzzle->helped && records.For(puzzle->pointCount))
             ChangeRecords(true);
         DropGame();
+    } else if (puzzle->gliding) {
+        // Mid-solve the points are nowhere a player put them: the save from
+        // before the solve stands until they arrive.
     } else if (puzzle->active && !ended) {
         bool paused = shown == SCREEN_PAUSE && screen != SCREEN_PAUSE;
         // The view eases toward the graph after a move; where it comes to
@@ -147,7 +152,7 @@ void Progress::Update()
 
 void Progress::Keep()
 {
-    if (owner->puzzle->active && !ended)
+    if (owner->puzzle->active && !ended && !owner->puzzle->gliding)
         SaveGame();
 }
 

@@ -7,7 +7,7 @@
 
 SavedGame::SavedGame()
     : size(0), selected(0), offsetX(0), offsetY(0), targetX(0), targetY(0), done(0), played(0),
-      moves(0), showInfo(false)
+      moves(0), showInfo(false), helped(false)
 {
 }
 
@@ -38,6 +38,8 @@ void CaptureGame(Puzzle* puzzle, SavedGame* game)
     game->played = puzzle->played;
     game->moves = puzzle->moves;
     game->showInfo = puzzle->showCrossings != 0;
+    game->helped = puzzle->helped;
+    game->outline.assign(puzzle->outline, puzzle->outline + n);
 }
 
 void RestoreGame(const SavedGame& game, Puzzle* puzzle)
@@ -72,6 +74,10 @@ void RestoreGame(const SavedGame& game, Puzzle* puzzle)
     puzzle->played = game.played;
     puzzle->moves = game.moves;
     puzzle->showCrossings = game.showInfo ? 1 : 0;
+    puzzle->helped = game.helped;
+    puzzle->gliding = false;
+    for (Uint32 i = 0; i < game.size; i++)
+        puzzle->outline[i] = game.outline[i];
     puzzle->crossings.Forget();
 }
 
@@ -99,6 +105,13 @@ void EncodeGame(const SavedGame& game, std::string* body)
     AppendWord(body, "info");
     AppendUnsigned(body, game.showInfo ? 1 : 0);
     EndLine(body);
+    AppendWord(body, "helped");
+    AppendUnsigned(body, game.helped ? 1 : 0);
+    EndLine(body);
+    AppendWord(body, "outline");
+    for (Uint32 i = 0; i < game.size; i++)
+        AppendUnsigned(body, (Uint32)game.outline[i]);
+    EndLine(body);
     for (Uint32 i = 0; i < game.size; i++) {
         AppendWord(body, "node");
         AppendBits(body, game.x[i]);
@@ -119,6 +132,7 @@ void EncodeGame(const SavedGame& game, std::string* body)
         AppendBits(body, move.fromY);
         AppendBits(body, move.toX);
         AppendBits(body, move.toY);
+        AppendUnsigned(body, move.joined ? 1 : 0);
         EndLine(body);
     }
 }
@@ -201,6 +215,24 @@ bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
     if (!in.NextLine() || !in.Word("info") || !in.Unsigned(1, &info) || !in.LineEnd())
         return Fail(why, "no info display setting");
     game->showInfo = info == 1;
+    Uint32 helped;
+    if (!in.NextLine() || !in.Word("helped") || !in.Unsigned(1, &helped) || !in.LineEnd())
+        return Fail(why, "no word of help");
+    game->helped = helped == 1;
+    // The outline: every slot once.
+    game->outline.assign(n, 0);
+    std::vector<bool> seen(n, false);
+    if (!in.NextLine() || !in.Word("outline"))
+        return Fail(why, "no outline");
+    for (Uint32 i = 0; i < n; i++) {
+        Uint32 slot;
+        if (!in.Unsigned(n - 1, &slot) || seen[slot])
+            return Fail(why, "an outline that is not every node once");
+        seen[slot] = true;
+        game->outline[i] = (int)slot;
+    }
+    if (!in.LineEnd())
+        return Fail(why, "an outline that is not every node once");
 
     game->x.assign(n, 0.0f);
     game->y.assign(n, 0.0f);
@@ -227,13 +259,20 @@ bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
     game->history.assign(count, Move());
     for (Uint32 m = 0; m < count; m++) {
         Move& move = game->history[m];
-        Uint32 node;
+        Uint32 node, joined;
         if (!in.NextLine() || !in.Word("move") || !in.Unsigned(n - 1, &node) ||
             !Coordinate(in, &move.fromX) || !Coordinate(in, &move.fromY) ||
-            !Coordinate(in, &move.toX) || !Coordinate(in, &move.toY) || !in.LineEnd())
+            !Coordinate(in, &move.toX) || !Coordinate(in, &move.toY) ||
+            !in.Unsigned(1, &joined) || !in.LineEnd())
             return Fail(why, "a move that cannot be undone");
         move.node = (int)node;
+        move.joined = joined == 1;
     }
+    // A step of joined moves begins with one that is not, and the moves
+    // done end where a step does.
+    if ((count > 0 && game->history[0].joined) ||
+        (game->done < count && game->history[game->done].joined))
+        return Fail(why, "a step of moves cut in two");
     if (!in.AtEnd())
         return Fail(why, "more than a game");
     return true;

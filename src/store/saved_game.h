@@ -25,6 +25,8 @@ struct SavedGame {
     Uint32 played;                        // milliseconds of play
     Uint32 moves;
     bool showInfo;                        // the info display is on
+    bool helped;                          // Solve was used
+    std::vector<int> outline;             // the slots in the dealt strip's outline order
 
     SavedGame();
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-const Uint32 colour0 = 0xFCFFF5, colour4 = 0x193441, warning = 0xD8432E;
+const Uint32 colour0 = 0xFCFFF5, colour3 = 0x3E606F, colour4 = 0x193441, warning = 0xD8432E;
 // The rows the info display's boxes take at the top of the screen.
 const int kInfoBand = 22;
 
@@ -258,24 +258,30 @@ TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
         std::vector<bool> crossing;
         AllPairs(p->nodes, &crossing);
 
-        // Each edge alone, to know its pixels.
+        // Each edge alone, two pixels wide where it crosses, to know its
+        // pixels.
         std::vector<Edge> edges = Edges(p->nodes);
         std::vector<std::set<int>> pixels(edges.size());
         Canvas* canvas = h.game->canvas;
         canvas->SetSpace(SPACE_WORLD);
         for (size_t e = 0; e < edges.size(); e++) {
             SDL_FillRect(screen, NULL, 0);
-            canvas->DrawLine(edges[e].earlier->x, edges[e].earlier->y, edges[e].later->x,
-                             edges[e].later->y, 0xFFFFFFFF);
+            if (crossing[e])
+                canvas->DrawWideLine(edges[e].earlier->x, edges[e].earlier->y, edges[e].later->x,
+                                     edges[e].later->y, 0xFFFFFFFF, 0, 0);
+            else
+                canvas->DrawLine(edges[e].earlier->x, edges[e].earlier->y, edges[e].later->x,
+                                 edges[e].later->y, 0xFFFFFFFF);
             for (int y = 0; y < 240; y++)
                 for (int x = 0; x < 320; x++)
                     if (PixelAt(screen, x, y) & 0xFFFFFF)
                         pixels[e].insert(y * 320 + x);
         }
 
-        // Below the info display's boxes the two frames differ only where
-        // the warning colour is, and it is only on crossing edges, each of
-        // which shows it.
+        // Below the info display's boxes the two frames differ only on
+        // crossing edges: in the warning colour, or in the selected point's
+        // edge colour where one of its crossing edges is dashed. Each
+        // crossing edge shows the warning colour.
         std::vector<int> shownOn(edges.size(), 0); // red pixels of that edge alone
         for (int y = kInfoBand; y < 240; y++) {
             for (int x = 0; x < 320; x++) {
@@ -283,19 +289,23 @@ TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
                 Uint32 before = PixelAt(plain, x, y) & 0xFFFFFF;
                 if (now == before)
                     continue;
-                ASSERT_EQ(now, warning) << x << "," << y;
-                bool onCrossing = false;
+                bool onCrossing = false, onSelected = false;
                 int on = 0, only = -1;
                 for (size_t e = 0; e < edges.size(); e++) {
+                    if (pixels[e].count(y * 320 + x) && crossing[e]) {
+                        onCrossing = true;
+                        onSelected = onSelected || edges[e].later == p->selected ||
+                                     edges[e].earlier == p->selected;
+                    }
                     if (pixels[e].count(y * 320 + x)) {
-                        onCrossing = onCrossing || crossing[e];
                         on++;
                         only = (int)e;
                     }
                 }
-                if (on == 1)
-                    shownOn[only]++;
                 ASSERT_TRUE(onCrossing) << x << "," << y;
+                ASSERT_TRUE(now == warning || (onSelected && now == colour3)) << x << "," << y;
+                if (on == 1 && now == warning)
+                    shownOn[only]++;
             }
         }
         for (size_t e = 0; e < edges.size(); e++)
@@ -315,13 +325,15 @@ TEST(Crossings, TheInfoDisplayShowsTheCountMovesAndTimeOnBoxesInTheCorners)
     p->played = 65432; // 1:05
     h.Step(0);
     EXPECT_TRUE(MatchesReference(h.game->screen, "info-display-twelve-points", BlendedTextTolerance()));
-    // Only the boxes' band and the red edges differ from the plain frame.
+    // Only the boxes' band and the crossing edges (red, or dashed with the
+    // selected point's edge colour) differ from the plain frame.
     SDL_Surface* shown = CopySurface(h.game->screen);
     h.Tap(BUTTON_SELECT, 0);
     for (int y = kInfoBand; y < 240; y++) {
         for (int x = 0; x < 320; x++) {
             Uint32 got = PixelAt(shown, x, y), plain = PixelAt(h.game->screen, x, y);
-            ASSERT_TRUE(got == plain || (got & 0xFFFFFF) == warning) << x << "," << y;
+            ASSERT_TRUE(got == plain || (got & 0xFFFFFF) == warning || (got & 0xFFFFFF) == colour3)
+                << x << "," << y;
         }
     }
     SDL_FreeSurface(shown);

@@ -329,9 +329,9 @@ TEST(MoveHistory, KeepsTheNewestTenThousandMoves)
     EXPECT_EQ(history.Moves().size(), (size_t)MoveHistory::maxMoves);
     EXPECT_EQ(history.Done(), (size_t)MoveHistory::maxMoves);
     EXPECT_EQ(history.Moves().front().toX, 5.0f) << "the five oldest went";
-    Move m;
     int undone = 0;
-    while (history.Undo(&m))
+    while (history.Undo() == 1)
         undone++;
     EXPECT_EQ(undone, MoveHistory::maxMoves);
+    EXPECT_EQ(history.Undo(), 0u);
 }

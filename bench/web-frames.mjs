@@ -1,33 +1,49 @@
 #!/usr/bin/env node
-// The browser page's figures: js and wasm sizes gzipped, the time from
-// navigation to the first frame on the canvas, and the cost of one pass of
-// the game's loop (Module's pre/postMainLoop around Game::Frame) in the
-// main menu and in a 24-point game. Figures only.
+// The browser page's figures: what a first visit loads (every file the build
+// ships, gzipped, against the 100 KB budget), the time from navigation to the
+// first frame on the canvas, and the cost of one pass of the game's loop
+// (Module's pre/postMainLoop around Game::Frame) in the main menu and in a
+// 24-point game. Given a second built page, each figure is taken for both,
+// the first-frame runs interleaved, so that one busy moment weighs on both
+// alike; the frame costs too, the pages taking turns. Figures only.
 //
-//   make web && node bench/web-frames.mjs [dist/web]
+//   make web && node bench/web-frames.mjs [dist/web [OTHER]]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const dist = path.resolve(process.argv[2] || path.join(here, '../dist/web'));
+const dists = [path.resolve(process.argv[2] || path.join(here, '../dist/web'))];
+if (process.argv[3])
+  dists.push(path.resolve(process.argv[3]));
 // The browser helpers and puppeteer-core live with the browser tests.
 const page = await import(pathToFileURL(path.join(here, '../tests/web/page.mjs')));
-
-const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(dist, f)), { level: 9 }).length;
+const { PredefinedNetworkConditions } = page;
 const kb = (n) => (n / 1024).toFixed(1);
-const js = gz('zarnel.js'), wasm = gz('zarnel.wasm');
-console.log(`gzipped: zarnel.js ${kb(js)} KB + zarnel.wasm ${kb(wasm)} KB = ${kb(js + wasm)} KB` +
-            ` (raw ${kb(fs.statSync(path.join(dist, 'zarnel.js')).size)} + ` +
-            `${kb(fs.statSync(path.join(dist, 'zarnel.wasm')).size)} KB)`);
 
-const server = await page.serve(dist);
+for (const dist of dists) {
+  const files = fs.readdirSync(dist).sort();
+  const sizes = files.map((f) => {
+    const raw = fs.readFileSync(path.join(dist, f));
+    return { f, raw: raw.length, gz: zlib.gzipSync(raw, { level: 9 }).length };
+  });
+  const total = sizes.reduce((n, s) => n + s.gz, 0);
+  console.log(`${dist}: a first visit loads ${kb(total)} KB gzipped (budget 100 KB): ` +
+              sizes.map((s) => `${s.f} ${kb(s.gz)}`).join(', '));
+}
+
+// Compressed, as a web host sends them.
+const servers = await Promise.all(dists.map((d) => page.serve(d, { gzip: true })));
 const browser = await page.launch();
 try {
-  const firsts = [];
-  for (let run = 0; run < 5; run++) {
-    const p = await browser.newPage();
+  // Each run a first visit: a fresh context, with no cache and no worker;
+  // on this machine's own network, then on an emulated fast 4G phone network.
+  const firstFrame = async (url, network) => {
+    const context = await browser.createBrowserContext();
+    const p = await context.newPage();
+    if (network)
+      await p.emulateNetworkConditions(network);
     await p.evaluateOnNewDocument(() => {
       const put = CanvasRenderingContext2D.prototype.putImageData;
       CanvasRenderingContext2D.prototype.putImageData = function (...a) {
@@ -36,17 +52,27 @@ try {
         return put.apply(this, a);
       };
     });
-    await p.goto(server.url);
-    await p.waitForFunction(() => window.firstFrame !== undefined);
-    firsts.push(await p.evaluate(() => window.firstFrame));
-    await p.close();
+    await p.goto(url);
+    await p.waitForFunction(() => window.firstFrame !== undefined, { timeout: 60000 });
+    const t = await p.evaluate(() => window.firstFrame);
+    await context.close();
+    return t;
+  };
+  for (const [name, network] of [['local', null], ['fast 4G', PredefinedNetworkConditions['Fast 4G']]]) {
+    const firsts = dists.map(() => []);
+    for (let run = 0; run < 11; run++)
+      for (let i = 0; i < dists.length; i++)
+        firsts[i].push(await firstFrame(servers[i].url, network));
+    for (let i = 0; i < dists.length; i++) {
+      const t = firsts[i].sort((a, b) => a - b);
+      console.log(`${dists[i]}: first frame after navigation, ${name}: median ${t[t.length >> 1].toFixed(0)} ms ` +
+                  `(${t.map((x) => x.toFixed(0)).join(', ')})`);
+    }
   }
-  firsts.sort((a, b) => a - b);
-  console.log(`first frame after navigation: median ${firsts[2].toFixed(0)} ms ` +
-              `(${firsts.map((t) => t.toFixed(0)).join(', ')})`);
 
-  const { page: p } = await page.open(browser, server.url);
-  const measure = async (frames) => p.evaluate((frames) => new Promise((resolve) => {
+  // Frame costs: the pages take turns in front (a page behind gets no
+  // frames), a few rounds of 100 frames each.
+  const measure = async (p, frames) => p.evaluate((frames) => new Promise((resolve) => {
     const costs = [];
     let t0 = 0;
     Module.preMainLoop = () => { t0 = performance.now(); };
@@ -54,22 +80,37 @@ try {
       costs.push(performance.now() - t0);
       if (costs.length === frames) {
         Module.preMainLoop = Module.postMainLoop = undefined;
-        costs.sort((a, b) => a - b);
-        const mean = costs.reduce((a, b) => a + b, 0) / costs.length;
-        resolve({ mean, median: costs[costs.length >> 1], p95: costs[Math.floor(costs.length * 0.95)] });
+        resolve(costs);
       }
     };
   }), frames);
-  const show = (name, r) => console.log(`${name}: ${r.mean.toFixed(3)} ms a frame ` +
-                                        `(median ${r.median.toFixed(3)}, 95% ${r.p95.toFixed(3)})`);
-  show('main menu', await measure(300));
-  await page.tap(p, 'ArrowDown');
-  await page.tap(p, 'ArrowDown');
-  await page.tap(p, 'Space');
-  await page.frames(p, 5);
-  show('24-point game', await measure(300));
-  await p.close();
+  const pages = [];
+  for (const server of servers)
+    pages.push((await page.open(browser, server.url)).page);
+  const rounds = async (name) => {
+    const costs = dists.map(() => []);
+    for (let round = 0; round < 3; round++)
+      for (let i = 0; i < pages.length; i++) {
+        await pages[i].bringToFront();
+        costs[i].push(...await measure(pages[i], 100));
+      }
+    costs.forEach((c, i) => {
+      c.sort((a, b) => a - b);
+      const mean = c.reduce((a, b) => a + b, 0) / c.length;
+      console.log(`${dists[i]}: ${name}: ${mean.toFixed(3)} ms a frame (median ` +
+                  `${c[c.length >> 1].toFixed(3)}, 95% ${c[Math.floor(c.length * 0.95)].toFixed(3)})`);
+    });
+  };
+  await rounds('main menu');
+  for (const p of pages) {
+    await p.bringToFront();
+    await page.tap(p, 'ArrowDown');
+    await page.tap(p, 'ArrowDown');
+    await page.tap(p, 'Space');
+    await page.frames(p, 5);
+  }
+  await rounds('24-point game');
 } finally {
   await browser.close();
-  await server.close();
+  await Promise.all(servers.map((s) => s.close()));
 }

@@ -1,23 +1,37 @@
-# The browser flavour: `make web` builds dist/web/ (index.html, zarnel.js,
-# zarnel.wasm, Vera.ttf) with Debian's Emscripten, `make web-serve` serves it
-# on 127.0.0.1, `make web-test` plays it in headless Chromium.
+# The browser flavour: `make web` builds dist/web/ with Debian's Emscripten,
+# `make web-serve` serves it on 127.0.0.1, `make web-test` plays it in
+# headless Chromium.
+#
+# The desktop build writes the page's Vera from the real SDL_ttf first (its
+# target zarnel_web_font), and the browser build compiles it in.
 
 WEB_BUILD := build-web
 WEB_DIST ?= dist/web
 WEB_PORT ?= 8320
+WEB_FONT := $(CURDIR)/$(BUILD)/generated/vera_font.cpp
+# What the page is made of, all built in $(WEB_BUILD). The service worker,
+# shipped beside them, caches exactly these, under a name made from their
+# contents: a new build is a new cache.
+WEB_FILES := index.html zarnel.js zarnel.wasm manifest.webmanifest icon-192.png icon-512.png
+WEB_WORKER := service-worker.js
 
 .PHONY: web web-deps web-serve web-test web-bench web-clean
 
 web-deps:
 	scripts/install-deps web
 
-web: web-deps
-	$(call configure,web)
+web: web-deps configure
+	cmake --build --preset desktop --target zarnel_web_font -j $(JOBS)
+	$(call configure,web) -DZARNEL_WEB_FONT=$(WEB_FONT)
 	$(call compile,web)
 	rm -rf $(WEB_DIST)
 	mkdir -p $(WEB_DIST)
-	cp web/index.html $(WEB_BUILD)/zarnel.js $(WEB_BUILD)/zarnel.wasm $(WEB_BUILD)/Vera.ttf $(WEB_DIST)/
-	@echo "web page: $(WEB_DIST)/ (js + wasm gzipped: $$(cat $(WEB_DIST)/zarnel.js $(WEB_DIST)/zarnel.wasm | gzip -9 | wc -c) bytes)"
+	cd $(WEB_BUILD) && cp $(WEB_FILES) $(CURDIR)/$(WEB_DIST)/
+	cache=zarnel-$$(cd $(WEB_DIST) && cat $(WEB_FILES) | sha256sum | cut -c1-16) && \
+	  sed -e "s|@CACHE@|$$cache|" -e 's|@FILES@|$(foreach f,$(WEB_FILES),"$(f)",)|' \
+	    web/$(WEB_WORKER) > $(WEB_DIST)/$(WEB_WORKER)
+	@echo "web page: $(WEB_DIST)/ ($$(cd $(WEB_DIST) && for f in $(WEB_FILES) $(WEB_WORKER); do \
+	  gzip -9c $$f | wc -c; done | awk '{ n += $$1 } END { print n }') bytes, each file gzipped)"
 
 web-serve: web
 	@echo "Zarnel: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
@@ -31,6 +45,8 @@ web-test: web build
 web-clean:
 	rm -rf $(WEB_BUILD) $(WEB_DIST)
 
-# Figures of the page: sizes, first frame, cost of a frame (bench/README.md).
+# Figures of the page: what a first visit loads, the first frame, the cost of
+# a frame (bench/README.md). WEB_BENCH_OTHER names another built page to
+# measure side by side.
 web-bench: web
-	node bench/web-frames.mjs $(WEB_DIST)
+	node bench/web-frames.mjs $(WEB_DIST) $(WEB_BENCH_OTHER)

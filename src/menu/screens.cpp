@@ -60,6 +60,12 @@ Menu::~Menu()
 
 void Menu::Show(int screen)
 {
+    if (screen == SCREEN_PAUSE)
+        platform::Announce("Paused");
+    else if (screen == SCREEN_SOLVED)
+        platform::Announce("Well Done!");
+    else if (screen == SCREEN_NONE && shown == SCREEN_PAUSE)
+        platform::Announce("Resumed");
     Reset();
     selected = 0;
     shown = screen;

@@ -55,6 +55,10 @@ const char* FontPath();
 // generator; otherwise the game seeds it with the time.
 bool ChosenSeed(unsigned int* seed);
 
+// Says what a screen just told the player to those who may not see it: the
+// browser's live region for screen readers. Nothing where the screen is all.
+void Announce(const char* text);
+
 // Called once per frame after it is presented and before its time is
 // measured. The desktop waits out the rest of the display's frame where no
 // vertical sync does; the console runs on at once.

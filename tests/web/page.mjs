@@ -5,18 +5,22 @@ import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+
+export { PredefinedNetworkConditions } from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const dist = process.env.ZARNEL_WEB_DIST || path.resolve(here, '../../dist/web');
 export const repo = path.resolve(here, '../..');
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.ttf': 'font/ttf' };
+                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
-// Serves dist/web; resolves to { url, close }.
-export function serve(root = dist) {
+// Serves dist/web; resolves to { url, close }. With gzip, compressed as a
+// web host would send it to a browser that takes it.
+export function serve(root = dist, { gzip = false } = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
@@ -25,7 +29,13 @@ export function serve(root = dist) {
       res.end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+    if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
+      res.end(zlib.gzipSync(fs.readFileSync(file)));
+      return;
+    }
+    res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => {
@@ -56,7 +66,8 @@ export async function launch() {
 // Opens the game. Options: second, a fixed Date (seconds since 1970) that
 // decides the deal; frozenClock, a performance.now() that never moves, so
 // that every frame takes 0 ms; gamepad, a simulated standard gamepad the
-// test drives through window.testPad. Returns { page, errors }.
+// test drives through window.testPad; viewport, puppeteer's. Returns
+// { page, errors, requests }, requests as { url, type } from the start.
 export async function open(browser, url, { second, frozenClock = false, gamepad = false,
                                            viewport = { width: 800, height: 600 } } = {}) {
   // A context of its own: no saved game or records of another test.
@@ -64,6 +75,8 @@ export async function open(browser, url, { second, frozenClock = false, gamepad 
   const page = await context.newPage();
   await page.setViewport(viewport);
   const errors = [];
+  const requests = [];
+  page.on('request', (r) => requests.push({ url: r.url(), type: r.resourceType() }));
   const log = [];
   page.on('console', (m) => {
     log.push(m.text());
@@ -103,7 +116,7 @@ export async function open(browser, url, { second, frozenClock = false, gamepad 
     throw new Error(`the game did not start: ${e.message}; console: ${log.join(' | ')}; ${errors}`);
   }
   await frames(page, 2);
-  return { page, errors };
+  return { page, errors, requests };
 }
 
 // Waits for n animation frames of the page: n passes of the game's loop.
@@ -158,20 +171,6 @@ export function readBmp(file) {
     }
   }
   return { w, h, px };
-}
-
-// The text boxes of the last frame shown: [{x, y, w, h}].
-export async function textBoxes(page) {
-  return page.evaluate(() => {
-    const p = Module._zarnel_text_boxes() >> 2;
-    const n = Module.HEAP32[p];
-    const boxes = [];
-    for (let i = 0; i < n; i++) {
-      const [x, y, w, h] = Module.HEAP32.subarray(p + 1 + 4 * i, p + 5 + 4 * i);
-      boxes.push({ x, y, w, h });
-    }
-    return boxes;
-  });
 }
 
 // Where two screens differ: [{x, y, actual, expected}].

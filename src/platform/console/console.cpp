@@ -53,6 +53,10 @@ bool ChosenSeed(unsigned int*)
     return false;
 }
 
+void Announce(const char*)
+{
+}
+
 void EndFrame()
 {
 }

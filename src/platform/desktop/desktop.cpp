@@ -261,6 +261,10 @@ void HandBack()
     // A desktop game was started by the player's shell or menu: just end.
 }
 
+void Announce(const char*)
+{
+}
+
 void EndFrame()
 {
     if (!pacing)

@@ -161,6 +161,12 @@ void WebEvents::ReleaseAll()
     }
 }
 
+void WebEvents::PressStart()
+{
+    PushButton(BUTTON_START, true);
+    PushButton(BUTTON_START, false);
+}
+
 void WebEvents::Pointer(PointerAction action, int x, int y)
 {
     int fromX = pointerX, fromY = pointerY;

@@ -33,6 +33,10 @@ public:
     // The page lost the focus: held keys and the pointer are released.
     void ReleaseAll();
 
+    // START pressed and released, seen by the game for one frame: the page
+    // was hidden.
+    void PressStart();
+
     // A pointer press, move or release at (x, y) in screen pixels.
     enum PointerAction { POINTER_DOWN, POINTER_MOVE, POINTER_UP };
     void Pointer(PointerAction action, int x, int y);

@@ -1,6 +1,6 @@
 // The page side of the browser flavour: every call the C++ makes into the
 // page, linked with --js-library. The page (web/index.html) puts the canvas
-// in Module.canvas before the game starts.
+// and its own hooks in Module before the game starts.
 mergeInto(LibraryManager.library, {
   // The canvas's box on the page in CSS pixels: left, top, width, height
   // into out[0..3].
@@ -71,31 +71,29 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // True when the page has loaded its Vera.ttf at this size.
-  zarnel_font_loaded: function (size) {
-    return document.fonts.check(size + 'px "Vera.ttf"') && document.fonts.status != 'error';
+  // Nonzero while the page's own panel is open and its buttons take the keys.
+  zarnel_page_has_keys: function () {
+    return Module['pageHasKeys'] && Module['pageHasKeys']() ? 1 : 0;
   },
 
-  // Draws each character of chars at its pen position (pens, ints) on a
-  // scratch canvas and keeps the coverage, w x h bytes, at out.
-  zarnel_draw_mask: function (w, h, size, ascent, chars, pens, out) {
-    var text = UTF8ToString(chars);
-    var c = Module['textCanvas'];
-    if (!c) {
-      c = Module['textCanvas'] = document.createElement('canvas');
-      Module['textContext'] = c.getContext('2d', {willReadFrequently: true});
+  // For the page's live region.
+  zarnel_announce: function (text) {
+    if (Module['announce'])
+      Module['announce'](UTF8ToString(text));
+  },
+
+  // ?seed=N in the page's address, read as the desktop reads --seed N: digits
+  // only, 0 to 4294967295. A bad value goes to the page to be shown.
+  zarnel_address_seed: function (out) {
+    var value = new URLSearchParams(location.search).get('seed');
+    if (value === null)
+      return 0;
+    if (/^[0-9]+$/.test(value) && Number(value) <= 4294967295) {
+      HEAPU32[out >> 2] = Number(value);
+      return 1;
     }
-    if (c.width < w) c.width = w;
-    if (c.height < h) c.height = h;
-    var g = Module['textContext'];
-    g.clearRect(0, 0, c.width, c.height);
-    g.font = size + 'px "Vera.ttf"';
-    g.textBaseline = 'alphabetic';
-    g.fillStyle = '#fff';
-    for (var i = 0; i < text.length; i++)
-      g.fillText(text[i], HEAP32[(pens >> 2) + i], ascent);
-    var data = g.getImageData(0, 0, w, h).data;
-    for (var j = 0; j < w * h; j++)
-      HEAPU8[out + j] = data[j * 4 + 3];
+    if (Module['onBadSeed'])
+      Module['onBadSeed'](value);
+    return 0;
   },
 });

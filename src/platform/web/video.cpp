@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/web/alpha_blend.h"
 #include "platform/web/page.h"
 #include "platform/web/video.h"
 
@@ -17,8 +18,6 @@ namespace {
 SDL_Surface* screen = 0;
 std::vector<Uint32> rgba; // the screen in the canvas's byte order
 double startTime = 0;
-std::vector<SDL_Rect> textBoxes, shownTextBoxes;
-int textBoxTable[1 + 4 * 16];
 
 SDL_PixelFormat* NewFormat(Uint32 amask)
 {
@@ -62,22 +61,6 @@ bool Clip(SDL_Surface* dst, int& x, int& y, int& w, int& h, int& sx, int& sy)
 Uint32* Row(SDL_Surface* s, int y)
 {
     return (Uint32*)((Uint8*)s->pixels + y * s->pitch);
-}
-
-// The blend of SDL's blitter for a pixel with its own alpha onto one
-// without: each channel moves (source - dest) * alpha / 256 toward the source.
-Uint32 Blend(Uint32 s, Uint32 d)
-{
-    Uint32 alpha = s >> 24;
-    if (alpha == 255)
-        return (s & 0xFFFFFF) | (d & 0xFF000000);
-    if (alpha == 0)
-        return d;
-    Uint32 s1 = s & 0xFF00FF, d1 = d & 0xFF00FF;
-    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xFF00FF;
-    Uint32 s2 = s & 0xFF00, d2 = d & 0xFF00;
-    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xFF00;
-    return d1 | d2 | (d & 0xFF000000);
 }
 
 } // namespace
@@ -188,17 +171,13 @@ int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, S
         Uint32* s = Row(src, sy + j) + sx;
         Uint32* d = Row(dst, y + j) + x;
         for (int i = 0; i < w; i++)
-            d[i] = blend ? Blend(s[i], d[i]) : s[i];
+            d[i] = blend ? AlphaBlend(s[i], d[i]) : s[i];
     }
     if (dstrect) {
         dstrect->x = (Sint16)x;
         dstrect->y = (Sint16)y;
         dstrect->w = (Uint16)w;
         dstrect->h = (Uint16)h;
-    }
-    if (dst == screen && blend) {
-        SDL_Rect box = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
-        textBoxes.push_back(box);
     }
     return 0;
 }
@@ -231,8 +210,6 @@ void SDL_UpdateRect(SDL_Surface* s, Sint32, Sint32, Uint32, Uint32)
         rgba[i] = 0xFF000000u | (c & 0x00FF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16);
     }
     zarnel_present(rgba.data(), (int)(n * 4));
-    shownTextBoxes.swap(textBoxes);
-    textBoxes.clear();
 }
 
 int SDL_NumJoysticks(void)
@@ -252,24 +229,6 @@ int SDL_JoystickOpened(int)
 
 void SDL_JoystickClose(SDL_Joystick*)
 {
-}
-
-// For the page's tests: the boxes text was blended into on the last frame
-// shown, as {count, x, y, w, h, ...}, at most 16 boxes.
-EMSCRIPTEN_KEEPALIVE const int* zarnel_text_boxes(void)
-{
-    int n = (int)shownTextBoxes.size();
-    if (n > 16)
-        n = 16;
-    textBoxTable[0] = n;
-    for (int i = 0; i < n; i++) {
-        const SDL_Rect& b = shownTextBoxes[(size_t)i];
-        textBoxTable[1 + 4 * i] = b.x;
-        textBoxTable[2 + 4 * i] = b.y;
-        textBoxTable[3 + 4 * i] = b.w;
-        textBoxTable[4 + 4 * i] = b.h;
-    }
-    return textBoxTable;
 }
 
 } // extern "C"

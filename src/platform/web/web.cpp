@@ -21,9 +21,15 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
     // Once the game has ended the page's own buttons take the keys.
     if (!running)
         return false;
+    // So they do while the page's panel is open; a key the game holds still
+    // comes up.
+    bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    bool page = zarnel_page_has_keys() != 0;
+    if (page && down)
+        return false;
     int mod = (e->altKey ? KMOD_ALT : 0) | (e->ctrlKey ? KMOD_CTRL : 0) |
               (e->metaKey ? KMOD_META : 0) | (e->shiftKey ? KMOD_SHIFT : 0);
-    return events.Key(e->code, e->key, type == EMSCRIPTEN_EVENT_KEYDOWN, mod);
+    return events.Key(e->code, e->key, down, mod) && !page;
 }
 
 // A page position in screen pixels, whatever size the page shows the
@@ -123,22 +129,33 @@ void SampleGamepad()
 }
 
 // Leaving the page, nothing held stays held: its release would go unheard.
-EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
+void ReleaseAll()
 {
     events.ReleaseAll();
     pointerHeld = false;
     touchId = -1;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
+{
+    ReleaseAll();
     return false;
 }
 
 platform::FrameLoop* game = 0;
 
-// A hidden page gets no further frames until it shows again, and a closed
-// one none at all: the game in progress is saved first.
+// A page hidden during play (another tab, the phone's home screen) pauses
+// the game, as a desktop window losing the keyboard does. Its frames stop
+// while it is hidden, and a closed page runs none at all: the game in
+// progress is saved at once, and the pause screen is there when it shows
+// again.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
 {
-    if (e->hidden && game && running)
+    if (e->hidden && game && running) {
+        ReleaseAll();
+        events.PressStart();
         game->Keep();
+    }
     return false;
 }
 
@@ -230,8 +247,8 @@ void HandBack()
 {
 }
 
-// A page has no command line; its font is the page's own Vera.ttf; its
-// frames are paced by the browser.
+// A page has no command line: its options are in its address. Its font is
+// built in (text.cpp); its frames are paced by the browser.
 void ParseCommandLine(int, char**)
 {
 }
@@ -241,9 +258,14 @@ const char* FontPath()
     return "Vera.ttf";
 }
 
-bool ChosenSeed(unsigned int*)
+bool ChosenSeed(unsigned int* seed)
 {
-    return false;
+    return zarnel_address_seed(seed) != 0;
+}
+
+void Announce(const char* text)
+{
+    zarnel_announce(text);
 }
 
 void EndFrame()

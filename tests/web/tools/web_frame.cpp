@@ -1,33 +1,66 @@
-// The desktop's frames that the browser page is compared with, as BMP:
+// The desktop's frames that the browser page is compared with, as BMP. Every
+// frame takes 0 ms, so the cursor never turns.
 //
-//   zarnel_web_frame 24-points SECOND OUT.bmp
-//       the 24-point deal of that second (the generator seeded with it), chosen
-//       from the main menu with down, down, A, every frame taking 0 ms.
-//   zarnel_web_frame 24-points-paused SECOND OUT.bmp
+//   zarnel_web_frame 24-points SEED OUT.bmp
+//       the 24-point deal of that seed (a second, or --seed), chosen from the
+//       main menu with down, down, A.
+//   zarnel_web_frame 24-points-paused SEED OUT.bmp
 //       the same, then START: the pause screen over the puzzle.
+//   zarnel_web_frame solved SEED OUT.bmp
+//       "6 Points" with A, then A pressed and let go: the solved screen, for
+//       a seed whose 6-point deal is already untangled.
+//   zarnel_web_frame solved-seed
+//       prints the first such seed.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "kit/seeds.h"
 #include "support/console_events.h"
 #include "support/game_harness.h"
 
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: zarnel_web_frame 24-points|24-points-paused|solved SEED OUT.bmp\n"
+                         "       zarnel_web_frame solved-seed\n");
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    bool paused = argc == 4 && std::strcmp(argv[1], "24-points-paused") == 0;
-    if (argc != 4 || (!paused && std::strcmp(argv[1], "24-points") != 0)) {
-        std::fprintf(stderr, "usage: zarnel_web_frame 24-points|24-points-paused SECOND OUT.bmp\n");
-        return 2;
+    if (argc == 2 && std::strcmp(argv[1], "solved-seed") == 0) {
+        GameHarness h(1);
+        std::printf("%u\n", kit::FindSeed(h.game, 6, true));
+        return 0;
     }
-    unsigned second = (unsigned)std::strtoul(argv[2], 0, 10);
-    GameHarness h(second);
-    h.Tap(BUTTON_DOWN, 0);
-    h.Tap(BUTTON_DOWN, 0);
-    h.Tap(BUTTON_A, 0);
-    if (paused)
-        h.Tap(BUTTON_START, 0);
+    if (argc != 4)
+        return Usage();
+    std::string scene = argv[1];
+    unsigned seed = (unsigned)std::strtoul(argv[2], 0, 10);
+    GameHarness h(seed);
+    if (scene == "24-points" || scene == "24-points-paused") {
+        h.Tap(BUTTON_DOWN, 0);
+        h.Tap(BUTTON_DOWN, 0);
+        h.Tap(BUTTON_A, 0);
+        if (scene == "24-points-paused")
+            h.Tap(BUTTON_START, 0);
+    } else if (scene == "solved") {
+        h.Tap(BUTTON_A, 0);
+        h.Tap(BUTTON_A, 0);
+        if (h.game->menu->shown != SCREEN_SOLVED) {
+            std::fprintf(stderr, "zarnel_web_frame: the 6-point deal of seed %u is not untangled\n", seed);
+            return 1;
+        }
+    } else {
+        return Usage();
+    }
     h.Step(0);
     if (SDL_SaveBMP(h.game->screen, argv[3]) != 0) {
         std::fprintf(stderr, "zarnel_web_frame: cannot write %s\n", argv[3]);

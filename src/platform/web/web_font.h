@@ -1,0 +1,30 @@
+#pragma once
+
+// Vera at one of the game's sizes as SDL_ttf draws it, for the printable
+// ASCII characters 32..126. Written at build time from the real SDL_ttf by
+// tools/vera_font.cpp, which checks the text it composes against SDL_ttf's.
+struct WebGlyph {
+    signed char minx, maxx, miny, maxy, advance; // TTF_GlyphMetrics, in pixels
+    unsigned char w, h; // the coverage SDL_ttf copies: columns (its rendering's
+                        // width, cut to maxx - minx) and rows
+    unsigned int mask;  // where its w x h bytes start in WebFont::masks
+};
+
+// A pair of characters whose pen step SDL_ttf's kerning changes by dx.
+struct WebKern {
+    unsigned char first, second;
+    signed char dx;
+};
+
+struct WebFont {
+    int size;   // the point size SDL_ttf opened
+    int ascent; // TTF_FontAscent: a glyph's first row is ascent - maxy
+    int height; // TTF_FontHeight: no text is less high
+    WebGlyph glyphs[95];
+    const WebKern* kerns;
+    int kernCount;
+    const unsigned char* masks; // every glyph's coverage, row by row
+};
+
+// Vera at 8, 12 and 24 points.
+extern const WebFont webFonts[3];

@@ -70,9 +70,13 @@ export async function launch() {
 // { page, errors, requests }, requests as { url, type } from the start.
 export async function open(browser, url, { second, frozenClock = false, gamepad = false,
                                            viewport = { width: 800, height: 600 } } = {}) {
-  // A context of its own: no saved game or records of another test.
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+  const page = await browser.newPage();
+  // No saved game or records of another test: the origin's storage starts
+  // empty (the service worker's caches stay).
+  const cdp = await page.createCDPSession();
+  await cdp.send('Storage.clearDataForOrigin',
+                 { origin: new URL(url).origin, storageTypes: 'local_storage' });
+  await cdp.detach();
   await page.setViewport(viewport);
   const errors = [];
   const requests = [];

@@ -2,39 +2,15 @@
 
 #include <math.h>
 
+#include <vector>
+
 #include "app/game.h"
+#include "kit/crossing_pairs.h"
 #include "menu/menu.h"
-#include "geometry/geometry.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
 
 namespace kit {
-
-int AllPairsCrossingCount(TTypedList<Node>* nodes)
-{
-    int count = 0;
-    for (int i = 0; i < nodes->Count(); i++) {
-        Node* p = nodes->Get(i);
-        for (int a = 0; a < p->links->Count(); a++) {
-            Node* q = p->links->Get(a);
-            if (nodes->IndexOf(q) >= i)
-                continue;
-            for (int j = 0; j < i; j++) {
-                Node* s = nodes->Get(j);
-                for (int b = 0; b < s->links->Count(); b++) {
-                    Node* t = s->links->Get(b);
-                    if (nodes->IndexOf(t) >= j || s == q || t == p || t == q)
-                        continue;
-                    float x, y;
-                    if (SegmentsIntersect(p->x, p->y, q->x, q->y, s->x, s->y, t->x, t->y, &x, &y) ||
-                        SegmentsIntersect(s->x, s->y, t->x, t->y, p->x, p->y, q->x, q->y, &x, &y))
-                        count++;
-                }
-            }
-        }
-    }
-    return count;
-}
 
 const char* GameInvariantFailure(Game* game)
 {
@@ -97,8 +73,17 @@ const char* GameInvariantFailure(Game* game)
         }
     }
     // The display is brought up to date when the frame is drawn.
-    if (puzzle->showCrossings && puzzle->crossings.Count() != AllPairsCrossingCount(nodes))
-        return "shown crossing count differs from the all-pairs count";
+    if (puzzle->showCrossings) {
+        std::vector<bool> crossing;
+        if (puzzle->crossings.Count() != AllPairsCrossings(nodes, &crossing))
+            return "shown crossing count differs from the all-pairs count";
+        if (puzzle->crossings.EdgeCount() != (int)crossing.size())
+            return "the crossing display numbers another set of edges";
+        for (size_t e = 0; e < crossing.size(); e++) {
+            if (puzzle->crossings.EdgeCrosses((int)e) != crossing[e])
+                return "an edge shown crossing or not differs from the all-pairs test";
+        }
+    }
     return 0;
 }
 

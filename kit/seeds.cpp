@@ -1,25 +1,33 @@
 #include "kit/seeds.h"
 
-#include <stdlib.h>
-
 #include "app/game.h"
 #include "puzzle/puzzle.h"
 
 namespace kit {
 
+unsigned FindSeed(const std::function<bool(unsigned seed)>& holds, unsigned limit)
+{
+    for (unsigned seed = 1; seed <= limit; seed++) {
+        if (holds(seed))
+            return seed;
+    }
+    return 0;
+}
+
 unsigned FindSeed(Game* game, unsigned points, bool solved, unsigned limit)
 {
     Puzzle* puzzle = game->puzzle;
     Uint32 count = puzzle->pointCount;
-    unsigned found = 0;
-    for (unsigned seed = 1; seed <= limit && !found; seed++) {
-        game->random.Seed(seed);
-        puzzle->pointCount = points;
-        puzzle->SetActive(true);
-        if (puzzle->IsCrossingFree() == solved)
-            found = seed;
-        puzzle->SetActive(false);
-    }
+    unsigned found = FindSeed(
+        [=](unsigned seed) {
+            game->random.Seed(seed);
+            puzzle->pointCount = points;
+            puzzle->SetActive(true);
+            bool holds = puzzle->IsCrossingFree() == solved;
+            puzzle->SetActive(false);
+            return holds;
+        },
+        limit);
     puzzle->pointCount = count;
     return found;
 }

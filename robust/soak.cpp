@@ -1,12 +1,15 @@
 // Soak: a million frames (or argv[1]) of random controls in a real Game,
-// invariants checked after every frame. Prints frames per second and the
-// resident memory after a warm-up and at the end; exits 1 if the peak grew.
+// invariants checked after every frame. Every scene is visited once first,
+// so that what each needs once is in the baseline, whatever the random
+// controls reach when. Prints frames per second and the resident memory
+// after a warm-up and at the end; exits 1 if the peak grew.
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
 #include "app/game.h"
 #include "driver.h"
+#include "tour.h"
 
 namespace {
 
@@ -42,8 +45,16 @@ void Controls(Game* game)
     }
     if ((r >> 4) % 97 == 0)
         kit::PushAxis((r >> 10) % 3, (Sint16)(Next() & 0xFFFF));
-    if ((r >> 5) % 211 == 0)
-        kit::PushKey((SDLKey)(Next() % SDLK_LAST), Next() & 1);
+    if ((r >> 5) % 211 == 0) {
+        SDLKey key = (SDLKey)(Next() % SDLK_LAST);
+        bool down = Next() & 1;
+        // Never fullscreen: SDL's dummy driver leaves the window at its
+        // 1024x768 desktop afterwards, and every later frame is scaled to
+        // that at eight times the cost. The memcheck session, the fuzz
+        // target and the tests in a real window go fullscreen.
+        if (key != SDLK_F11)
+            kit::PushKey(key, down);
+    }
     Uint32 t = Next() % 100;
     game->frameTime = t < 90 ? 16 : t < 95 ? 0 : t < 99 ? Next() % 200 : Next() % 100000;
 }
@@ -57,6 +68,7 @@ int main(int argc, char** argv)
     kit::GameRun* run = driver::Open();
     Game* game = run->game;
     run->Start(1);
+    driver::VisitEveryScene(run);
 
     long restarts = 0;
     long startPeak = 0;

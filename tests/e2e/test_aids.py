@@ -1,49 +1,34 @@
 """The player aids in a real window: SELECT (Tab) shows the crossing edges in
 red and their count in the corner, B (z) takes a move back."""
 
-import time
-
-from xgame import (WIDTH, Game, Xvfb, check, count, dark_pixels, face_groups, is_main_menu,
-                   main, menu_screen, puzzle_faces)
+from xgame import (CROSSED_SIX, WIDTH, Game, Xvfb, at_rest, check, count, dark_pixels,
+                   face_groups, is_main_menu, main, menu_screen, puzzle_faces, selected_point)
 
 WARNING = (0xD8, 0x43, 0x2E)
 # The counter's corner: "Crossings: N" in the 8-point font at the top left.
 CORNER = (0, 0, 80, 16)
-# A 6-point deal with crossings (see test_solved.py).
-CROSSED_AT = "2026-01-01 00:00:00"
 
 
-def face_centres(image):
-    """Centres of the point faces in colours 1 and 2 (the selected point's
-    face is the background colour and does not show), sorted."""
-    return sorted((sum(c % WIDTH for c in cells) / len(cells),
-                   sum(c // WIDTH for c in cells) / len(cells))
-                  for cells in face_groups(image))
+def placed(image):
+    """Where the selected point is drawn against the middle of the other
+    five points' faces: the same wherever the view has eased to. None while
+    any of them is hidden."""
+    point = selected_point(image)
+    faces = face_groups(image)
+    if point is None or len(faces) != 5:
+        return None
+    # Each face weighs the same whatever its share of pixels.
+    mx = sum(sum(c % WIDTH for c in f) / len(f) for f in faces) / 5
+    my = sum(sum(c // WIDTH for c in f) / len(f) for f in faces) / 5
+    return point[0] - mx, point[1] - my
 
 
-def same_places(a, b, slack=1.0):
-    return len(a) == len(b) and all(abs(p[0] - q[0]) <= slack and abs(p[1] - q[1]) <= slack
-                                    for p, q in zip(a, b))
-
-
-def settled(game, what):
-    """A screenshot once two in a row show the faces in the same places (the
-    view eases toward its target after every move)."""
-    last = [None]
-
-    def still(image):
-        centres = face_centres(image)
-        ok = last[0] is not None and same_places(centres, last[0], 0)
-        last[0] = centres
-        return ok
-
-    time.sleep(0.5)
-    return game.wait_for(what, still, timeout=15)
+def near(a, b, slack):
+    return a is not None and b is not None and all(abs(p - q) <= slack for p, q in zip(a, b))
 
 
 def crossed_six(xvfb, args):
-    game = Game(xvfb, args.zarnel, args.font, prefix=["faketime", "-f", CROSSED_AT],
-                env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"})
+    game = Game(xvfb, args.zarnel, args.font, seed=CROSSED_SIX)
     game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
     game.press("Return", "6-point puzzle",
                lambda i: menu_screen(i) is None and puzzle_faces(i) == 5)
@@ -63,22 +48,28 @@ def select_shows_crossings_and_count(args):
 
 def b_undoes_a_move(args):
     with Xvfb() as xvfb, crossed_six(xvfb, args) as game:
-        before = face_centres(settled(game, "dealt points at rest"))
-        # Hold A (space) and right for a second: the selected point moves.
+        image = game.wait_for("the selected point among five faces",
+                              lambda i: placed(i) is not None)
+        dealt = placed(image)
+        # A (space) and a direction held: the selected point moves toward the
+        # middle of the window and on, where there is room.
+        key, sign = ("Right", 1) if selected_point(image)[0] < WIDTH / 2 else ("Left", -1)
         game._down("space")
-        game._down("Right")
-        time.sleep(1.0)
-        game._up("Right")
-        game._up("space")
-        time.sleep(0.3)
-        # R (w) selects another point, so the moved one's face shows.
-        game.key("w")
-        moved = face_centres(settled(game, "moved point at rest"))
-        check(not same_places(moved, before), "the move changed nothing: %r" % moved)
-        # B puts the point back and selects it again: the picture as dealt.
-        game.key("z")
-        game.wait_for("the deal's places after B",
-                      lambda i: same_places(face_centres(i), before), timeout=15)
+        game._down(key)
+        try:
+            game.wait_for("the point moved",
+                          lambda i: placed(i) is not None and (placed(i)[0] - dealt[0]) * sign > 30)
+        finally:
+            # A goes up first: the point stops once the game has seen that,
+            # and B then cannot meet A held.
+            game._up("space")
+        try:
+            moved = game.wait_for("the point at rest", at_rest(placed, lambda a, b: near(a, b, 1)))
+        finally:
+            game._up(key)
+        check(not near(placed(moved), dealt, 10), "the move changed nothing")
+        # B (z) puts the point back where it was dealt.
+        game.press("z", "the point in its dealt place", lambda i: near(placed(i), dealt, 1))
 
 
 if __name__ == "__main__":

@@ -4,10 +4,9 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
-from xgame import (C4, Game, Xvfb, check, game_env, is_main_menu, main, menu_screen,
-                   puzzle_faces, save_failure)
+from xgame import (C4, Game, Xvfb, check, game_env, is_main_menu, main, menu_screen, picture,
+                   puzzle_faces, reference, save_failure)
 
 # 2026-01-01 00:00:00 UTC. The run under faketime has time() frozen on this
 # second: with "@" the clock would run on from it, and a start-up slower
@@ -65,10 +64,10 @@ def deal_24(game):
     game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
     game.press("Down", "12 Points selected", lambda i: is_main_menu(i, selected=1))
     game.press("Down", "24 Points selected", lambda i: is_main_menu(i, selected=2))
-    game.press("Return", "24-point puzzle",
-               lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
-    time.sleep(1)  # the view settles
-    return game.screenshot()
+    # While A is held the view stays where every deal puts it, on the
+    # origin: only the cursor turns.
+    return game.press("Return", "24-point puzzle",
+                      lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
 
 
 def differences(a, b):
@@ -82,7 +81,7 @@ def seed_deals_as_the_second(args):
                               prefix=["faketime", "-f", "2026-01-01 00:00:00"],
                               env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"}) as game:
         timed = deal_24(game)
-    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, args=["--seed", str(SECOND)]) as game:
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, seed=SECOND) as game:
         seeded = deal_24(game)
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font,
                               args=["--seed=%d" % (SECOND + 1)]) as game:
@@ -104,6 +103,33 @@ def scale_larger_than_the_screen(args):
         with Game(xvfb, args.zarnel, args.font, args=["--scale=2"], scale=2) as game:
             game.wait_for("main menu", is_main_menu)
             check(game.stderr() == "", "--scale 2 on 640x480: stderr %r" % game.stderr())
+
+
+def scale_sizes_the_window(args):
+    # --scale wins over the environment, which wins over the default of 3;
+    # the picture is the main menu's frame, every pixel a crisp square.
+    cases = [
+        (None, [], 3),
+        (None, ["--scale", "2"], 2),
+        ("1", ["--scale=4"], 4),
+        ("2", [], 2),
+    ]
+    expected = reference("main-menu")
+    with Xvfb("1600x1200") as xvfb:
+        for environment, options, scale in cases:
+            what = "SDL12COMPAT_WINDOW_SCALING=%s zarnel %s" % (environment, " ".join(options))
+            # The game is found only by a window of the expected size.
+            with Game(xvfb, args.zarnel, args.font, args=options, scale=scale,
+                      env={"SDL12COMPAT_WINDOW_SCALING": environment}) as game:
+                geometry = game.window.get_geometry()
+                check((geometry.width, geometry.height) == (320 * scale, 240 * scale),
+                      "%s: window %dx%d" % (what, geometry.width, geometry.height))
+                game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+                shown = game.window_screenshot()
+                found = picture(shown)
+                if not found or found[0] != scale or found[3].tobytes() != expected.tobytes():
+                    raise AssertionError("%s: not the main menu's frame at x%d: %s" % (
+                        what, scale, save_failure(shown, "scaled_%d" % scale)))
 
 
 def fontconfig_without_fonts(folder):
@@ -132,4 +158,5 @@ def font_found_from_elsewhere(args):
 
 if __name__ == "__main__":
     main(help_version_and_bad_options, seed_deals_as_the_second, scale_larger_than_the_screen,
+         scale_sizes_the_window,
          font_found_from_elsewhere)

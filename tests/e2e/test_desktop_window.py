@@ -62,8 +62,10 @@ def f11_fills_the_screen_and_restores_the_window(args):
 def alt_enter_with_exit_selected_stays_in_the_menu(args):
     with Xvfb(SCREEN) as xvfb, WindowManager(xvfb), managed_game(xvfb, args) as game:
         game.wait_for("main menu", main_menu(0))
-        for selected in (1, 2, 3):
+        for selected in (1, 2):
             game.press("Down", "button %d selected" % selected, main_menu(selected))
+        twenty_four_selected = game.screenshot()
+        game.press("Down", "button 3 selected", main_menu(3))
         exit_selected = game.screenshot()
         # Alt+Enter switches to fullscreen and back; Enter with Ctrl or
         # Super, Ctrl+Q and Alt+Tab do nothing at all.
@@ -71,11 +73,12 @@ def alt_enter_with_exit_selected_stays_in_the_menu(args):
         fullscreen_and_back(game, "alt+KP_Enter", exit_selected)
         for keys in ("ctrl+Return", "super+Return", "ctrl+q", "alt+Tab", "ctrl+space"):
             game.key(keys)
-        time.sleep(0.5)
-        check(game.proc.poll() is None, "the game ended")
-        image = game.screenshot()
-        if image.tobytes() != exit_selected.tobytes():
+        # Up, seen after them, shows that the game has read them all: the
+        # window then holds the menu as it was, one button up.
+        image = game.press("Up", "24 Points selected", main_menu(2))
+        if image.tobytes() != twenty_four_selected.tobytes():
             raise AssertionError("the menu changed: %s" % save_failure(image, "menu_changed"))
+        game.press("Down", "Exit selected again", main_menu(3))
         # Enter alone is A: "Exit" ends the game.
         game.key("Return")
         status = game.wait_exit(5)
@@ -156,15 +159,15 @@ def losing_focus_mid_game_pauses(args):
         other = game.x.screen().root.create_window(0, 0, 100, 100, 0, game.x.screen().root_depth)
         other.map()
         game.x.sync()
-        time.sleep(0.3)
         other.set_input_focus(X.RevertToParent, X.CurrentTime)
         game.x.sync()
         game.wait_for("pause screen", lambda image: is_pause_screen(image, selected=0))
-        # Back in the window, the game waits on the pause screen.
+        # Back in the window, the game waits on the pause screen: the keys
+        # walk its buttons.
         game.window.set_input_focus(X.RevertToParent, X.CurrentTime)
         game.x.sync()
-        time.sleep(0.5)
-        check(is_pause_screen(game.screenshot(), selected=0), "pause screen gone")
+        game.press("Down", "Reset selected", lambda image: is_pause_screen(image, selected=1))
+        game.press("Up", "Resume selected", lambda image: is_pause_screen(image, selected=0))
         game.press("Return", "the puzzle again",
                    lambda image: menu_screen(image) is None and puzzle_faces(image) == 5)
 

@@ -1,15 +1,10 @@
 """The mouse alone, in a window scaled three times: a click on the menu, a
-drag of a known point, and a drag that ends on "Well Done!".
-
-faketime fixes the second that seeds the deal (see test_solved.py)."""
+drag of a known point, and a drag that ends on "Well Done!"."""
 
 import time
 
-from xgame import (C0, C3, Game, WindowManager, Xvfb, check, is_main_menu, is_solved_screen,
-                   main, menu_screen, picture, puzzle_faces)
-
-SOLVED_AT = "2026-01-01 00:00:40"
-CROSSED_AT = "2026-01-01 00:00:00"
+from xgame import (CROSSED_SIX, SOLVED_SIX, Game, WindowManager, Xvfb, check, disk_at,
+                   is_main_menu, is_solved_screen, main, menu_screen, picture, puzzle_faces)
 
 # Every deal puts one point at angle 0 of the 0.3 circle, straight below the
 # middle: world (0, 0.3), drawn at this pixel while the view rests on the
@@ -17,9 +12,8 @@ CROSSED_AT = "2026-01-01 00:00:00"
 BOTTOM_POINT = (159, 191)
 
 
-def start(xvfb, args, stamp, scale=3):
-    return Game(xvfb, args.zarnel, args.font, prefix=["faketime", "-f", stamp],
-                env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"}, scale=scale)
+def start(xvfb, args, seed, scale=3):
+    return Game(xvfb, args.zarnel, args.font, scale=scale, seed=seed)
 
 
 def click_six_points(game):
@@ -32,20 +26,8 @@ def click_six_points(game):
     game.wait_for("6-point puzzle", lambda i: menu_screen(i) is None and puzzle_faces(i) == 5)
 
 
-def disk_at(image, x, y):
-    """A selected point drawn centred on (x, y), give or take a pixel: a
-    face of colour 0 ringed by the rim's colour 3."""
-    for cx in (x - 1, x, x + 1):
-        for cy in (y - 1, y, y + 1):
-            if (image.getpixel((cx, cy)) == C0
-                    and all(image.getpixel(p) == C3
-                            for p in ((cx - 6, cy), (cx + 6, cy), (cx, cy - 6), (cx, cy + 6)))):
-                return True
-    return False
-
-
 def hovering_then_clicking_a_button(args):
-    with Xvfb("1024x768") as xvfb, start(xvfb, args, CROSSED_AT) as game:
+    with Xvfb("1024x768") as xvfb, start(xvfb, args, CROSSED_SIX) as game:
         image = game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
         # Passing over "24 Points" selects it; nothing is activated.
         top, bottom = menu_screen(image)[1][2]
@@ -56,7 +38,7 @@ def hovering_then_clicking_a_button(args):
 
 
 def dragging_a_known_point(args):
-    with Xvfb("1024x768") as xvfb, start(xvfb, args, CROSSED_AT) as game:
+    with Xvfb("1024x768") as xvfb, start(xvfb, args, CROSSED_SIX) as game:
         click_six_points(game)
         game.pointer_move(*BOTTOM_POINT)
         game.pointer_down()
@@ -74,7 +56,7 @@ def dragging_a_known_point(args):
 
 
 def dragging_to_well_done(args):
-    with Xvfb("1024x768") as xvfb, start(xvfb, args, SOLVED_AT) as game:
+    with Xvfb("1024x768") as xvfb, start(xvfb, args, SOLVED_SIX) as game:
         click_six_points(game)
         # The deal is already untangled: a short drag of the bottom point
         # keeps it so, and letting go says so.
@@ -106,7 +88,7 @@ def fullscreen_with_black_borders(args):
     # 1024x768 holds the picture three times over, with borders of 32 and
     # 24 pixels: the pointer goes to the screen's pixels.
     with Xvfb("1024x768") as xvfb, WindowManager(xvfb), \
-            start(xvfb, args, CROSSED_AT, scale=1) as game:
+            start(xvfb, args, CROSSED_SIX, scale=1) as game:
         game.wait_managed()
 
         def point_at(x, y):

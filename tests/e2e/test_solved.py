@@ -1,15 +1,7 @@
-"""Releasing A on a crossing-free graph opens "Well Done!".
+"""Releasing A on a crossing-free graph opens "Well Done!"."""
 
-The game seeds rand() with time(NULL), so faketime chooses the deal."""
-
-from xgame import (C1, Game, Xvfb, box, check, count, is_main_menu, is_pause_screen,
-                   is_solved_screen, main, menu_screen, puzzle_faces)
-
-# At 1767225640 (2026-01-01 00:00:40 UTC) the 6-point deal is already
-# crossing-free; at 1767225600 (00:00:00) it is not: the game's own Puzzle
-# code deals them so.
-SOLVED_AT = "2026-01-01 00:00:40"
-CROSSED_AT = "2026-01-01 00:00:00"
+from xgame import (C1, CROSSED_SIX, SOLVED_SIX, Game, Xvfb, box, check, count, is_main_menu,
+                   is_pause_screen, is_solved_screen, main, menu_screen, puzzle_faces)
 
 
 def deal_six(game):
@@ -18,15 +10,8 @@ def deal_six(game):
                lambda i: menu_screen(i) is None and puzzle_faces(i) == 5)
 
 
-def at(xvfb, args, stamp):
-    # time() stays on the stamp however slow start-up is, while the
-    # monotonic clock behind SDL_GetTicks runs on.
-    return Game(xvfb, args.zarnel, args.font, prefix=["faketime", "-f", stamp],
-                env={"FAKETIME_DONT_FAKE_MONOTONIC": "1"})
-
-
 def solved_deal_shows_well_done(args):
-    with Xvfb() as xvfb, at(xvfb, args, SOLVED_AT) as game:
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, seed=SOLVED_SIX) as game:
         deal_six(game)
         game.key("space")
         image = game.wait_for("solved screen", lambda i: is_solved_screen(i, selected=0))
@@ -38,8 +23,8 @@ def solved_deal_shows_well_done(args):
 
 
 def crossed_deal_plays_on(args):
-    # The other second's deal: A only moves the view, so START then pauses.
-    with Xvfb() as xvfb, at(xvfb, args, CROSSED_AT) as game:
+    # The other seed's deal: A only moves the view, so START then pauses.
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, seed=CROSSED_SIX) as game:
         deal_six(game)
         game.key("space")
         game.press("Escape", "pause screen", lambda i: is_pause_screen(i, selected=0))

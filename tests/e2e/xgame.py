@@ -30,6 +30,10 @@ C4 = (0x19, 0x34, 0x41)  # captions, cursor
 
 WIDTH, HEIGHT = 320, 240
 
+# Seeds whose 6-point deal is already crossing-free, and one whose is not.
+SOLVED_SIX = 1767225640
+CROSSED_SIX = 1767225600
+
 
 def px(x, y):
     """Normalised screen coordinates to the pixel the game draws there."""
@@ -117,13 +121,39 @@ class WindowManager(Server):
                                      stderr=subprocess.DEVNULL)
         x = display.Display(xvfb.name)
         try:
-            check_atom = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            root = x.screen().root
             deadline = time.monotonic() + timeout
-            while x.screen().root.get_full_property(check_atom, X.AnyPropertyType) is None:
-                if self.proc.poll() is not None or time.monotonic() > deadline:
-                    self.stop()
-                    raise RuntimeError("openbox did not start")
-                time.sleep(0.05)
+
+            def wait(until):
+                while not until():
+                    if self.proc.poll() is not None or time.monotonic() > deadline:
+                        self.stop()
+                        raise RuntimeError("openbox did not start")
+                    time.sleep(0.05)
+
+            check_atom = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            wait(lambda: root.get_full_property(check_atom, X.AnyPropertyType) is not None)
+            # Openbox says it is there a moment before it takes windows on,
+            # and drops the requests to map one that come in between: such a
+            # window, the game's included, then waits for ever. Once it has
+            # framed a window of ours, asked again until it does, it takes
+            # the game's.
+            probe = root.create_window(0, 0, 10, 10, 0, x.screen().root_depth)
+            extents = x.intern_atom("_NET_FRAME_EXTENTS")
+            asked = [0]
+
+            def framed():
+                if probe.get_full_property(extents, X.AnyPropertyType) is not None:
+                    return True
+                if time.monotonic() > asked[0] + 0.5:
+                    probe.unmap()
+                    probe.map()
+                    x.sync()
+                    asked[0] = time.monotonic()
+                return False
+            wait(framed)
+            probe.destroy()
+            x.sync()
         finally:
             x.close()
 
@@ -174,8 +204,9 @@ def run_to_end(command, cwd, env, timeout):
 class Game:
     """The game running in an Xvfb, from a temporary working directory."""
 
-    def __init__(self, xvfb, binary, font, prefix=(), env=None, args=(), scale=1):
-        """font None: the working directory holds no Vera.ttf."""
+    def __init__(self, xvfb, binary, font, prefix=(), env=None, args=(), scale=1, seed=None):
+        """font None: the working directory holds no Vera.ttf; seed, the
+        deals' seed (--seed)."""
         self.xvfb = xvfb
         self.scale = scale
         self.dir = tempfile.mkdtemp(prefix="zarnel-e2e-")
@@ -183,8 +214,12 @@ class Game:
             shutil.copy(font, os.path.join(self.dir, "Vera.ttf"))
         # Scaled windows keep square, crisp pixels, so that a screenshot
         # reduces to the game's own picture.
-        self.env = game_env(DISPLAY=xvfb.name, SDL12COMPAT_WINDOW_SCALING=str(scale),
-                            SDL12COMPAT_SCALE_METHOD="nearest", **(env or {}))
+        changes = dict(DISPLAY=xvfb.name, SDL12COMPAT_WINDOW_SCALING=str(scale),
+                       SDL12COMPAT_SCALE_METHOD="nearest")
+        changes.update(env or {})
+        self.env = game_env(**changes)
+        if seed is not None:
+            args = list(args) + ["--seed", str(seed)]
         self.stderr_path = os.path.join(self.dir, "stderr.txt")
         with open(self.stderr_path, "wb") as err:
             # Its own process group: a wrapper such as faketime may leave
@@ -279,16 +314,21 @@ class Game:
             self._up(name)
 
     def screenshot(self):
+        """The game's picture at 320x240."""
+        image = self.window_screenshot()
+        # The middle of each scaled pixel stands for it.
+        if self.scale != 1:
+            image = image.resize((WIDTH, HEIGHT), Image.NEAREST)
+        return image
+
+    def window_screenshot(self):
+        """The window's pixels, at its own size."""
         shot = subprocess.run(["import", "-window", str(self.window.id), "png:-"],
                               env=self.env, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=20)
         if shot.returncode != 0:
             raise AssertionError("import failed: " + shot.stderr.decode("latin-1"))
-        image = Image.open(io.BytesIO(shot.stdout)).convert("RGB")
-        # The middle of each scaled pixel stands for it.
-        if self.scale != 1:
-            image = image.resize((WIDTH, HEIGHT), Image.NEAREST)
-        return image
+        return Image.open(io.BytesIO(shot.stdout)).convert("RGB")
 
     # The pointer, at a pixel of the game's 320x240 picture: the middle of
     # the window pixels that show it.
@@ -547,6 +587,45 @@ def face_groups(image):
 def puzzle_faces(image):
     """How many point faces in colours 1 and 2 are drawn."""
     return len(face_groups(image))
+
+
+def _disk_centre(pixels, x, y):
+    # The selected point: a face of colour 0 ringed by the rim's colour 3.
+    return pixels[x, y] == C0 and all(pixels[x + dx, y + dy] == C3
+                                      for dx, dy in ((-6, 0), (6, 0), (0, -6), (0, 6)))
+
+
+def disk_at(image, x, y):
+    """The selected point drawn centred on (x, y), give or take a pixel."""
+    pixels = image.load()
+    return any(_disk_centre(pixels, cx, cy) for cx in (x - 1, x, x + 1) for cy in (y - 1, y, y + 1))
+
+
+def selected_point(image):
+    """Where the selected point is drawn, as the middle of the pixels that
+    disk_at finds it on; None where it is not drawn whole."""
+    pixels = image.load()
+    found = [(x, y) for y in range(6, HEIGHT - 6) for x in range(6, WIDTH - 6)
+             if _disk_centre(pixels, x, y)]
+    if not found:
+        return None
+    return sum(x for x, _ in found) / len(found), sum(y for _, y in found) / len(found)
+
+
+def at_rest(key, same=lambda a, b: a == b):
+    """A check for Game.wait_for: true once two screenshots in a row give the
+    same key (by same) and the game drew in between, which the spinning
+    cursor (colour 4) shows by having turned. A key of None never matches."""
+    last = {"key": None, "cursor": None}
+
+    def check(image):
+        value = key(image)
+        cursor = frozenset(i for i, p in enumerate(image.getdata()) if p == C4)
+        rested = (value is not None and last["key"] is not None and same(value, last["key"])
+                  and cursor != last["cursor"])
+        last.update(key=value, cursor=cursor)
+        return rested
+    return check
 
 
 # ---- Running checks ------------------------------------------------------

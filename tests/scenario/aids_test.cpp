@@ -8,7 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "geometry/geometry.h"
+#include "kit/crossing_pairs.h"
+#include "kit/invariants.h"
+#include "kit/seeds.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -18,74 +20,17 @@ const Uint32 colour0 = 0xFCFFF5, colour3 = 0x3E606F, colour4 = 0x193441, warning
 // The rows the info display's boxes take at the top of the screen.
 const int kInfoBand = 22;
 
-// An edge as the solved check takes it: from its later endpoint.
-struct Edge {
-    Node* later;
-    Node* earlier;
-};
-
-// Edges in drawing order: from the earlier endpoint, slot by slot, then in
-// link order.
-std::vector<Edge> Edges(TTypedList<Node>* nodes)
-{
-    std::vector<Edge> edges;
-    for (int i = 0; i < nodes->Count(); i++) {
-        Node* p = nodes->Get(i);
-        for (int a = 0; a < p->links->Count(); a++) {
-            Node* q = p->links->Get(a);
-            if (nodes->IndexOf(q) > i)
-                edges.push_back({q, p});
-        }
-    }
-    return edges;
-}
-
-bool Cross(const Edge& e, const Edge& f)
-{
-    if (e.later == f.later || e.later == f.earlier || e.earlier == f.later ||
-        e.earlier == f.earlier)
-        return false;
-    float x, y;
-    return SegmentsIntersect(e.later->x, e.later->y, e.earlier->x, e.earlier->y, f.later->x,
-                             f.later->y, f.earlier->x, f.earlier->y, &x, &y) ||
-           SegmentsIntersect(f.later->x, f.later->y, f.earlier->x, f.earlier->y, e.later->x,
-                             e.later->y, e.earlier->x, e.earlier->y, &x, &y);
-}
-
-// Every pair of edges tested directly: the number of crossing pairs, and
-// which edges cross some other.
-int AllPairs(TTypedList<Node>* nodes, std::vector<bool>* crossing = nullptr)
-{
-    std::vector<Edge> edges = Edges(nodes);
-    std::vector<bool> hit(edges.size(), false);
-    int count = 0;
-    for (size_t e = 0; e < edges.size(); e++) {
-        for (size_t f = e + 1; f < edges.size(); f++) {
-            if (Cross(edges[e], edges[f])) {
-                count++;
-                hit[e] = hit[f] = true;
-            }
-        }
-    }
-    if (crossing)
-        *crossing = hit;
-    return count;
-}
-
-// What the counter shows must be what every pair gives, edge by edge too.
+// The game's own checks hold, the crossing display's against every pair of
+// edges tested directly, and the count agrees with the solved check.
 ::testing::AssertionResult ShownMatchesAllPairs(Puzzle* p)
 {
-    std::vector<bool> crossing;
-    int count = AllPairs(p->nodes, &crossing);
-    if (p->crossings.Count() != count)
+    if (!p->showCrossings)
+        return ::testing::AssertionFailure() << "the crossings are not shown";
+    if (const char* failure = kit::GameInvariantFailure(p->owner))
         return ::testing::AssertionFailure()
-               << "shown " << p->crossings.Count() << ", all pairs " << count;
-    if (p->crossings.EdgeCount() != (int)crossing.size())
-        return ::testing::AssertionFailure() << "edge count " << p->crossings.EdgeCount();
-    for (size_t e = 0; e < crossing.size(); e++) {
-        if (p->crossings.EdgeCrosses((int)e) != crossing[e])
-            return ::testing::AssertionFailure() << "edge " << e;
-    }
+               << failure << ": shown " << p->crossings.Count() << ", all pairs "
+               << kit::AllPairsCrossings(p->nodes);
+    int count = p->crossings.Count();
     if ((count == 0) != p->IsCrossingFree())
         return ::testing::AssertionFailure() << "count " << count << " against the solved check";
     return ::testing::AssertionSuccess();
@@ -178,14 +123,14 @@ TEST(Crossings, TheShownCountEqualsEveryPairTestedDirectly)
             // Placements no d-pad makes: onto another point, onto an edge's
             // middle (collinear and touching), several points at once, and
             // every point at once onto a circle in slot order.
-            std::vector<Edge> edges = Edges(p->nodes);
+            std::vector<kit::Edge> edges = kit::Edges(p->nodes);
             Node* a = p->nodes->Get(0);
             Node* b = p->nodes->Get(n / 2);
             a->x = b->x;
             a->y = b->y;
             h.Step(0);
             ASSERT_TRUE(ShownMatchesAllPairs(p));
-            Edge e = edges[edges.size() / 2];
+            kit::Edge e = edges[edges.size() / 2];
             a->x = e.later->x * 0.5f + e.earlier->x * 0.5f;
             a->y = e.later->y * 0.5f + e.earlier->y * 0.5f;
             h.Step(0);
@@ -256,11 +201,11 @@ TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
         h.Tap(BUTTON_SELECT, 0);
         SDL_Surface* shown = CopySurface(screen);
         std::vector<bool> crossing;
-        AllPairs(p->nodes, &crossing);
+        kit::AllPairsCrossings(p->nodes, &crossing);
 
         // Each edge alone, two pixels wide where it crosses, to know its
         // pixels.
-        std::vector<Edge> edges = Edges(p->nodes);
+        std::vector<kit::Edge> edges = kit::Edges(p->nodes);
         std::vector<std::set<int>> pixels(edges.size());
         Canvas* canvas = h.game->canvas;
         canvas->SetSpace(SPACE_WORLD);
@@ -357,26 +302,26 @@ TEST(Crossings, TheCounterFollowsAPointWhileItMoves)
     EXPECT_GT(seen.size(), 1u);
 }
 
-TEST(Crossings, ToggledTwiceTheFrameIsThePlainOneAgain)
+TEST(Crossings, ToggledTwiceTheFrameIsAsBefore)
 {
     GameHarness h(1);
     h.Tap(BUTTON_A);
     h.Step(0);
     ASSERT_TRUE(MatchesReference(h.game->screen, "six-points", kExact));
-    SDL_Surface* today = CopySurface(h.game->screen);
+    SDL_Surface* before = CopySurface(h.game->screen);
     h.Tap(BUTTON_SELECT, 0);
     int changed = 0;
     for (int y = 0; y < 240; y++)
         for (int x = 0; x < 320; x++)
-            changed += PixelAt(h.game->screen, x, y) != PixelAt(today, x, y);
+            changed += PixelAt(h.game->screen, x, y) != PixelAt(before, x, y);
     EXPECT_GT(changed, 0);
     h.Tap(BUTTON_SELECT, 0);
-    EXPECT_TRUE(SurfacesMatch(h.game->screen, today, CurrentTestName(), kExact));
+    EXPECT_TRUE(SurfacesMatch(h.game->screen, before, CurrentTestName(), kExact));
     EXPECT_TRUE(MatchesReference(h.game->screen, "six-points", kExact));
-    SDL_FreeSurface(today);
+    SDL_FreeSurface(before);
 }
 
-TEST(Crossings, ToggledTwiceThePauseFrameIsThePlainOneAgain)
+TEST(Crossings, ToggledTwiceThePauseFrameIsAsBefore)
 {
     GameHarness h(1);
     h.Tap(BUTTON_DOWN);
@@ -386,6 +331,20 @@ TEST(Crossings, ToggledTwiceThePauseFrameIsThePlainOneAgain)
     h.Tap(BUTTON_START);
     h.Step(0);
     EXPECT_TRUE(MatchesReference(h.game->screen, "pause-over-twelve-points", BlendedTextTolerance()));
+}
+
+// The reviewed frame that the browser's crossing display is held to: 24
+// points at a fixed seed, every frame taking 0 ms, the crossings shown.
+TEST(Crossings, ShownOverTwentyFourPointsTheFrameIsTheReviewedOne)
+{
+    GameHarness h(1767225600);
+    h.Tap(BUTTON_DOWN, 0);
+    h.Tap(BUTTON_DOWN, 0);
+    h.Tap(BUTTON_A, 0);
+    h.Tap(BUTTON_SELECT, 0);
+    h.Step(0);
+    EXPECT_GE(h.game->puzzle->crossings.Count(), 10); // a counter of more than one digit
+    EXPECT_TRUE(MatchesReference(h.game->screen, "crossings-over-24-points", BlendedTextTolerance()));
 }
 
 // Undo and redo as sequences of presses; positions are checked after each.
@@ -470,13 +429,14 @@ TEST(UndoRedo, UndoSelectsThePointAndAimsTheViewAsALetGo)
 TEST(UndoRedo, UndoAcrossWellDoneAndAFreshHistoryEachDeal)
 {
     // A crossing-free 6-point deal; find a d-pad move that tangles it.
-    unsigned seed = 0;
-    for (unsigned s = 1; !seed; s++) {
-        GameHarness h(s);
-        Deal(h, 6);
-        if (h.game->puzzle->IsCrossingFree())
-            seed = s;
-    }
+    unsigned seed = kit::FindSeed(
+        [](unsigned s) {
+            GameHarness h(s);
+            Deal(h, 6);
+            return h.game->puzzle->IsCrossingFree();
+        },
+        1000);
+    ASSERT_NE(seed, 0u);
     const int buttons[] = {BUTTON_UP, BUTTON_DOWN, BUTTON_LEFT, BUTTON_RIGHT};
     int rPresses = -1, button = -1;
     for (int r = 0; r < 6 && button < 0; r++) {

@@ -5,8 +5,8 @@
 #include "kit/events.h"
 #include "support/game_harness.h"
 
-// Closing the window mid-puzzle ends the game with a graph still dealt:
-// every C++ allocation of the game's run must be given back by its end.
+// Every C++ allocation of the game's run is given back by its end, also when
+// the window closes mid-puzzle with a graph dealt.
 TEST(DesktopWindow, ClosingItMidPuzzleEndsTheGameWithoutALeak)
 {
     long before = kit::LiveAllocations();
@@ -31,16 +31,6 @@ TEST(DesktopWindow, ClosingItMidPuzzleEndsTheGameWithoutALeak)
     EXPECT_EQ(leaked, 0) << "blocks from operator new never deleted";
 }
 
-static void LoseFocus(Uint8 state)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.active.type = SDL_ACTIVEEVENT;
-    e.active.gain = 0;
-    e.active.state = state;
-    SDL_PushEvent(&e);
-}
-
 TEST(DesktopWindow, LosingFocusMidGameOpensThePauseScreen)
 {
     for (Uint8 state : {(Uint8)SDL_APPINPUTFOCUS, (Uint8)SDL_APPACTIVE}) {
@@ -50,7 +40,7 @@ TEST(DesktopWindow, LosingFocusMidGameOpensThePauseScreen)
         ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
         // Whatever follows the loss in the queue waits a frame: START is
         // seen held for one whole frame, a press like the player's.
-        LoseFocus(state);
+        kit::Push(kit::FocusEvent(false, state));
         PushButton(BUTTON_DOWN, true);
         h.Step();
         EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
@@ -61,7 +51,7 @@ TEST(DesktopWindow, LosingFocusMidGameOpensThePauseScreen)
         EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[1]); // DOWN, a frame later
         h.Release(BUTTON_DOWN);
         // Losing focus again with the pause screen open changes nothing.
-        LoseFocus(SDL_APPINPUTFOCUS);
+        kit::Push(kit::FocusEvent(false, SDL_APPINPUTFOCUS));
         h.Step();
         h.Step();
         EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
@@ -73,12 +63,68 @@ TEST(DesktopWindow, LosingFocusMidGameOpensThePauseScreen)
 TEST(DesktopWindow, LosingFocusOnTheMainMenuChangesNothing)
 {
     GameHarness h;
-    LoseFocus(SDL_APPINPUTFOCUS);
+    kit::Push(kit::FocusEvent(false, SDL_APPINPUTFOCUS));
     h.Step();
     h.Step();
     EXPECT_EQ(h.game->mode, MODE_MENU);
     EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
     EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[0]);
+}
+
+TEST(DesktopWindow, LosingFocusMidDragPausesAndLetsGoOfThePoint)
+{
+    GameHarness h;
+    h.Tap(BUTTON_A);
+    Node* n = h.game->puzzle->nodes->Get(3);
+    int x = ToPixelX(h.game->view->ToScreenX(n->x));
+    int y = ToPixelY(h.game->view->ToScreenY(n->y));
+    h.PointerDown(x, y);
+    h.PointerMove(x + 10, y);
+    ASSERT_TRUE(h.game->puzzle->grabbed);
+    kit::Push(kit::FocusEvent(false));
+    h.Step();
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    EXPECT_FALSE(h.game->puzzle->grabbed);
+    // Resumed with the focus back, the button's own release moves nothing.
+    h.Tap(BUTTON_B);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    float dropped = n->x;
+    kit::Push(kit::FocusEvent(true));
+    h.PointerMove(x + 30, y);
+    h.PointerUp(x + 30, y);
+    EXPECT_EQ(n->x, dropped);
+    EXPECT_FALSE(h.game->puzzle->grabbed);
+}
+
+// The system pointer shows while the mouse is used and hides as soon as the
+// keys or a gamepad are; a report of where a resting pointer is does not
+// count as use.
+TEST(DesktopWindow, TheSystemPointerShowsForTheMouseAndHidesForKeysAndPads)
+{
+    GameHarness h;
+    const struct {
+        const char* what;
+        SDL_Event event;
+        bool shown; // afterwards
+    } steps[] = {
+        {"a resting pointer's place", kit::MouseMotionEvent(20, 20), false},
+        {"the mouse moved", kit::MouseMotionEvent(24, 21, 4, 1), true},
+        {"a key let go", kit::KeyEvent(SDLK_DOWN, false), true},
+        {"a key pressed", kit::KeyEvent(SDLK_DOWN, true), false},
+        {"a resting pointer's place again", kit::MouseMotionEvent(24, 21), false},
+        {"a mouse button pressed", kit::MouseButtonEvent(SDL_BUTTON_LEFT, true, 24, 21), true},
+        {"a gamepad button pressed", kit::ButtonEvent(BUTTON_UP, true), false},
+        {"the mouse wheel", kit::MouseButtonEvent(SDL_BUTTON_WHEELDOWN, true, 24, 21), true},
+        {"the gamepad button let go", kit::ButtonEvent(BUTTON_UP, false), true},
+        {"the gamepad's hat", kit::HatEvent(SDL_HAT_LEFT), false},
+        {"the mouse button let go", kit::MouseButtonEvent(SDL_BUTTON_LEFT, false, 24, 21), true},
+    };
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "at the start";
+    for (const auto& s : steps) {
+        kit::Push(s.event);
+        h.Step();
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), s.shown ? SDL_ENABLE : SDL_DISABLE) << "after " << s.what;
+    }
 }
 
 // On-screen keyboards, key remappers and remote desktops press and release

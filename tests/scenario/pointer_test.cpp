@@ -197,36 +197,57 @@ TEST_F(Pointing, KeysAndPointerNeverFight)
     h.Release(BUTTON_A);
 }
 
-TEST_F(Pointing, LosingFocusOrPausingLetsGoOfTheGrabbedPoint)
+// Whatever else a flavour does when its window loses the keyboard (the
+// desktop also pauses), the grabbed point is let go.
+TEST(PointerFocus, LosingTheKeyboardLetsGoOfTheGrabbedPointAndThePointerLeavingDoesNot)
+{
+    const struct {
+        const char* what;
+        Uint8 state;
+        bool letGo;
+    } cases[] = {
+        {"the keyboard", SDL_APPINPUTFOCUS, true},
+        {"the keyboard and the pointer", SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, true},
+        {"the pointer alone, dragged past the window's edge", SDL_APPMOUSEFOCUS, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness h(1);
+        h.Tap(BUTTON_A);
+        Puzzle* puzzle = h.game->puzzle;
+        Node* b = puzzle->nodes->Get(3);
+        int bx, by;
+        NodePixel(h.game, b, &bx, &by);
+        h.PointerDown(bx, by);
+        h.PointerMove(bx + 10, by);
+        ASSERT_TRUE(puzzle->grabbed);
+        kit::Push(kit::FocusEvent(false, c.state));
+        h.Step();
+        EXPECT_EQ(puzzle->grabbed, !c.letGo);
+        EXPECT_EQ(puzzle->targetX != 0.0f, c.letGo); // aimed as a release aims it
+        float x = b->x;
+        kit::Push(kit::FocusEvent(true, c.state));
+        h.PointerMove(bx + 30, by);
+        if (c.letGo)
+            EXPECT_EQ(b->x, x); // the button's own release is nothing new
+        else
+            EXPECT_GT(b->x, x); // still dragged
+        h.PointerUp(bx + 30, by);
+        EXPECT_FALSE(puzzle->grabbed);
+    }
+}
+
+TEST_F(Pointing, PausingLetsGoOfTheGrabbedPoint)
 {
     Node* b = NodeN(3);
     int bx, by;
     NodePixel(h.game, b, &bx, &by);
-
-    h.PointerDown(bx, by);
-    h.PointerMove(bx + 10, by);
-    ASSERT_TRUE(puzzle->grabbed);
-    kit::Push(kit::FocusEvent(false));
-    h.Step();
-    EXPECT_FALSE(puzzle->grabbed);
-    EXPECT_NE(puzzle->targetX, 0.0f); // let go as a release does
-    // The desktop also pauses when it loses the keyboard.
-    if (h.game->menu->shown == SCREEN_PAUSE)
-        h.Tap(BUTTON_B);
-    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
-    // The button's own release, when focus comes back, is nothing new.
-    float x = b->x;
-    kit::Push(kit::FocusEvent(true));
-    h.PointerMove(bx + 30, by);
-    h.PointerUp(bx + 30, by);
-    EXPECT_EQ(b->x, x);
-
     h.PointerDown(bx + 10, by);
     ASSERT_TRUE(puzzle->grabbed);
     h.Press(BUTTON_START);
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     EXPECT_FALSE(puzzle->grabbed);
-    x = b->x;
+    float x = b->x;
     h.PointerMove(bx + 50, by);
     EXPECT_EQ(b->x, x);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry/geometry.h"
+#include "kit/crossing_pairs.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -35,21 +36,24 @@ std::vector<int> EarlierNeighbours(Puzzle* p, int i)
     return out;
 }
 
+// Whether the graph would be free of crossings were its points at the
+// places given: they are put there for the count, then back.
 bool CrossingFree(Puzzle* p, const std::vector<Point>& at)
 {
     int n = p->nodes->Count();
-    for (int a = 0; a < n; a++)
-        for (int b : EarlierNeighbours(p, a))
-            for (int c = 0; c < n; c++)
-                for (int d : EarlierNeighbours(p, c)) {
-                    if (a == c || a == d || b == c || b == d)
-                        continue;
-                    float x, y;
-                    if (SegmentsIntersect(at[a].x, at[a].y, at[b].x, at[b].y, at[c].x, at[c].y,
-                                          at[d].x, at[d].y, &x, &y))
-                        return false;
-                }
-    return true;
+    std::vector<Point> was(n);
+    for (int i = 0; i < n; i++) {
+        Node* node = p->nodes->Get(i);
+        was[i] = Point{node->x, node->y};
+        node->x = at[i].x;
+        node->y = at[i].y;
+    }
+    bool free = kit::AllPairsCrossings(p->nodes) == 0;
+    for (int i = 0; i < n; i++) {
+        p->nodes->Get(i)->x = was[i].x;
+        p->nodes->Get(i)->y = was[i].y;
+    }
+    return free;
 }
 
 // The graph is a strip of triangles: each node after the first two closes a

@@ -52,6 +52,20 @@ async function hand(page, kind) {
   };
 }
 
+// Counts the touches that reach the document, and those of them the game
+// left to the browser to scroll or zoom the page with. Returns a reader.
+async function watchTouches(page) {
+  await page.evaluate(() => {
+    window.touches = { seen: 0, leftToPage: 0 };
+    for (const type of ['touchstart', 'touchmove'])
+      document.addEventListener(type, (e) => {
+        window.touches.seen++;
+        if (!e.defaultPrevented) window.touches.leftToPage++;
+      });
+  });
+  return () => page.evaluate(() => window.touches);
+}
+
 async function waitFor(page, what, check, n = 120) {
   for (let i = 0; i < n; i++) {
     const px = await screen(page);
@@ -71,6 +85,7 @@ const hands = [
 for (const { kind, viewport, scale } of hands) {
   test(`${kind} at scale ${scale}: tap "6 Points", drag a known point`, async () => {
     const { page, errors } = await open(browser, server.url, { second: CROSSED, viewport });
+    const touches = await watchTouches(page);
     const h = await hand(page, kind);
     assert.equal(h.k, scale);
     await h.tap(buttonCentre('main', 0));
@@ -83,8 +98,15 @@ for (const { kind, viewport, scale } of hands) {
     const px = await waitFor(page, 'the point under the pointer', (px) => diskAt(px, 99, 121));
     assert.ok(!diskAt(px, BOTTOM_POINT.x, BOTTOM_POINT.y), 'the point left its place');
     await h.up();
-    await frames(page, 10);
-    assert.equal(shown(await screen(page)).screen, 'none', 'still crossed: no "Well Done!"');
+    // Let go, the view eases toward the graph's middle: once the point
+    // leaves the pointer, the game has read the release.
+    const after = await waitFor(page, 'the view easing', (px) => !diskAt(px, 99, 121));
+    assert.equal(shown(after).screen, 'none', 'still crossed: no "Well Done!"');
+    if (kind === 'touch') {
+      const { seen, leftToPage } = await touches();
+      assert.ok(seen > 0, 'the touches reached the page');
+      assert.equal(leftToPage, 0, 'every touch was the game\'s');
+    }
     const view = await page.evaluate(() => ({ x: scrollX, y: scrollY, zoom: visualViewport.scale }));
     assert.deepEqual(view, { x: 0, y: 0, zoom: 1 }, 'the page neither scrolled nor zoomed');
     assert.deepEqual(errors, []);
@@ -93,11 +115,7 @@ for (const { kind, viewport, scale } of hands) {
 
   test(`${kind} at scale ${scale}: drag to "Well Done!", then "Main Menu"`, async () => {
     const { page, errors } = await open(browser, server.url, { second: SOLVED, viewport });
-    await page.evaluate(() => {
-      window.touchesLeftToPage = 0;
-      for (const type of ['touchstart', 'touchmove'])
-        document.addEventListener(type, (e) => { if (!e.defaultPrevented) window.touchesLeftToPage++; });
-    });
+    const touches = await watchTouches(page);
     const h = await hand(page, kind);
     await h.tap(buttonCentre('main', 0));
     await waitFor(page, 'the 6-point puzzle', (px) => shown(px).screen === 'none');
@@ -108,8 +126,11 @@ for (const { kind, viewport, scale } of hands) {
     await waitFor(page, '"Well Done!"', (px) => shown(px).screen === 'solved');
     await h.tap(buttonCentre('solved', 1));
     await waitFor(page, 'the main menu', (px) => shown(px).screen === 'main');
-    if (kind === 'touch')
-      assert.equal(await page.evaluate(() => window.touchesLeftToPage), 0, 'every touch was the game\'s');
+    if (kind === 'touch') {
+      const { seen, leftToPage } = await touches();
+      assert.ok(seen > 0, 'the touches reached the page');
+      assert.equal(leftToPage, 0, 'every touch was the game\'s');
+    }
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -12,6 +12,7 @@
 #include "platform/desktop/events.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/font.h"
+#include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/icon.h"
 #include "platform/desktop/short_presses.h"
 #include "platform/desktop/window.h"
@@ -19,8 +20,6 @@
 #include "platform/platform.h"
 
 namespace {
-
-typedef std::chrono::steady_clock Clock;
 
 CommandLine options;
 std::string fontPath;
@@ -38,9 +37,8 @@ bool pendingFromDevice = false; // pending stands for a key, gamepad button or h
 bool polling = false; // inside one Input::Poll: PollEvent has not yet said "no more"
 ShortPresses taps;
 
-bool pacing = false;           // frames are paced by the clock, not by vsync
-Clock::duration framePeriod;   // at the display's refresh rate
-Clock::time_point frameEnd;    // when the last paced frame ended
+bool pacing = false; // frames are paced by the clock, not by vsync
+FramePacer pacer;    // at the display's refresh rate
 
 // Windows that nobody sees have no display to keep pace with.
 bool VideoIsHeadless()
@@ -197,8 +195,8 @@ bool OpenControls(SDL_Joystick** joystick)
     // display, in case the driver does not really wait: pacing at the very
     // rate would fight the display's own and now and then miss a refresh.
     double period = (vsync ? 0.9 : 1.0) / desktop_window::RefreshRate();
-    framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
-    frameEnd = Clock::now();
+    pacer.Start(std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(period)),
+                FramePacer::Clock::now());
 
     pointerShown = false; // the game starts with it hidden
     // With no gamepad the keyboard stands in.
@@ -267,18 +265,8 @@ void Announce(const char*)
 
 void EndFrame()
 {
-    if (!pacing)
-        return;
-    // Waits out the rest of the frame; a late frame starts the next at once
-    // rather than hurrying to catch up.
-    Clock::time_point due = frameEnd + framePeriod;
-    Clock::time_point now = Clock::now();
-    if (now < due) {
-        std::this_thread::sleep_until(due);
-        frameEnd = due;
-    } else {
-        frameEnd = now;
-    }
+    if (pacing)
+        std::this_thread::sleep_until(pacer.End(FramePacer::Clock::now()));
 }
 
 std::string StateFolder(std::string* problem)

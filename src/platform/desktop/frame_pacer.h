@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+// Frames held to a period by the clock, where no vertical sync does it: a
+// fast frame waits out the rest of its period, a late one starts the next at
+// once rather than hurrying to catch up.
+class FramePacer {
+public:
+    typedef std::chrono::steady_clock Clock;
+
+    // The first frame ends a period after start.
+    void Start(Clock::duration period, Clock::time_point start);
+
+    // For a frame whose work was done at now: when it is to end (now itself
+    // for a late frame). The next frame's period runs from there.
+    Clock::time_point End(Clock::time_point now);
+
+private:
+    Clock::duration period;
+    Clock::time_point frameEnd; // when the last frame ended
+};

@@ -14,7 +14,7 @@
 
 static Uint32 SdlClock()
 {
-    return SDL_GetTicks();
+    return platform::Ticks();
 }
 
 Game::Game()

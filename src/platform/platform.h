@@ -39,6 +39,10 @@ int PollEvent(SDL_Event* event);
 // Stop driven by the machine's own frame clock.
 void RunGame(FrameLoop* loop);
 
+// The milliseconds the game's frame loop measures: SDL_GetTicks, less the
+// time the desktop's list of controls (F1) held the game still.
+Uint32 Ticks();
+
 // True once the player has asked the window system to close the game.
 bool QuitRequested();
 

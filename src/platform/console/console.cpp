@@ -29,6 +29,11 @@ int PollEvent(SDL_Event* event)
     return SDL_PollEvent(event);
 }
 
+Uint32 Ticks()
+{
+    return SDL_GetTicks();
+}
+
 bool QuitRequested()
 {
     return false;

@@ -1,5 +1,7 @@
 #include "platform/desktop/command_line.h"
 
+#include "platform/desktop/controls.h"
+
 #include <getopt.h>
 
 #include <cstring>
@@ -137,5 +139,8 @@ std::string CommandLineUsage()
            "  -V, --version  show the version and exit\n"
            "\n"
            "The font Vera.ttf is looked for in the working directory, then beside\n"
-           "the game, then as the system's Bitstream Vera Sans (fontconfig).\n";
+           "the game, then as the system's Bitstream Vera Sans (fontconfig).\n"
+           "\n"
+           "Controls (F1 in the game shows them too):\n" +
+           ControlsText();
 }

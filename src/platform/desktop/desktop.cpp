@@ -13,6 +13,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/help_panel.h"
 #include "platform/desktop/icon.h"
 #include "platform/desktop/short_presses.h"
 #include "platform/desktop/window.h"
@@ -36,6 +37,8 @@ int pendingNext = 0;
 bool pendingFromDevice = false; // pending stands for a key, gamepad button or hat
 bool polling = false; // inside one Input::Poll: PollEvent has not yet said "no more"
 ShortPresses taps;
+std::deque<SDL_Event> afterHelp; // what came while F1's list showed, for the game
+Uint32 heldStill = 0;            // milliseconds F1's list held the game still
 
 bool pacing = false; // frames are paced by the clock, not by vsync
 FramePacer pacer;    // at the display's refresh rate
@@ -235,7 +238,14 @@ int PollEvent(SDL_Event* event)
             continue;
         }
         SDL_Event raw;
-        if (events.focusPause || !SDL_PollEvent(&raw)) {
+        bool got = !events.focusPause && !afterHelp.empty();
+        if (got) {
+            raw = afterHelp.front();
+            afterHelp.pop_front();
+        } else if (!events.focusPause) {
+            got = SDL_PollEvent(&raw) != 0;
+        }
+        if (!got) {
             // Whatever came after a focus loss waits for the next poll.
             polling = false;
             return 0;
@@ -246,7 +256,17 @@ int PollEvent(SDL_Event* event)
         pendingNext = 0;
         for (; events.fullscreenToggles > 0; events.fullscreenToggles--)
             desktop_window::ToggleFullscreen();
+        if (events.helpRequested) {
+            events.helpRequested = false;
+            heldStill += help_panel::Show(SDL_GetVideoSurface(), FontPath(), &afterHelp);
+        }
     }
+}
+
+Uint32 Ticks()
+{
+    // The time F1's list showed passes in no frame: the game stood still.
+    return SDL_GetTicks() - heldStill;
 }
 
 bool QuitRequested()

@@ -22,6 +22,7 @@ void DesktopEvents::Reset(bool withGamepad)
     for (int key = 0; key < SDLK_LAST; key++)
         keyButton[key] = -1;
     fullscreenToggles = 0;
+    helpRequested = false;
     focusPause = false;
     hatButton = -1;
     gamepad = withGamepad;
@@ -55,6 +56,10 @@ int DesktopEvents::Translate(const SDL_Event& in, SDL_Event out[2])
             return 0;
         if (IsFullscreenToggle(key, in.key.keysym.mod)) {
             fullscreenToggles++;
+            return 0;
+        }
+        if (key == SDLK_F1 && !(in.key.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_META))) {
+            helpRequested = true;
             return 0;
         }
         int button = ConsoleButtonForKeyPress(key, in.key.keysym.mod);

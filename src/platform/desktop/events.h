@@ -32,6 +32,7 @@ public:
     // hat (not events passed on as they came).
     bool fromDevice;
     int fullscreenToggles; // requests not yet acted on; the caller counts them down
+    bool helpRequested;    // F1 was pressed: the caller shows the controls
     bool focusPause;       // START is down for a focus loss, its release is due
 
 private:

@@ -237,6 +237,11 @@ int PollEvent(SDL_Event* event)
     return events.Poll(event);
 }
 
+Uint32 Ticks()
+{
+    return SDL_GetTicks();
+}
+
 bool QuitRequested()
 {
     return false;

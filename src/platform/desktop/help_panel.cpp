@@ -1,0 +1,115 @@
+#include "platform/desktop/help_panel.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/desktop/controls.h"
+
+namespace {
+
+// The game's own colours: the panel in its panel colour and rim, the
+// headings in its label colour, the rest in its background colour.
+const Uint32 panelFace = 0xFF3E606F, panelRim = 0xFF2E505F;
+const SDL_Color heading = {0xD1, 0xDB, 0xBD, 255};
+const SDL_Color ink = {0xFC, 0xFF, 0xF5, 255};
+
+void Box(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour)
+{
+    SDL_Rect r;
+    r.x = (Sint16)x;
+    r.y = (Sint16)y;
+    r.w = (Uint16)w;
+    r.h = (Uint16)h;
+    SDL_FillRect(screen, &r, colour);
+}
+
+// Text with its top-left corner at (x, y), or centred on x.
+void Text(SDL_Surface* screen, TTF_Font* font, const char* text, int x, int y, SDL_Color colour,
+          bool centred)
+{
+    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
+    if (!rendered)
+        return;
+    SDL_Rect at;
+    at.x = (Sint16)(centred ? x - rendered->w / 2 : x);
+    at.y = (Sint16)y;
+    at.w = 0;
+    at.h = 0;
+    SDL_BlitSurface(rendered, NULL, screen, &at);
+    SDL_FreeSurface(rendered);
+}
+
+void Draw(SDL_Surface* screen, TTF_Font* small, TTF_Font* large)
+{
+    Box(screen, 4, 2, 312, 236, panelRim);
+    Box(screen, 5, 3, 310, 234, panelFace);
+    Text(screen, large, "Controls", 160, 4, heading, true);
+    int line = TTF_FontLineSkip(small);
+    int y = 22;
+    for (int i = 0; i < desktopControlCount; i++) {
+        const ControlLine& c = desktopControls[i];
+        if (!c.control) {
+            Text(screen, small, c.does, 12, y, heading, false);
+        } else {
+            Text(screen, small, c.control, 20, y, ink, false);
+            Text(screen, small, c.does, 140, y, ink, false);
+        }
+        y += line;
+    }
+    Text(screen, small, "Any key or click closes this list.", 160, y + 2, heading, true);
+}
+
+bool Closes(const SDL_Event& e)
+{
+    return e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
+           e.type == SDL_JOYBUTTONDOWN || e.type == SDL_QUIT;
+}
+
+} // namespace
+
+namespace help_panel {
+
+Uint32 Show(SDL_Surface* screen, const char* fontPath, std::deque<SDL_Event>* later)
+{
+    Uint32 start = SDL_GetTicks();
+    SDL_PixelFormat* f = screen->format;
+    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h,
+                                                f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
+    TTF_Font* small = TTF_OpenFont(fontPath, 8);
+    TTF_Font* large = TTF_OpenFont(fontPath, 12);
+    if (!picture || !small || !large) {
+        // Without room or fonts there is no list to show: play goes on.
+        if (picture)
+            SDL_FreeSurface(picture);
+        if (small)
+            TTF_CloseFont(small);
+        if (large)
+            TTF_CloseFont(large);
+        return 0;
+    }
+    SDL_BlitSurface(screen, NULL, picture, NULL);
+    Draw(screen, small, large);
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+
+    SDL_Event e;
+    while (SDL_WaitEvent(&e)) {
+        if (e.type == SDL_QUIT)
+            later->push_back(e);
+        if (Closes(e))
+            break;
+        // A window shown anew (uncovered, resized, back from fullscreen)
+        // shows the list again.
+        if (e.type == SDL_VIDEOEXPOSE || e.type == SDL_VIDEORESIZE)
+            SDL_UpdateRect(screen, 0, 0, 0, 0);
+        else
+            later->push_back(e);
+    }
+
+    SDL_BlitSurface(picture, NULL, screen, NULL);
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    SDL_FreeSurface(picture);
+    TTF_CloseFont(small);
+    TTF_CloseFont(large);
+    return SDL_GetTicks() - start;
+}
+
+} // namespace help_panel

@@ -235,6 +235,21 @@ void SaveToDisk(benchmark::State& state)
     SaveGame(state, "bench-save");
 }
 
+// A solve's layout: every point's place on the circle in the order of the
+// dealt strip's outline (the glide then moves them there, and the solved
+// check runs once they arrive, as after any move).
+void SolveLayout(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    GameFrame(game);
+    Puzzle* puzzle = game->puzzle;
+    Measure(state, [puzzle] {
+        puzzle->gliding = false;
+        puzzle->StartSolve();
+    });
+    puzzle->gliding = false;
+}
+
 std::string Floor(const std::string& name)
 {
     return name == "Frame/floor" ? "" : "Frame/floor";
@@ -263,6 +278,7 @@ BENCHMARK(ClearThenDraw)->Name("Part/clear_then_puzzle_draw")->Arg(24);
 BENCHMARK(PuzzleDraw)->Name("Part/puzzle_draw")->Arg(24);
 BENCHMARK(MainMenuDraw)->Name("Part/menu_draw_main");
 BENCHMARK(PauseMenuDraw)->Name("Part/menu_draw_pause");
+BENCHMARK(SolveLayout)->Name("Solve/layout")->Arg(24)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveToMemory)->Name("Save/memory")->Arg(0)->Arg(100)->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveToDisk)->Name("Save/disk")->Arg(0)->Arg(100)->Arg(10000)

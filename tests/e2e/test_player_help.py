@@ -64,8 +64,13 @@ def f1_lists_the_controls_and_gives_the_picture_back(args):
                 differ, save_failure(after, "after_f1"), save_failure(before, "before_f1")))
 
 
-def q_and_w_together_solve(args):
-    with Xvfb() as xvfb, crossed_six(xvfb, args) as game:
+def q_and_w_together_solve_24_points(args):
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, seed=CROSSED_SIX) as game:
+        game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+        game.press("Down", "12 Points selected", lambda i: is_main_menu(i, selected=1))
+        game.press("Down", "24 Points selected", lambda i: is_main_menu(i, selected=2))
+        game.press("Return", "24-point puzzle",
+                   lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
         game._down("q")
         game._down("w")
         try:
@@ -75,9 +80,9 @@ def q_and_w_together_solve(args):
             game._up("q")
         # B takes a solve with help back, and play goes on.
         game.press("z", "the puzzle again", lambda i: menu_screen(i) is None)
-        game.wait_for("crossing edges again", lambda i: count(i, WARNING) == 0 and puzzle_faces(i) == 5)
+        game.wait_for("the deal's points again", lambda i: puzzle_faces(i) >= 20)
 
 
 if __name__ == "__main__":
     main(twenty_taps_of_tab_give_twenty_toggles, z_on_the_pause_screen_resumes_every_time,
-         f1_lists_the_controls_and_gives_the_picture_back, q_and_w_together_solve)
+         f1_lists_the_controls_and_gives_the_picture_back, q_and_w_together_solve_24_points)

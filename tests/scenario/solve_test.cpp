@@ -6,10 +6,13 @@
 
 #include <map>
 #include <queue>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "geometry/geometry.h"
 #include "kit/crossing_pairs.h"
+#include "store/progress.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -301,4 +304,127 @@ TEST(Solve, APlayerUntanglesTwelvePointsWithThePointerAlone)
     h.PointerUp(x, y);
     EXPECT_EQ(h.game->mode, MODE_MENU);
     EXPECT_EQ(menu->shown, SCREEN_MAIN);
+}
+
+namespace {
+
+// The puzzle's points where a solve leaves them, without frames: the glide
+// run to its end in one step of its whole length.
+void SolveAtOnce(GameHarness& h)
+{
+    Puzzle* p = h.game->puzzle;
+    p->StartSolve();
+    Uint32 frameTime = h.game->frameTime;
+    h.game->frameTime = 1000;
+    p->Glide();
+    h.game->frameTime = frameTime;
+}
+
+} // namespace
+
+// The dealt graphs are strips of triangles thinned a little: on the circle
+// in the order of the strip's outline no two edges cross, for every size the
+// generator takes.
+TEST(SolveAid, TheOutlineLayoutCrossesNowhereAtEverySize)
+{
+    GameHarness h(1);
+    Puzzle* p = h.game->puzzle;
+    h.Tap(BUTTON_A);
+    const unsigned seeds[] = {1, 2, 3, 17, 42, 1000, 31337, 123456789};
+    for (unsigned n = 2; n <= 128; n++) {
+        for (unsigned seed : seeds) {
+            SCOPED_TRACE(testing::Message() << n << " points, seed " << seed);
+            h.game->random.Seed(seed);
+            p->pointCount = n;
+            p->NewPuzzle();
+            SolveAtOnce(h);
+            ASSERT_FALSE(p->gliding);
+            EXPECT_TRUE(p->IsCrossingFree());
+            EXPECT_EQ(kit::AllPairsCrossings(p->nodes), 0);
+            // On the circle, every point in a place of its own.
+            for (int i = 0; i < p->nodes->Count(); i++) {
+                Node* a = p->nodes->Get(i);
+                EXPECT_NEAR(sqrtf(a->x * a->x + a->y * a->y), 0.3f, 1e-5f);
+                for (int j = 0; j < i; j++) {
+                    Node* b = p->nodes->Get(j);
+                    ASSERT_FALSE(a->x == b->x && a->y == b->y) << i << " and " << j;
+                }
+            }
+        }
+    }
+}
+
+// L and R together on a scrambled 24-point deal: the points glide for about
+// a second with the view following, arrive untangled, and "Well Done!"
+// opens; the solve is one move, which B on that screen takes back, and play
+// goes on with the deal as it was.
+TEST(SolveAid, LAndRTogetherSolveAsOneMoveThatUndoes)
+{
+    GameHarness h(1767225600);
+    Puzzle* p = h.game->puzzle;
+    Menu* menu = h.game->menu;
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(p->pointCount, 24u);
+    ASSERT_FALSE(p->IsCrossingFree());
+    std::vector<Point> dealt;
+    for (int i = 0; i < p->nodes->Count(); i++)
+        dealt.push_back({p->nodes->Get(i)->x, p->nodes->Get(i)->y});
+    Node* selected = p->selected;
+
+    // Both in one frame, as a gamepad's two shoulders often come.
+    kit::PushButton(BUTTON_L, true);
+    kit::PushButton(BUTTON_R, true);
+    h.Step(16);
+    ASSERT_TRUE(p->gliding);
+    EXPECT_EQ(p->selected, selected) << "the chord selects nothing";
+    std::set<std::pair<float, float>> targets;
+    int frames = 1;
+    while (p->gliding && frames < 200) {
+        h.Step(16);
+        targets.insert(std::make_pair(p->targetX, p->targetY));
+        frames++;
+    }
+    EXPECT_GE(frames * 16, 900);
+    EXPECT_LE(frames * 16, 1100);
+    EXPECT_GT(targets.size(), 10u) << "the view follows the points";
+    EXPECT_EQ(menu->shown, SCREEN_SOLVED);
+    EXPECT_TRUE(p->IsCrossingFree());
+    EXPECT_TRUE(p->helped);
+    EXPECT_EQ(p->moves, 1u);
+    h.Release(BUTTON_R);
+    h.Release(BUTTON_L);
+
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(menu->shown, SCREEN_NONE);
+    for (int i = 0; i < p->nodes->Count(); i++) {
+        EXPECT_EQ(p->nodes->Get(i)->x, dealt[i].x) << "point " << i;
+        EXPECT_EQ(p->nodes->Get(i)->y, dealt[i].y) << "point " << i;
+    }
+    EXPECT_EQ(p->moves, 2u);
+    // X makes the solve again, and it is solved again at once.
+    h.Tap(BUTTON_X);
+    EXPECT_EQ(menu->shown, SCREEN_SOLVED);
+    EXPECT_TRUE(p->IsCrossingFree());
+}
+
+// A solve with help counts in no records, and the solved screen says so.
+TEST(SolveAid, ASolveWithHelpCountsInNoRecords)
+{
+    GameHarness h(3);
+    Puzzle* p = h.game->puzzle;
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // 12 points
+    h.Tap(BUTTON_SELECT);
+    h.Press(BUTTON_L);
+    h.Press(BUTTON_R);
+    for (int i = 0; i < 100 && p->gliding; i++)
+        h.Step(16);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    ASSERT_EQ(h.game->menu->labelCount, 3u);
+    EXPECT_STREQ(h.game->menu->labels[2].text, "Solved with help");
+    h.run.Restart(3);
+    EXPECT_EQ(h.game->progress->records.For(12)->solved, 0u);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN) << "the solved game is not offered back";
 }

@@ -66,17 +66,21 @@ export async function launch() {
 // Opens the game. Options: second, a fixed Date (seconds since 1970) that
 // decides the deal; frozenClock, a performance.now() that never moves, so
 // that every frame takes 0 ms; gamepad, a simulated standard gamepad the
-// test drives through window.testPad; viewport, puppeteer's. Returns
+// test drives through window.testPad; viewport, puppeteer's; keepStorage,
+// the origin's saved game and records as earlier pages left them. Returns
 // { page, errors, requests }, requests as { url, type } from the start.
 export async function open(browser, url, { second, frozenClock = false, gamepad = false,
-                                           viewport = { width: 800, height: 600 } } = {}) {
+                                           viewport = { width: 800, height: 600 },
+                                           keepStorage = false } = {}) {
   const page = await browser.newPage();
   // No saved game or records of another test: the origin's storage starts
-  // empty (the service worker's caches stay).
-  const cdp = await page.createCDPSession();
-  await cdp.send('Storage.clearDataForOrigin',
-                 { origin: new URL(url).origin, storageTypes: 'local_storage' });
-  await cdp.detach();
+  // empty (the service worker's caches stay), unless the test keeps it.
+  if (!keepStorage) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin',
+                   { origin: new URL(url).origin, storageTypes: 'local_storage' });
+    await cdp.detach();
+  }
   await page.setViewport(viewport);
   const errors = [];
   const requests = [];

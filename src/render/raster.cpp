@@ -82,15 +82,13 @@ void PutPixel(int x, int y, SDL_Surface* surface, Uint32 colour)
 // step a pointer and blend with one alpha fraction per call. They write the
 // same values as PutPixel: the colour as it is when opaque, else BlendColour
 // of the same fraction.
+// The rows of a 4-byte surface hold whole aligned words (as Span uses them):
+// one word store a pixel, where the console's compiler would otherwise
+// write byte by byte.
 static inline void Plot32(Uint8* p, Uint32 colour, bool opaque, float fraction)
 {
-    Uint32 value = colour;
-    if (!opaque) {
-        Uint32 old;
-        memcpy(&old, p, sizeof old);
-        value = BlendColour(old, colour, fraction);
-    }
-    memcpy(p, &value, sizeof value);
+    Uint32* pixel = (Uint32*)p;
+    *pixel = opaque ? colour : BlendColour(*pixel, colour, fraction);
 }
 
 static float Fraction(Uint32 colour)
@@ -165,6 +163,10 @@ void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 col
 void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour,
                       Uint32 other, int dash)
 {
+    if (dash <= 0) {
+        RasterLine(x0, y0, x1, y1, surface, colour);
+        return;
+    }
     bool steep = abs(y1 - y0) > abs(x1 - x0);
     if (steep) {
         int t = x0; x0 = y0; y0 = t;
@@ -178,9 +180,33 @@ void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint
     int dy = abs(y1 - y0);
     int ystep = y1 > y0 ? 1 : -1;
     int error = (int)(-dx * 0.5);
+    if (surface->format->BytesPerPixel == 4 && colour >> 24 == 255 && other >> 24 == 255) {
+        // As Line32 does for opaque colours: a pointer stepped along.
+        int pitch = surface->pitch;
+        Uint8* p = steep ? PixelAddress(surface, y0, x0) : PixelAddress(surface, x0, y0);
+        int majorStep = steep ? pitch : 4;
+        int minorStep = steep ? ystep * 4 : ystep * pitch;
+        Uint32 now = colour, next = other;
+        for (int i = 0, run = 0;; i++) {
+            *(Uint32*)p = now;
+            if (i == dx)
+                break;
+            if (++run == dash) {
+                Uint32 t = now; now = next; next = t;
+                run = 0;
+            }
+            p += majorStep;
+            error += dy;
+            if (error > 0) {
+                p += minorStep;
+                error -= dx;
+            }
+        }
+        return;
+    }
     int y = y0;
     for (int x = x0; x <= x1; x++) {
-        Uint32 c = dash > 0 && ((x - x0) / dash) % 2 == 1 ? other : colour;
+        Uint32 c = ((x - x0) / dash) % 2 == 1 ? other : colour;
         if (steep)
             PutPixel(y, x, surface, c);
         else

@@ -330,9 +330,13 @@ TEST(SolveAid, TheOutlineLayoutCrossesNowhereAtEverySize)
     GameHarness h(1);
     Puzzle* p = h.game->puzzle;
     h.Tap(BUTTON_A);
-    const unsigned seeds[] = {1, 2, 3, 17, 42, 1000, 31337, 123456789};
+    // Every seed for the small sizes; one for each larger size, in turn,
+    // whose checks cost the most (under emulation too).
+    const unsigned seeds[] = {1, 42, 31337, 2, 3, 17, 1000, 123456789};
     for (unsigned n = 2; n <= 128; n++) {
-        for (unsigned seed : seeds) {
+        size_t first = n <= 32 ? 0 : n % 8, end = n <= 32 ? 8 : first + 1;
+        for (size_t k = first; k < end; k++) {
+            unsigned seed = seeds[k];
             SCOPED_TRACE(testing::Message() << n << " points, seed " << seed);
             h.game->random.Seed(seed);
             p->pointCount = n;

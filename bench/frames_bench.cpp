@@ -205,7 +205,7 @@ void SaveGame(benchmark::State& state, const std::string& folder)
     GameFrame(game);
     std::vector<Move> moves((size_t)state.range(0));
     for (size_t i = 0; i < moves.size(); i++) {
-        Move m = {(int)(i % 24), 0.1f * (float)(i % 7), -0.2f, 0.3f, 0.05f * (float)(i % 11)};
+        Move m = {(int)(i % 24), 0.1f * (float)(i % 7), -0.2f, 0.3f, 0.05f * (float)(i % 11), false};
         moves[i] = m;
     }
     game->puzzle->history.Restore(moves, moves.size());

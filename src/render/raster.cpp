@@ -118,18 +118,26 @@ static void Line32(Uint8* p, int majorStep, int minorStep, int dx, int dy, Uint3
     }
 }
 
-void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
+// Bresenham's set-up: the ends swapped so that the loop runs along the
+// longer axis (returns true when that is y, the line steep), from its lower
+// end. Ordering the ends makes both directions draw the same pixels.
+static bool OrderEnds(int& x0, int& y0, int& x1, int& y1)
 {
     bool steep = abs(y1 - y0) > abs(x1 - x0);
     if (steep) {
         int t = x0; x0 = y0; y0 = t;
         t = x1; x1 = y1; y1 = t;
     }
-    // Ordering the ends makes both directions draw the same pixels.
     if (x0 > x1) {
         int t = x0; x0 = x1; x1 = t;
         t = y0; y0 = y1; y1 = t;
     }
+    return steep;
+}
+
+void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
+{
+    bool steep = OrderEnds(x0, y0, x1, y1);
     int dx = x1 - x0;
     int dy = abs(y1 - y0);
     int ystep = y1 > y0 ? 1 : -1;
@@ -167,15 +175,7 @@ void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint
         RasterLine(x0, y0, x1, y1, surface, colour);
         return;
     }
-    bool steep = abs(y1 - y0) > abs(x1 - x0);
-    if (steep) {
-        int t = x0; x0 = y0; y0 = t;
-        t = x1; x1 = y1; y1 = t;
-    }
-    if (x0 > x1) {
-        int t = x0; x0 = x1; x1 = t;
-        t = y0; y0 = y1; y1 = t;
-    }
+    bool steep = OrderEnds(x0, y0, x1, y1);
     int dx = x1 - x0;
     int dy = abs(y1 - y0);
     int ystep = y1 > y0 ? 1 : -1;

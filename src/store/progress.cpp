@@ -29,25 +29,36 @@ Progress::Progress(Game* owner)
     Notice();
 }
 
+namespace {
+
+// Where in copies the newest one is that decode reads into *into, or -1; the
+// copies before it that did not read join damaged, with why.
+template <class T>
+int FirstGood(const std::vector<SlotPair::Copy>& copies,
+              bool (*decode)(const std::string&, T*, std::string*), T* into,
+              std::vector<SlotPair::Damage>* damaged)
+{
+    for (size_t i = 0; i < copies.size(); i++) {
+        SlotPair::Damage damage;
+        if (decode(copies[i].body, into, &damage.why))
+            return (int)i;
+        damage.slot = copies[i].slot;
+        damaged->push_back(damage);
+    }
+    return -1;
+}
+
+} // namespace
+
 void Progress::ReadRecords(bool report)
 {
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
     recordSlots.Read(&copies, &damaged);
-    bool found = false;
-    for (size_t i = 0; i < copies.size() && !found; i++) {
-        std::string why;
-        Records read;
-        if (DecodeRecords(copies[i].body, &read, &why)) {
-            records = read;
-            found = true;
-        } else {
-            SlotPair::Damage damage;
-            damage.slot = copies[i].slot;
-            damage.why = why;
-            damaged.push_back(damage);
-        }
-    }
+    Records read;
+    bool found = FirstGood(copies, DecodeRecords, &read, &damaged) >= 0;
+    if (found)
+        records = read;
     if (report)
         Report(&recordSlots, "records", damaged, found);
 }
@@ -79,19 +90,11 @@ bool Progress::Resume()
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
     gameSlots.Read(&copies, &damaged);
-    bool found = false;
-    for (size_t i = 0; i < copies.size() && !found; i++) {
-        std::string why;
-        if (DecodeGame(copies[i].body, &game, &why)) {
-            RestoreGame(game, owner->puzzle);
-            saved = copies[i].body;
-            found = true;
-        } else {
-            SlotPair::Damage damage;
-            damage.slot = copies[i].slot;
-            damage.why = why;
-            damaged.push_back(damage);
-        }
+    int good = FirstGood(copies, DecodeGame, &game, &damaged);
+    bool found = good >= 0;
+    if (found) {
+        RestoreGame(game, owner->puzzle);
+        saved = copies[(size_t)good].body;
     }
     Report(&gameSlots, "saved game", damaged, found);
     gameOnFile = found;

@@ -1,11 +1,11 @@
 """The player aids in a real window: SELECT (Tab) shows the crossing edges in
 red and their count in the corner, B (z) takes a move back."""
 
-from xgame import (CROSSED_SIX, WIDTH, Game, Xvfb, at_rest, check, count, dark_pixels,
-                   face_groups, is_main_menu, main, menu_screen, puzzle_faces, selected_point)
+from xgame import (WIDTH, Xvfb, at_rest, check, count, crossed_six, dark_pixels, face_groups,
+                   main, selected_point)
 
 WARNING = (0xD8, 0x43, 0x2E)
-# The counter's corner: "Crossings: N" in the 8-point font at the top left.
+# The info display's top-left box: "Crossings: N".
 CORNER = (0, 0, 80, 16)
 
 
@@ -25,14 +25,6 @@ def placed(image):
 
 def near(a, b, slack):
     return a is not None and b is not None and all(abs(p - q) <= slack for p, q in zip(a, b))
-
-
-def crossed_six(xvfb, args):
-    game = Game(xvfb, args.zarnel, args.font, seed=CROSSED_SIX)
-    game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
-    game.press("Return", "6-point puzzle",
-               lambda i: menu_screen(i) is None and puzzle_faces(i) == 5)
-    return game
 
 
 def select_shows_crossings_and_count(args):

@@ -1,21 +1,13 @@
 """Helping the player in a real window: taps shorter than a frame count, F1
 lists the controls over a game held still, and Q with W solves."""
 
-import subprocess
 import time
 
-from xgame import (C3, C4, CROSSED_SIX, Game, Xvfb, check, count, is_main_menu, is_pause_screen,
-                   is_solved_screen, main, menu_screen, puzzle_faces, save_failure)
+from xgame import (C3, C4, CROSSED_SIX, Game, Xvfb, check, count, crossed_six, is_main_menu,
+                   is_pause_screen, is_solved_screen, main, menu_screen, puzzle_faces,
+                   save_failure)
 
 WARNING = (0xD8, 0x43, 0x2E)
-
-
-def crossed_six(xvfb, args):
-    game = Game(xvfb, args.zarnel, args.font, seed=CROSSED_SIX)
-    game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
-    game.press("Return", "6-point puzzle",
-               lambda i: menu_screen(i) is None and puzzle_faces(i) == 5)
-    return game
 
 
 def tap(game, key):

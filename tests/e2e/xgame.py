@@ -628,6 +628,16 @@ def at_rest(key, same=lambda a, b: a == b):
     return check
 
 
+def crossed_six(xvfb, args):
+    """A game in the Xvfb on the 6-point deal of CROSSED_SIX, picked from the
+    main menu: still crossed, five faces showing."""
+    game = Game(xvfb, args.zarnel, args.font, seed=CROSSED_SIX)
+    game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+    game.press("Return", "6-point puzzle",
+               lambda i: menu_screen(i) is None and puzzle_faces(i) == 5)
+    return game
+
+
 # ---- Running checks ------------------------------------------------------
 
 def main(*checks):

@@ -72,7 +72,14 @@ def dragging_to_well_done(args):
         game.pointer_down()
         time.sleep(0.1)
         game.pointer_up()
-        game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+        # The pointer rests where "24 Points" now is: that button is the one
+        # highlighted, the one a click there starts.
+        game.wait_for("main menu, 24 Points under the pointer",
+                      lambda i: is_main_menu(i, selected=2))
+        game.pointer_down()
+        time.sleep(0.1)
+        game.pointer_up()
+        game.wait_for("a 24-point puzzle", lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
 
 
 def in_fullscreen(check_picture):

@@ -11,7 +11,8 @@
 //            (any value), else the state that matches the type
 //     2      axis motion: axis byte, two value bytes
 //     3 / 4  key down / up: two bytes of key symbol (taken mod 512,
-//            every value the SDLKey type holds)
+//            every value the SDLKey type holds); F1 down comes with Tab
+//            down and up behind it, which close F1's list of the controls
 //     5      without k & 8: SDL_QUIT (the desktop's window close: the game
 //            ends); with k & 8, by (k >> 4) & 3, a pointer event at any
 //            position, outside the window and negative ones too:
@@ -62,10 +63,19 @@ void PushEvent(Reader& in)
         break;
     }
     case 3:
-    case 4:
+    case 4: {
         // Any value SDLKey can hold (0..511): SDL itself never sends more.
-        kit::PushKey((SDLKey)(in.Word() % 512), (k & 7) == 3);
+        SDLKey key = (SDLKey)(in.Word() % 512);
+        // F1's list of the controls waits for a key or a click: with none
+        // queued behind it the fuzzer would wait for ever. It comes with
+        // one (Tab), as a player would close it.
+        kit::PushKey(key, (k & 7) == 3);
+        if (key == SDLK_F1 && (k & 7) == 3) {
+            kit::PushKey(SDLK_TAB, true);
+            kit::PushKey(SDLK_TAB, false);
+        }
         break;
+    }
     case 5:
         if (!(k & 8)) {
             kit::PushType(SDL_QUIT);

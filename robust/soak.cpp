@@ -50,9 +50,11 @@ void Controls(Game* game)
         bool down = Next() & 1;
         // Never fullscreen: SDL's dummy driver leaves the window at its
         // 1024x768 desktop afterwards, and every later frame is scaled to
-        // that at eight times the cost. The memcheck session, the fuzz
-        // target and the tests in a real window go fullscreen.
-        if (key != SDLK_F11)
+        // that at eight times the cost. Never F1 alone: its list of the
+        // controls waits for a key that this one thread cannot send while
+        // it waits. The tour, the fuzz target and the tests in a real window
+        // do both.
+        if (key != SDLK_F11 && key != SDLK_F1)
             kit::PushKey(key, down);
     }
     Uint32 t = Next() % 100;

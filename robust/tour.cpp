@@ -89,7 +89,37 @@ void VisitEveryScene(kit::GameRun* run)
         CheckInvariants(game);
         Tap(run, BUTTON_B);
         Tap(run, BUTTON_X);
+
+        // Solve with L and R together: the glide, "Well Done!", and B there
+        // taking the solve back.
+        kit::PushButton(BUTTON_L, true);
+        kit::PushButton(BUTTON_R, true);
+        run->Step();
+        for (int i = 0; i < 100 && game->puzzle->gliding; i++) {
+            run->Step();
+            CheckInvariants(game);
+        }
+        Expect(game->menu->shown == SCREEN_SOLVED, "solved with help");
+        Tap(run, BUTTON_B);
+        Expect(game->menu->shown == SCREEN_NONE, "the solve taken back");
+        run->Release(BUTTON_R);
+        run->Release(BUTTON_L);
         Tap(run, BUTTON_SELECT);
+
+        // F1's list of the controls, closed by a key in the same poll: the
+        // list waits for a key, which this one thread could not send later.
+        kit::PushKey(SDLK_F1, true);
+        kit::PushKey(SDLK_F1, false);
+        kit::PushKey(SDLK_TAB, true);
+        kit::PushKey(SDLK_TAB, false);
+        run->Step();
+        CheckInvariants(game);
+        run->Step();
+
+        // A crash and a start over the saved game, on the pause screen.
+        run->Restart(5);
+        Expect(game->mode == MODE_PLAY && game->menu->shown == SCREEN_PAUSE, "the game given back");
+        Tap(run, BUTTON_A); // Resume Game
 
         Tap(run, BUTTON_START);
         Expect(game->menu->shown == SCREEN_PAUSE, "the pause screen");

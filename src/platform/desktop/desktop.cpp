@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <chrono>
+#include <deque>
 #include <string>
 #include <thread>
 
@@ -184,6 +185,7 @@ bool OpenControls(SDL_Joystick** joystick)
     pendingCount = pendingNext = 0;
     polling = false;
     taps.Reset();
+    afterHelp.clear();
 
     // The screen is open by now: the game is about to start.
     bool resizable = desktop_window::MakeResizable();

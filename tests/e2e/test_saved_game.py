@@ -60,6 +60,9 @@ def kill(game):
     game.proc.wait()
 
 
+# Each start in an X server of its own, so that no window of a killed run is
+# in the way of the next.
+
 def a_killed_game_comes_back_on_the_pause_screen(args):
     home = files_home()
     with Xvfb() as xvfb:
@@ -71,8 +74,9 @@ def a_killed_game_comes_back_on_the_pause_screen(args):
             time.sleep(1)
             before = at_rest(game, "the moved graph at rest")
             kill(game)
-        check(saved_files(home) == ["game.0", "game.1"], "saved: %r" % saved_files(home))
+    check(saved_files(home) == ["game.0", "game.1"], "saved: %r" % saved_files(home))
 
+    with Xvfb() as xvfb:
         with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
             game.wait_for("the pause screen", lambda i: is_pause_screen(i, selected=0))
             game.press("Return", "the game resumed", lambda i: menu_screen(i) is None)
@@ -95,14 +99,16 @@ def a_seed_starts_afresh_and_keeps_the_save_until_a_deal(args):
         with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
             deal_24_and_move(game)
             kill(game)
-        kept = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
-                for name in saved_files(home)}
+    kept = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
+            for name in saved_files(home)}
+    with Xvfb() as xvfb:
         with Game(xvfb, args.zarnel, args.font, env=home_env(home), args=["--seed", "5"]) as game:
             game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
             kill(game)
-        again = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
-                 for name in saved_files(home)}
-        check(again == kept, "the save changed without a deal")
+    again = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
+             for name in saved_files(home)}
+    check(again == kept, "the save changed without a deal")
+    with Xvfb() as xvfb:
         with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
             game.wait_for("the pause screen", lambda i: is_pause_screen(i, selected=0))
 

@@ -40,6 +40,29 @@ def at_rest(game, what):
     return game.wait_for(what, still, timeout=20)
 
 
+def saved_at_rest(game, home, what):
+    """A screenshot once the view has come to rest and the game has saved
+    it: the view eases toward the graph after a move, a fixed fraction a
+    frame, and the game saves the frame its floats stop changing, some 300
+    frames on (seconds after the picture stops moving). Waits until the
+    files and the picture have both stayed as they are for six seconds."""
+    deadline = time.monotonic() + 30
+    last_files, last_image, still = None, None, 0
+    while True:
+        files = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
+                 for name in saved_files(home)}
+        image = game.screenshot()
+        same = (files == last_files and last_image is not None
+                and differences(image, last_image) == 0)
+        still = still + 1 if same else 0
+        if still >= 12:
+            return image
+        if time.monotonic() > deadline:
+            raise AssertionError("%s: never at rest and saved" % what)
+        last_files, last_image = files, image
+        time.sleep(0.5)
+
+
 def deal_24_and_move(game):
     game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
     game.press("Down", "12 Points selected", lambda i: is_main_menu(i, selected=1))
@@ -69,10 +92,7 @@ def a_killed_game_comes_back_on_the_pause_screen(args):
         with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
             deal_24_and_move(game)
             game.key("w")  # R: another point selected
-            before = at_rest(game, "the moved graph at rest")
-            # The view comes to rest a little after the picture does.
-            time.sleep(1)
-            before = at_rest(game, "the moved graph at rest")
+            before = saved_at_rest(game, home, "the moved graph")
             kill(game)
     check(saved_files(home) == ["game.0", "game.1"], "saved: %r" % saved_files(home))
 

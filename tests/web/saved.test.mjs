@@ -29,15 +29,18 @@ async function drag(page, from, to) {
   await frames(page, 2);
 }
 
-// The screen once the view has come to rest (it eases a fixed fraction a
-// frame after every move).
+// The screen once the view has come to rest: it eases a fixed fraction a
+// frame after every move, and its floats stop changing (when the game saves
+// it) some 300 frames on, long after the picture stops moving.
 async function atRest(page) {
   let last = await screen(page);
   for (let i = 0; i < 100; i++) {
     await frames(page, 10);
     const now = await screen(page);
-    if (differences(now, last).length === 0)
-      return now;
+    if (differences(now, last).length === 0) {
+      await frames(page, 400);
+      return screen(page);
+    }
     last = now;
   }
   throw new Error('the view never came to rest');

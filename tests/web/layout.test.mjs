@@ -97,8 +97,10 @@ for (const [what, viewport, scale] of viewports) {
       const rows = await page.$$eval('#controls [role="tabpanel"]:not([hidden]) tr', (r) => r.length);
       assert.ok(rows > 0, `${tab} lists its controls`);
     }
+    // The dialog's close event comes a task after the click.
     await page.click('#hide-controls');
-    assert.ok(await page.evaluate(() => document.activeElement === document.getElementById('canvas')));
+    await page.waitForFunction(() => document.activeElement === document.getElementById('canvas'),
+                               { timeout: 5000 });
     assert.deepEqual(errors, []);
     await page.close();
   });

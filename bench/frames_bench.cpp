@@ -13,6 +13,7 @@
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
+#include "store/history_lines.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
 
@@ -194,35 +195,46 @@ void CrossingUntangled(benchmark::State& state)
     state.SetLabel(result ? "crossing-free" : "crossed");
 }
 
-// One save of the game in progress, as the game makes it after a move: the
-// puzzle read, written as text, sealed and written to the next of its two
-// files, flushed to the disk. Into memory (/dev/shm: the game's own cost)
-// and onto the disk under the build folder (what the disk's flush adds).
-// range(0) is the number of moves in the undo history.
+// One save of the game in progress, as the game makes it after a move: a
+// move made, the puzzle read, written as text (the history's lines kept
+// from the save before), sealed and written to the next of its two files,
+// flushed to the disk. Into memory (/dev/shm: the game's own cost) and onto
+// the disk under the build folder (what the disk's flush adds). range(0) is
+// the number of moves in the undo history: the new move replaces the last
+// one, except at the bound, where it drops the oldest as play would.
 void SaveGame(benchmark::State& state, const std::string& folder)
 {
     StartPuzzle(game, 24);
     GameFrame(game);
-    std::vector<Move> moves((size_t)state.range(0));
+    size_t count = (size_t)state.range(0);
+    std::vector<Move> moves(count);
     for (size_t i = 0; i < moves.size(); i++) {
         Move m = {(int)(i % 24), 0.1f * (float)(i % 7), -0.2f, 0.3f, 0.05f * (float)(i % 11), false};
         moves[i] = m;
     }
-    game->puzzle->history.Restore(moves, moves.size());
+    MoveHistory& history = game->puzzle->history;
+    history.Restore(moves, moves.size());
     system(("mkdir -p '" + folder + "'").c_str());
     SlotPair slots("game");
     slots.SetFolder(folder);
     SavedGame saved;
+    HistoryLines lines;
     std::string body, problem;
+    int made = 0;
     Measure(state, [&] {
+        if (count < MoveHistory::maxMoves)
+            history.Undo();
+        Move m = {made % 24, 0.01f * (float)(made % 101), 0.2f, -0.3f, 0.02f * (float)(made % 13), false};
+        made++;
+        history.Add(m);
         CaptureGame(game->puzzle, &saved);
-        EncodeGame(saved, &body);
+        EncodeGame(saved, &body, &lines);
         if (!slots.Write(body, &problem))
             state.SkipWithError(problem.c_str());
     });
     state.counters["bytes"] = (double)body.size();
     slots.Remove(&problem);
-    game->puzzle->history.Clear();
+    history.Clear();
 }
 
 void SaveToMemory(benchmark::State& state)

@@ -106,27 +106,38 @@ FileResult ReadFile(const std::string& folder, const char* name, size_t maxBytes
         close(fd);
         return FILE_FAILED;
     }
-    data->clear();
-    char chunk[4096];
+    // Read straight into the string, sized from the file with a byte to
+    // spare for seeing the end: a long save is read in a call or two, not
+    // in pages. A file that grows meanwhile is still read to its end.
+    size_t room = (size_t)info.st_size < maxBytes ? (size_t)info.st_size + 1 : maxBytes + 1;
+    size_t got = 0;
+    data->resize(room);
     for (;;) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (got == data->size()) {
+            if (got > maxBytes)
+                break;
+            data->resize(got + 4096 < maxBytes + 1 ? got + 4096 : maxBytes + 1);
+        }
+        ssize_t n = read(fd, &(*data)[got], data->size() - got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             *problem = Failure("cannot read", path);
             close(fd);
+            data->clear();
             return FILE_FAILED;
         }
         if (n == 0)
             break;
-        if (data->size() + (size_t)n > maxBytes) {
-            *problem = path + " is larger than any save";
-            close(fd);
-            return FILE_FAILED;
-        }
-        data->append(chunk, (size_t)n);
+        got += (size_t)n;
     }
     close(fd);
+    data->resize(got);
+    if (got > maxBytes) {
+        *problem = path + " is larger than any save";
+        data->clear();
+        return FILE_FAILED;
+    }
     return FILE_READ;
 }
 

@@ -127,31 +127,33 @@ bool LineReader::AtEnd()
     return started && lineEnd + 1 >= text.size();
 }
 
-static void Separate(std::string* out)
+// Whether a word written now needs a space before it.
+static bool MidLine(const std::string* out)
 {
-    if (!out->empty() && (*out)[out->size() - 1] != '\n')
-        out->push_back(' ');
+    return !out->empty() && (*out)[out->size() - 1] != '\n';
 }
 
 void AppendWord(std::string* out, const char* word)
 {
-    Separate(out);
+    if (MidLine(out))
+        out->push_back(' ');
     out->append(word);
 }
 
-// Digits are written by hand: a save with a long history writes tens of
-// thousands of numbers, where sprintf would cost more than the write.
+// Digits are written by hand, each number with its space in one append: a
+// save with a long history writes tens of thousands of numbers, where
+// sprintf would cost more than the write.
 void AppendUnsigned(std::string* out, Uint32 value)
 {
-    char digits[10];
-    int n = 0;
+    char digits[11];
+    int n = (int)sizeof digits;
     do {
-        digits[n++] = (char)('0' + value % 10);
+        digits[--n] = (char)('0' + value % 10);
         value /= 10;
     } while (value);
-    Separate(out);
-    while (n > 0)
-        out->push_back(digits[--n]);
+    if (MidLine(out))
+        digits[--n] = ' ';
+    out->append(digits + n, sizeof digits - (size_t)n);
 }
 
 void AppendBits(std::string* out, float value)
@@ -159,13 +161,14 @@ void AppendBits(std::string* out, float value)
     static const char hex[] = "0123456789abcdef";
     Uint32 bits;
     memcpy(&bits, &value, sizeof bits);
-    char digits[8];
-    for (int i = 7; i >= 0; i--) {
+    char digits[9];
+    for (int i = 8; i >= 1; i--) {
         digits[i] = hex[bits & 0xF];
         bits >>= 4;
     }
-    Separate(out);
-    out->append(digits, 8);
+    digits[0] = ' ';
+    int first = MidLine(out) ? 0 : 1;
+    out->append(digits + first, sizeof digits - (size_t)first);
 }
 
 void EndLine(std::string* out)

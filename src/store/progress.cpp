@@ -162,7 +162,7 @@ void Progress::Keep()
 void Progress::SaveGame()
 {
     CaptureGame(owner->puzzle, &game);
-    EncodeGame(game, &body);
+    EncodeGame(game, &body, &historyLines);
     if (body == saved)
         return;
     if (!canSave) {
@@ -171,7 +171,7 @@ void Progress::SaveGame()
     }
     std::string problem;
     if (gameSlots.Write(body, &problem)) {
-        saved = body;
+        saved.swap(body);
         gameOnFile = true;
     } else {
         Warn(problem);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/history_lines.h"
 #include "store/records.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
@@ -67,6 +68,7 @@ private:
     std::string saved;  // the body last written or read for this game
     std::string body;   // scratch
     SavedGame game;     // scratch
+    HistoryLines historyLines; // kept between saves
 
     // What the puzzle and menu were at the last update.
     Uint32 deals, moves, solves;

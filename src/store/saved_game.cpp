@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
+#include "store/history_lines.h"
 #include "store/line_reader.h"
 
 SavedGame::SavedGame()
@@ -81,7 +82,7 @@ void RestoreGame(const SavedGame& game, Puzzle* puzzle)
     puzzle->crossings.Forget();
 }
 
-void EncodeGame(const SavedGame& game, std::string* body)
+void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
 {
     body->clear();
     AppendWord(body, "size");
@@ -124,17 +125,13 @@ void EncodeGame(const SavedGame& game, std::string* body)
     AppendUnsigned(body, (Uint32)game.history.size());
     AppendUnsigned(body, game.done);
     EndLine(body);
-    for (size_t m = 0; m < game.history.size(); m++) {
-        const Move& move = game.history[m];
-        AppendWord(body, "move");
-        AppendUnsigned(body, (Uint32)move.node);
-        AppendBits(body, move.fromX);
-        AppendBits(body, move.fromY);
-        AppendBits(body, move.toX);
-        AppendBits(body, move.toY);
-        AppendUnsigned(body, move.joined ? 1 : 0);
-        EndLine(body);
+    if (lines) {
+        lines->Update(game.history);
+        *body += lines->Text();
+        return;
     }
+    for (size_t m = 0; m < game.history.size(); m++)
+        AppendMoveLine(body, game.history[m]);
 }
 
 namespace {

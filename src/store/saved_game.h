@@ -7,6 +7,7 @@
 
 #include "puzzle/move_history.h"
 
+class HistoryLines;
 class Puzzle;
 
 // A puzzle in play as it is kept between runs: everything the frame after a
@@ -37,8 +38,9 @@ void CaptureGame(Puzzle* puzzle, SavedGame* game);
 // must have passed DecodeGame (or come from CaptureGame).
 void RestoreGame(const SavedGame& game, Puzzle* puzzle);
 
-// The body of a saved game's file, as lines of text.
-void EncodeGame(const SavedGame& game, std::string* body);
+// The body of a saved game's file, as lines of text. With lines, the
+// history's lines come from there, brought up to date.
+void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines = 0);
 // Reads a body; false, with *why set and *game unusable, unless the whole
 // body is a game the puzzle can play: 2 to 128 nodes, positions, moves and
 // a view within 10 of the origin, links that are mutual, to other nodes and

@@ -31,18 +31,24 @@ std::string SlotPair::FileName(int slot) const
 std::string SlotPair::Seal(const char* name, Uint32 sequence, const std::string& body)
 {
     std::string text;
-    AppendWord(&text, "zarnel");
-    AppendWord(&text, name);
-    AppendWord(&text, formatVersion);
-    EndLine(&text);
-    AppendWord(&text, "seq");
-    AppendUnsigned(&text, sequence);
-    EndLine(&text);
-    text += body;
-    char crc[24];
-    sprintf(crc, "crc %08lx\n", (unsigned long)Crc32(text.data(), text.size()));
-    text += crc;
+    Seal(name, sequence, body, &text);
     return text;
+}
+
+void SlotPair::Seal(const char* name, Uint32 sequence, const std::string& body, std::string* text)
+{
+    text->clear();
+    AppendWord(text, "zarnel");
+    AppendWord(text, name);
+    AppendWord(text, formatVersion);
+    EndLine(text);
+    AppendWord(text, "seq");
+    AppendUnsigned(text, sequence);
+    EndLine(text);
+    *text += body;
+    char crc[24];
+    sprintf(crc, "crc %08lx\n", (unsigned long)Crc32(text->data(), text->size()));
+    *text += crc;
 }
 
 bool SlotPair::Open(const char* name, const std::string& text, Uint32* sequence,
@@ -163,7 +169,7 @@ bool SlotPair::Write(const std::string& body, std::string* problem)
         slot = 0;
         sequence = 1;
     }
-    text = Seal(name.c_str(), sequence, body);
+    Seal(name.c_str(), sequence, body, &text);
     if (!platform::WriteFile(folder, FileName(slot).c_str(), text, problem)) {
         wrote = false;
         return false;

@@ -56,6 +56,7 @@ public:
     // A copy's whole text for a body; and the other way: the body and
     // sequence of a copy's text, or false with *why set.
     static std::string Seal(const char* name, Uint32 sequence, const std::string& body);
+    static void Seal(const char* name, Uint32 sequence, const std::string& body, std::string* text);
     static bool Open(const char* name, const std::string& text, Uint32* sequence,
                      std::string* body, std::string* why);
 

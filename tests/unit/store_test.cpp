@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "puzzle/move_history.h"
 #include "store/crc32.h"
+#include "store/history_lines.h"
 #include "store/records.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
@@ -95,6 +96,23 @@ TEST(Crc32, IsTheCommonCrc32)
 {
     EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
     EXPECT_EQ(Crc32("", 0), 0u);
+
+    // The sliced steps and the bytes after them agree with a bit at a time,
+    // at every length and start.
+    std::string text;
+    for (int i = 0; i < 64; i++)
+        text.push_back((char)(i * 37 + 11));
+    for (size_t start = 0; start < 8; start++) {
+        for (size_t length = 0; start + length <= text.size(); length++) {
+            Uint32 crc = 0xFFFFFFFFu;
+            for (size_t i = start; i < start + length; i++) {
+                crc ^= (Uint8)text[i];
+                for (int bit = 0; bit < 8; bit++)
+                    crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+            ASSERT_EQ(Crc32(text.data() + start, length), crc ^ 0xFFFFFFFFu) << start << "+" << length;
+        }
+    }
 }
 
 TEST(SlotPair, ASealedCopyOpensToItsBodyAndSequence)
@@ -334,4 +352,51 @@ TEST(MoveHistory, KeepsTheNewestTenThousandMoves)
         undone++;
     EXPECT_EQ(undone, MoveHistory::maxMoves);
     EXPECT_EQ(history.Undo(), 0u);
+}
+
+// The lines kept between saves are always those written afresh, whatever
+// happened to the history in between: moves, solves as joined steps, undo
+// and a new move over the undone ones, the oldest dropped at the bound, a
+// new deal.
+TEST(HistoryLines, AlwaysEqualTheHistoryWrittenAfresh)
+{
+    MoveHistory history;
+    std::vector<Move> full(MoveHistory::maxMoves - 10);
+    for (size_t i = 0; i < full.size(); i++) {
+        Move m = {(int)(i % 24), (float)i, 0.5f, (float)i + 1, -0.5f, i % 10 != 0};
+        full[i] = m;
+    }
+    HistoryLines lines;
+    unsigned seed = 12345;
+    int drops = 0;
+    for (int step = 0; step < 400; step++) {
+        Move oldest = history.Moves().empty() ? Move() : history.Moves().front();
+        seed = seed * 1103515245u + 12345u;
+        unsigned what = (seed >> 16) % 16;
+        if (what == 0 && step % 100 == 0) {
+            history.Restore(full, full.size() - (size_t)step / 100);
+        } else if (what < 4) {
+            history.Undo();
+        } else if (what < 5) {
+            history.Redo();
+        } else if (what < 6) {
+            // A solve of 24 points: one step, the oldest steps going for it
+            // at the bound.
+            for (int node = 0; node < 24; node++) {
+                Move m = {node, (float)step, 1, 2, (float)node, node > 0};
+                history.Add(m);
+            }
+        } else {
+            history.Begin((int)(seed % 24), (float)step, 0);
+            history.End((float)step, 0.25f * (float)(seed % 7) + 1);
+        }
+        if (what != 0 && !history.Moves().empty() && history.Moves().front().toX != oldest.toX)
+            drops++;
+        lines.Update(history.Moves());
+        std::string afresh;
+        for (size_t i = 0; i < history.Moves().size(); i++)
+            AppendMoveLine(&afresh, history.Moves()[i]);
+        ASSERT_TRUE(lines.Text() == afresh) << "step " << step << ", " << history.Moves().size() << " moves";
+    }
+    EXPECT_GE(drops, 5) << "the oldest steps were dropped at the bound";
 }

@@ -247,16 +247,7 @@ void Puzzle::Undo()
     if (count == 0)
         return;
     moves++;
-    const std::vector<Move>& kept = history.Moves();
-    size_t first = history.Done();
-    if (count == 1) {
-        const Move& m = kept[first];
-        PlaceMoved(m.node, m.fromX, m.fromY);
-        return;
-    }
-    for (size_t i = first; i < first + count; i++)
-        PlaceNode(kept[i].node, kept[i].fromX, kept[i].fromY);
-    PlacedMany();
+    PlaceStep(history.Done(), count, true);
 }
 
 void Puzzle::Redo()
@@ -267,15 +258,21 @@ void Puzzle::Redo()
     if (count == 0)
         return;
     moves++;
+    PlaceStep(history.Done() - count, count, false);
+}
+
+void Puzzle::PlaceStep(size_t first, size_t count, bool back)
+{
     const std::vector<Move>& kept = history.Moves();
-    size_t end = history.Done();
     if (count == 1) {
-        const Move& m = kept[end - 1];
-        PlaceMoved(m.node, m.toX, m.toY);
+        const Move& m = kept[first];
+        PlaceMoved(m.node, back ? m.fromX : m.toX, back ? m.fromY : m.toY);
         return;
     }
-    for (size_t i = end - count; i < end; i++)
-        PlaceNode(kept[i].node, kept[i].toX, kept[i].toY);
+    for (size_t i = first; i < first + count; i++) {
+        const Move& m = kept[i];
+        PlaceNode(m.node, back ? m.fromX : m.toX, back ? m.fromY : m.toY);
+    }
     PlacedMany();
 }
 

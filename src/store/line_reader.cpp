@@ -175,3 +175,10 @@ void EndLine(std::string* out)
 {
     out->push_back('\n');
 }
+
+void AppendLine(std::string* out, const char* word, Uint32 value)
+{
+    AppendWord(out, word);
+    AppendUnsigned(out, value);
+    EndLine(out);
+}

@@ -50,3 +50,5 @@ void AppendWord(std::string* out, const char* word);
 void AppendUnsigned(std::string* out, Uint32 value);
 void AppendBits(std::string* out, float value);
 void EndLine(std::string* out);
+// A whole line of a word and one number: "<word> <value>\n".
+void AppendLine(std::string* out, const char* word, Uint32 value);

@@ -39,9 +39,7 @@ bool Records::Solved(Uint32 points, Uint32 time, Uint32 moves)
 void EncodeRecords(const Records& records, std::string* body)
 {
     body->clear();
-    AppendWord(body, "info");
-    AppendUnsigned(body, records.showInfo ? 1 : 0);
-    EndLine(body);
+    AppendLine(body, "info", records.showInfo ? 1 : 0);
     for (int i = 0; i < Records::sizeCount; i++) {
         const Records::Size& size = records.bySize[i];
         AppendWord(body, "points");

@@ -85,30 +85,18 @@ void RestoreGame(const SavedGame& game, Puzzle* puzzle)
 void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
 {
     body->clear();
-    AppendWord(body, "size");
-    AppendUnsigned(body, game.size);
-    EndLine(body);
-    AppendWord(body, "selected");
-    AppendUnsigned(body, game.selected);
-    EndLine(body);
+    AppendLine(body, "size", game.size);
+    AppendLine(body, "selected", game.selected);
     AppendWord(body, "view");
     AppendBits(body, game.offsetX);
     AppendBits(body, game.offsetY);
     AppendBits(body, game.targetX);
     AppendBits(body, game.targetY);
     EndLine(body);
-    AppendWord(body, "played");
-    AppendUnsigned(body, game.played);
-    EndLine(body);
-    AppendWord(body, "moves");
-    AppendUnsigned(body, game.moves);
-    EndLine(body);
-    AppendWord(body, "info");
-    AppendUnsigned(body, game.showInfo ? 1 : 0);
-    EndLine(body);
-    AppendWord(body, "helped");
-    AppendUnsigned(body, game.helped ? 1 : 0);
-    EndLine(body);
+    AppendLine(body, "played", game.played);
+    AppendLine(body, "moves", game.moves);
+    AppendLine(body, "info", game.showInfo ? 1 : 0);
+    AppendLine(body, "helped", game.helped ? 1 : 0);
     AppendWord(body, "outline");
     for (Uint32 i = 0; i < game.size; i++)
         AppendUnsigned(body, (Uint32)game.outline[i]);

@@ -5,15 +5,12 @@ seed is fixed, so the pictures change only when the game does.
 
 Usage: screenshots.py ZARNEL OUT_DIR   writes OUT_DIR/screenshot-*.png"""
 
-import io
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
                                 "tests", "e2e"))
-from PIL import Image  # noqa: E402
 
 from xgame import Game, Xvfb, is_main_menu, menu_screen, puzzle_faces  # noqa: E402
 
@@ -23,9 +20,7 @@ SEED = 2026
 
 def window_picture(game):
     """The window's own pixels, at the window's size."""
-    shot = subprocess.run(["import", "-window", str(game.window.id), "png:-"], env=game.env,
-                          stdout=subprocess.PIPE, check=True, timeout=20)
-    image = Image.open(io.BytesIO(shot.stdout)).convert("RGB")
+    image = game.window_screenshot()
     if image.size != (320 * SCALE, 240 * SCALE):
         sys.exit("screenshots: the window is %dx%d, not scaled %d times" % (image.size + (SCALE,)))
     return image

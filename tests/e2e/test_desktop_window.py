@@ -2,19 +2,17 @@
 keys with modifiers, losing the focus."""
 
 import importlib.util
-import io
 import os
 import shutil
 import subprocess
 import tempfile
 import time
 
-from PIL import Image
 
-from Xlib import X
+from Xlib import X, display
 
 from xgame import (Game, WindowManager, Xvfb, check, game_env, is_main_menu, is_pause_screen,
-                   main, menu_screen, picture, puzzle_faces, save_failure)
+                   main, menu_screen, picture, puzzle_faces, save_failure, x_image)
 
 SCREEN = "1024x768"
 
@@ -88,6 +86,7 @@ def alt_enter_with_exit_selected_stays_in_the_menu(args):
 def fullscreen_from_the_start(args):
     with Xvfb(SCREEN) as xvfb, WindowManager(xvfb):
         env = game_env(DISPLAY=xvfb.name)
+        screen = display.Display(xvfb.name)
         workdir = tempfile.mkdtemp(prefix="zarnel-e2e-")
         game = subprocess.Popen([args.zarnel, "--fullscreen"], cwd=workdir, env=env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -95,10 +94,7 @@ def fullscreen_from_the_start(args):
         try:
             deadline = time.monotonic() + 15
             while True:
-                shot = subprocess.run(["import", "-window", "root", "png:-"], env=env,
-                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                      timeout=20).stdout
-                image = Image.open(io.BytesIO(shot)).convert("RGB")
+                image = x_image(screen.screen().root)
                 found = picture(image)
                 if found and found[0] == 3 and is_main_menu(found[3], selected=0):
                     break
@@ -110,6 +106,7 @@ def fullscreen_from_the_start(args):
         finally:
             game.kill()
             game.wait()
+            screen.close()
             shutil.rmtree(workdir, ignore_errors=True)
 
 

@@ -1,13 +1,12 @@
 """Runs the real game binary in its own Xvfb and drives it like a player.
 
-Keys go in through XTest (xdotool), pictures come out through `import`,
-so what the tests see is what a person at the window would see.
+Keys go in through XTest (xdotool), pictures come out of the X server
+itself (GetImage), so what the tests see is what a person at the window would see.
 Run with Debian's /usr/bin/python3 (python3-xlib, python3-pil).
 """
 
 import argparse
 import atexit
-import io
 import os
 import select
 import shutil
@@ -59,6 +58,17 @@ def save_failure(image, name):
         return path
     except OSError:
         return "(not saved)"
+
+
+def x_image(drawable):
+    """A window's pixels as the X server holds them, at its own size. The
+    server's screens are 24 bits deep, 32 bits a pixel, blue first.
+
+    Read in this process: a capture tool given a window that no longer
+    exists may wait for a click instead of failing."""
+    geometry = drawable.get_geometry()
+    reply = drawable.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+    return Image.frombytes("RGB", (geometry.width, geometry.height), reply.data, "raw", "BGRX")
 
 
 class Server:
@@ -232,13 +242,22 @@ class Game:
         self.released = (None, 0)
         try:
             self.x = display.Display(xvfb.name)
-            self.window = self._find_window(timeout=15)
-            # No window manager: give the window the keyboard explicitly.
-            self.window.set_input_focus(X.RevertToParent, X.CurrentTime)
-            self.x.sync()
+            self._refind_window(timeout=15)
         except BaseException:
             self.stop()
             raise
+
+    def _refind_window(self, timeout=5):
+        self.window = self._find_window(timeout)
+        # No window manager: give the window the keyboard explicitly.
+        self.window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+
+    def _live_window(self):
+        try:
+            self.window.get_geometry()
+        except xerror.XError:
+            self._refind_window()
 
     def _find_window(self, timeout):
         # A fresh Xvfb already holds a root-sized window: match name and size.
@@ -323,16 +342,18 @@ class Game:
 
     def window_screenshot(self):
         """The window's pixels, at its own size."""
-        shot = subprocess.run(["import", "-window", str(self.window.id), "png:-"],
-                              env=self.env, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, timeout=20)
-        if shot.returncode != 0:
-            raise AssertionError("import failed: " + shot.stderr.decode("latin-1"))
-        return Image.open(io.BytesIO(shot.stdout)).convert("RGB")
+        try:
+            return x_image(self.window)
+        except xerror.XError:
+            # Gone: SDL may make its window anew while it sets the video
+            # mode, after a first one was already seen.
+            self._refind_window()
+            return x_image(self.window)
 
     # The pointer, at a pixel of the game's 320x240 picture: the middle of
     # the window pixels that show it.
     def pointer_move(self, x, y):
+        self._live_window()
         self._xdotool("mousemove", "--window", str(self.window.id),
                       str(x * self.scale + self.scale // 2), str(y * self.scale + self.scale // 2))
 
@@ -344,11 +365,7 @@ class Game:
 
     def root_screenshot(self):
         """The whole screen, as a fullscreen window shows."""
-        shot = subprocess.run(["import", "-window", "root", "png:-"], env=self.env,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=20)
-        if shot.returncode != 0:
-            raise AssertionError("import failed: " + shot.stderr.decode("latin-1"))
-        return Image.open(io.BytesIO(shot.stdout)).convert("RGB")
+        return x_image(self.x.screen().root)
 
     def wait_for(self, what, check, timeout=10, shoot=None):
         """Screenshots until check(image) is true; returns that image.

@@ -5,8 +5,8 @@ import shutil
 import subprocess
 import tempfile
 
-from xgame import (C4, Game, Xvfb, check, game_env, is_main_menu, main, menu_screen, picture,
-                   puzzle_faces, reference, save_failure)
+from xgame import (Game, Xvfb, check, cursorless_differences, game_env, is_main_menu, main,
+                   menu_screen, picture, puzzle_faces, reference, save_failure)
 
 # 2026-01-01 00:00:00 UTC. The run under faketime has time() frozen on this
 # second: with "@" the clock would run on from it, and a start-up slower
@@ -70,11 +70,6 @@ def deal_24(game):
                       lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
 
 
-def differences(a, b):
-    """Pixels that differ other than by the spinning cursor (colour 4)."""
-    return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q and C4 not in (p, q))
-
-
 def seed_deals_as_the_second(args):
     # Each in its own X server, so that no window of another run is in the way.
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font,
@@ -86,10 +81,11 @@ def seed_deals_as_the_second(args):
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font,
                               args=["--seed=%d" % (SECOND + 1)]) as game:
         other = deal_24(game)
-    if differences(timed, seeded):
+    if cursorless_differences(timed, seeded):
         raise AssertionError("--seed %d deals another puzzle: %s, %s" % (
             SECOND, save_failure(timed, "dealt_at_the_second"), save_failure(seeded, "seeded")))
-    check(differences(timed, other) > 500, "seed %d deals the same puzzle" % (SECOND + 1))
+    check(cursorless_differences(timed, other) > 500,
+          "seed %d deals the same puzzle" % (SECOND + 1))
 
 
 def scale_larger_than_the_screen(args):

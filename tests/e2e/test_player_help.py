@@ -3,9 +3,9 @@ lists the controls over a game held still, and Q with W solves."""
 
 import time
 
-from xgame import (C3, C4, CROSSED_SIX, Game, Xvfb, check, count, crossed_six, is_main_menu,
-                   is_pause_screen, is_solved_screen, main, menu_screen, puzzle_faces,
-                   save_failure)
+from xgame import (C3, CROSSED_SIX, Game, Xvfb, check, count, crossed_six, cursorless_differences,
+                   is_main_menu, is_pause_screen, is_solved_screen, main, menu_screen,
+                   puzzle_faces, save_failure)
 
 WARNING = (0xD8, 0x43, 0x2E)
 
@@ -14,11 +14,6 @@ def tap(game, key):
     """Down and up in one go, as on-screen keyboards and remappers send a
     key: often within one frame of the game."""
     game._xdotool("key", key)
-
-
-def differences(a, b):
-    """Pixels that differ other than by the spinning cursor (colour 4)."""
-    return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q and C4 not in (p, q))
 
 
 def twenty_taps_of_tab_give_twenty_toggles(args):
@@ -50,7 +45,7 @@ def f1_lists_the_controls_and_gives_the_picture_back(args):
         check(game.screenshot().tobytes() == listed.tobytes(), "the picture moved under the list")
         tap(game, "x")  # any key closes it, and goes no further: x is A
         after = game.wait_for("the picture back", lambda i: count(i, C3) < 5000)
-        differ = differences(after, before)
+        differ = cursorless_differences(after, before)
         if differ:
             raise AssertionError("%d pixels differ after F1: %s and %s" % (
                 differ, save_failure(after, "after_f1"), save_failure(before, "before_f1")))

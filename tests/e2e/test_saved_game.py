@@ -8,8 +8,8 @@ import os
 import signal
 import time
 
-from xgame import (C4, Game, Xvfb, check, files_home, is_main_menu, is_pause_screen, main,
-                   menu_screen, puzzle_faces, save_failure)
+from xgame import (Game, Xvfb, check, cursorless_differences, files_home, is_main_menu,
+                   is_pause_screen, main, menu_screen, puzzle_faces, save_failure)
 
 
 def home_env(home):
@@ -22,9 +22,10 @@ def saved_files(home):
     return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
 
 
-def differences(a, b):
-    """Pixels that differ other than by the spinning cursor (colour 4)."""
-    return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q and C4 not in (p, q))
+def saved_contents(home):
+    """Each saved file's bytes, by name."""
+    return {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
+            for name in saved_files(home)}
 
 
 def at_rest(game, what):
@@ -33,7 +34,7 @@ def at_rest(game, what):
     last = [None]
 
     def still(image):
-        ok = last[0] is not None and differences(image, last[0]) == 0
+        ok = last[0] is not None and cursorless_differences(image, last[0]) == 0
         last[0] = image
         return ok
 
@@ -49,11 +50,10 @@ def saved_at_rest(game, home, what):
     deadline = time.monotonic() + 30
     last_files, last_image, still = None, None, 0
     while True:
-        files = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
-                 for name in saved_files(home)}
+        files = saved_contents(home)
         image = game.screenshot()
         same = (files == last_files and last_image is not None
-                and differences(image, last_image) == 0)
+                and cursorless_differences(image, last_image) == 0)
         still = still + 1 if same else 0
         if still >= 12:
             return image
@@ -73,7 +73,8 @@ def deal_24_and_move(game):
     # Hold A (space) and a direction until the selected point has moved.
     game._down("space")
     try:
-        game.press("Right", "the selected point moved", lambda i: differences(i, dealt) > 30)
+        game.press("Right", "the selected point moved",
+                   lambda i: cursorless_differences(i, dealt) > 30)
     finally:
         game._up("space")
 
@@ -101,7 +102,7 @@ def a_killed_game_comes_back_on_the_pause_screen(args):
             game.wait_for("the pause screen", lambda i: is_pause_screen(i, selected=0))
             game.press("Return", "the game resumed", lambda i: menu_screen(i) is None)
             after = at_rest(game, "the resumed graph at rest")
-            differ = differences(after, before)
+            differ = cursorless_differences(after, before)
             if differ:
                 raise AssertionError("%d pixels differ after the resume: %s and %s" % (
                     differ, save_failure(after, "resumed"), save_failure(before, "before_kill")))
@@ -119,14 +120,12 @@ def a_seed_starts_afresh_and_keeps_the_save_until_a_deal(args):
         with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
             deal_24_and_move(game)
             kill(game)
-    kept = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
-            for name in saved_files(home)}
+    kept = saved_contents(home)
     with Xvfb() as xvfb:
         with Game(xvfb, args.zarnel, args.font, env=home_env(home), args=["--seed", "5"]) as game:
             game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
             kill(game)
-    again = {name: open(os.path.join(home, "state", "zarnel", name), "rb").read()
-             for name in saved_files(home)}
+    again = saved_contents(home)
     check(again == kept, "the save changed without a deal")
     with Xvfb() as xvfb:
         with Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:

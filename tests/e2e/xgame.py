@@ -559,6 +559,11 @@ def differences(image, expected):
             for i, (a, e) in enumerate(zip(image.getdata(), expected.getdata())) if a != e]
 
 
+def cursorless_differences(a, b):
+    """How many pixels differ other than by the spinning cursor (colour 4)."""
+    return sum(1 for p, q in zip(a.getdata(), b.getdata()) if p != q and C4 not in (p, q))
+
+
 def count(image, colour, area=None):
     region = image.crop(area) if area else image
     return sum(1 for p in region.getdata() if p == colour)

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "app/input.h"
+#include "app/saved_puzzle.h"
 #include "kit/allocation_count.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
+#include "platform/files.h"
+#include "store/disk_folder.h"
 #include "store/history_lines.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
@@ -215,8 +218,8 @@ void SaveGame(benchmark::State& state, const std::string& folder)
     MoveHistory& history = game->puzzle->history;
     history.Restore(moves, moves.size());
     system(("mkdir -p '" + folder + "'").c_str());
-    SlotPair slots("game");
-    slots.SetFolder(folder);
+    DiskFolder disk(platform::MachineFiles(), folder);
+    SlotPair slots("game", 1, &disk);
     SavedGame saved;
     HistoryLines lines;
     std::string body, problem;
@@ -229,7 +232,7 @@ void SaveGame(benchmark::State& state, const std::string& folder)
         history.Add(m);
         CaptureGame(game->puzzle, &saved);
         EncodeGame(saved, &body, &lines);
-        if (!slots.Write(body, &problem))
+        if (slots.Write(body, &problem) != SlotPair::DONE)
             state.SkipWithError(problem.c_str());
     });
     state.counters["bytes"] = (double)body.size();

@@ -58,7 +58,7 @@ void GameFrame(Game*)
 
 void ShowCrossings(Game* game)
 {
-    game->puzzle->showCrossings = 1;
+    game->puzzle->showInfo = 1;
 }
 
 void MovingFrame(Game* game)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "app/progress.h"
 #include "kit/events.h"
 #include "platform/platform.h"
 
@@ -99,6 +100,10 @@ void GameRun::Step(Uint32 ms)
 {
     game->frameTime = ms;
     game->Frame();
+    // What the frame saved is on the disk before the test looks: the
+    // writer's thread works as in play, but the test waits for it.
+    if (game->progress)
+        game->progress->Settle(60000);
 }
 
 void GameRun::Press(int button, Uint32 ms)

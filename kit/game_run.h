@@ -38,8 +38,8 @@ public:
     // Destroys the objects, if they exist.
     void Stop();
 
-    // One frame whose puzzle update sees frameTime = ms. The clock stays
-    // where it is.
+    // One frame whose puzzle update sees frameTime = ms, then a wait until
+    // what it saved is written. The clock stays where it is.
     void Step(Uint32 ms = 16);
 
     // The console's buttons: the event, then one frame.

@@ -73,7 +73,7 @@ const char* GameInvariantFailure(Game* game)
         }
     }
     // The display is brought up to date when the frame is drawn.
-    if (puzzle->showCrossings) {
+    if (puzzle->showInfo) {
         std::vector<bool> crossing;
         if (puzzle->crossings.Count() != AllPairsCrossings(nodes, &crossing))
             return "shown crossing count differs from the all-pairs count";

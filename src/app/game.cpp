@@ -10,7 +10,7 @@
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
-#include "store/progress.h"
+#include "app/progress.h"
 
 static Uint32 SdlClock()
 {
@@ -37,6 +37,7 @@ Game::Game()
     progress = 0;
     view = 0;
     fileFolder = 0;
+    files = 0;
     mode = MODE_MENU;
     clock = SdlClock;
     last = 0;
@@ -80,8 +81,10 @@ void Game::Start()
     palette->Set(2, 0xFF91AA9D);
     palette->Set(3, 0xFF3E606F);
     palette->Set(4, 0xFF193441);
-    // Crossing edges while the crossing display is on: a warm red.
+    // Crossing edges while the info display is on: a warm red.
     palette->Set(5, 0xFFD8432E);
+    // Before anything happens in play, which it is told of.
+    progress = new Progress(this);
 
     // The first measured frame also counts the building of the main menu.
     last = clock();
@@ -89,7 +92,6 @@ void Game::Start()
 
     // A game saved by an earlier run is offered back on the pause screen,
     // over the puzzle as it was; with nothing saved the main menu stays.
-    progress = new Progress(this);
     if (progress->Resume()) {
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);
@@ -103,7 +105,7 @@ void Game::Frame()
         SetMode(MODE_QUIT); // closing the window ends the game as "Exit" does
     menu->Update();
     puzzle->Update();
-    progress->Update();
+    progress->Update(frameTime);
     Render();
     // Counted in this frame's time: the wait is part of the frame.
     platform::EndFrame();
@@ -115,6 +117,8 @@ void Game::Frame()
 
 void Game::Stop()
 {
+    // Waits for the last save, which the game's end may just have made.
+    progress->Finish();
     delete progress;
     progress = 0;
     delete palette;
@@ -151,6 +155,8 @@ void Game::SetMode(int newMode)
     } else if (newMode == MODE_PLAY) {
         menu->Show(SCREEN_NONE);
         puzzle->SetActive(true);
+    } else if (newMode == MODE_QUIT && progress) {
+        progress->SaveNow();
     }
     mode = newMode;
 }
@@ -165,8 +171,8 @@ bool Game::Finished()
     return mode == MODE_QUIT;
 }
 
-void Game::Keep()
+void Game::SaveNow()
 {
     if (progress)
-        progress->Keep();
+        progress->SaveNow();
 }

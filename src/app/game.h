@@ -6,6 +6,10 @@
 #include "app/palette.h"
 #include "platform/frame_loop.h"
 
+namespace platform {
+class Files;
+}
+
 class Canvas;
 class Input;
 class Menu;
@@ -50,8 +54,8 @@ public:
     void Stop();
     // True once the mode is MODE_QUIT.
     bool Finished();
-    // Saves the game in progress if it changed.
-    void Keep();
+    // Saves the game in progress now, if it changed.
+    void SaveNow();
 
     Menu* menu;       // owned
     View* view;       // owned
@@ -75,6 +79,9 @@ public:
     // The folder for the player's files: null for the machine's own places;
     // tests give each game a folder of its own. Borrowed.
     const char* fileFolder;
+    // The player's files: null for the machine's own; tests put shims here
+    // that record or fail what the game writes. Borrowed.
+    platform::Files* files;
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
-#include "store/progress.h"
+#include "app/progress.h"
 
 static const int fontSizes[3] = {8, 12, 24};
 
@@ -114,7 +114,7 @@ void Menu::Show(int screen)
         AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
         AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
         LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
-        if (owner->puzzle->showCrossings) {
+        if (owner->puzzle->showInfo) {
             // With the info display on: how this puzzle went, under the
             // buttons, on a longer panel.
             AddResult(cx);
@@ -140,6 +140,8 @@ void Menu::Show(int screen)
         if (under)
             selected = under;
     }
+    if (screen == SCREEN_PAUSE)
+        owner->progress->Paused();
 }
 
 void Menu::AddCentredLabel(float cx, float y, const char* text)
@@ -209,6 +211,7 @@ void Menu::Activate()
             puzzle->NewPuzzle();
             Show(SCREEN_NONE);
         } else if (id == ID_PAUSE_MAIN_MENU) {
+            owner->progress->GaveUp();
             owner->SetMode(MODE_MENU);
         }
         break;

@@ -1,19 +1,18 @@
-// The player's files as real files, for the console and the desktop. A
-// power switch may cut the game at any byte: a write is flushed to the disk
-// before it counts, and callers keep two copies so that a cut one never
-// leaves them with neither.
-#include "platform/platform.h"
+// The player's files as real files, for the console and the desktop.
+#include "platform/files.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string PathOf(const std::string& folder, const char* name)
+std::string PathOf(const std::string& folder, const std::string& name)
 {
     if (folder.empty() || folder[folder.size() - 1] == '/')
         return folder + name;
@@ -23,40 +22,6 @@ std::string PathOf(const std::string& folder, const char* name)
 std::string Failure(const std::string& what, const std::string& path)
 {
     return what + " " + path + ": " + strerror(errno);
-}
-
-// Makes the folder and any missing folder above it, each with mode 0700 as
-// a player's private files want.
-bool MakeFolders(const std::string& folder, std::string* problem)
-{
-    struct stat info;
-    if (stat(folder.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return true;
-        errno = ENOTDIR;
-        *problem = Failure("cannot use", folder);
-        return false;
-    }
-    std::string::size_type slash = folder.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash), problem))
-        return false;
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        *problem = Failure("cannot make", folder);
-        return false;
-    }
-    return true;
-}
-
-// Makes a new file's name durable along with its data. Some file systems
-// (FAT among them) cannot sync a folder; their names are then as durable as
-// they get.
-void SyncFolder(const std::string& folder)
-{
-    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
-    if (fd < 0)
-        return;
-    (void)fsync(fd);
-    close(fd);
 }
 
 bool WriteAll(int fd, const char* data, size_t length)
@@ -78,33 +43,45 @@ bool WriteAll(int fd, const char* data, size_t length)
     return true;
 }
 
-} // namespace
+class PosixFiles : public platform::Files {
+public:
+    platform::FileResult Read(const std::string& folder, const std::string& name,
+                              size_t maxBytes, std::string* data, std::string* problem);
+    bool Write(const std::string& folder, const std::string& name, const std::string& data,
+               bool* created, std::string* problem);
+    bool Remove(const std::string& folder, const std::string& name, std::string* problem);
+    bool Rename(const std::string& folder, const std::string& from, const std::string& to,
+                std::string* problem);
+    platform::FolderResult MakeFolder(const std::string& folder, std::string* problem);
+    bool SyncFolder(const std::string& folder, std::string* problem);
+    bool List(const std::string& folder, std::vector<std::string>* names, std::string* problem);
+    platform::LockResult Lock(const std::string& folder, int* handle, std::string* problem);
+    void Unlock(int handle);
+};
 
-namespace platform {
-
-FileResult ReadFile(const std::string& folder, const char* name, size_t maxBytes,
-                    std::string* data, std::string* problem)
+platform::FileResult PosixFiles::Read(const std::string& folder, const std::string& name,
+                                      size_t maxBytes, std::string* data, std::string* problem)
 {
     std::string path = PathOf(folder, name);
     // Not blocking: a pipe put where a save should be must not hang the game.
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // No file, or no folder to hold one: nothing was saved there.
         if (errno == ENOENT || errno == ENOTDIR)
-            return FILE_MISSING;
+            return platform::FILE_MISSING;
         *problem = Failure("cannot open", path);
-        return FILE_FAILED;
+        return platform::FILE_FAILED;
     }
     struct stat info;
     if (fstat(fd, &info) != 0) {
         *problem = Failure("cannot read", path);
         close(fd);
-        return FILE_FAILED;
+        return platform::FILE_FAILED;
     }
     if (!S_ISREG(info.st_mode)) {
         *problem = path + (S_ISDIR(info.st_mode) ? " is a folder" : " is not a plain file");
         close(fd);
-        return FILE_FAILED;
+        return platform::FILE_UNFIT;
     }
     // Read straight into the string, sized from the file with a byte to
     // spare for seeing the end: a long save is read in a call or two, not
@@ -125,7 +102,7 @@ FileResult ReadFile(const std::string& folder, const char* name, size_t maxBytes
             *problem = Failure("cannot read", path);
             close(fd);
             data->clear();
-            return FILE_FAILED;
+            return platform::FILE_FAILED;
         }
         if (n == 0)
             break;
@@ -136,24 +113,27 @@ FileResult ReadFile(const std::string& folder, const char* name, size_t maxBytes
     if (got > maxBytes) {
         *problem = path + " is larger than any save";
         data->clear();
-        return FILE_FAILED;
+        return platform::FILE_UNFIT;
     }
-    return FILE_READ;
+    return platform::FILE_READ;
 }
 
-bool WriteFile(const std::string& folder, const char* name, const std::string& data,
-               std::string* problem)
+bool PosixFiles::Write(const std::string& folder, const std::string& name,
+                       const std::string& data, bool* created, std::string* problem)
 {
-    if (!folder.empty() && !MakeFolders(folder, problem))
-        return false;
     std::string path = PathOf(folder, name);
-    struct stat info;
-    bool existed = stat(path.c_str(), &info) == 0;
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    *created = false;
+    if (fd < 0 && errno == ENOENT) {
+        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        *created = fd >= 0;
+    }
     if (fd < 0) {
         *problem = Failure("cannot write", path);
         return false;
     }
+    // After a failed fsync the kernel may have dropped the data and marked
+    // its pages clean: the caller is told, never the cache believed.
     if (!WriteAll(fd, data.data(), data.size()) || fsync(fd) != 0) {
         *problem = Failure("cannot write", path);
         close(fd);
@@ -163,27 +143,128 @@ bool WriteFile(const std::string& folder, const char* name, const std::string& d
         *problem = Failure("cannot write", path);
         return false;
     }
-    if (!existed)
-        SyncFolder(folder);
     return true;
 }
 
-bool RemoveFile(const std::string& folder, const char* name, std::string* problem)
+bool PosixFiles::Remove(const std::string& folder, const std::string& name, std::string* problem)
 {
     std::string path = PathOf(folder, name);
     if (unlink(path.c_str()) == 0 || errno == ENOENT)
+        return true;
+    // A folder where a set-aside copy was: rmdir takes an empty one.
+    if ((errno == EISDIR || errno == EPERM) && rmdir(path.c_str()) == 0)
         return true;
     *problem = Failure("cannot remove", path);
     return false;
 }
 
-bool RenameFile(const std::string& folder, const char* from, const char* to, std::string* problem)
+bool PosixFiles::Rename(const std::string& folder, const std::string& from, const std::string& to,
+                        std::string* problem)
 {
     std::string source = PathOf(folder, from);
     if (rename(source.c_str(), PathOf(folder, to).c_str()) == 0)
         return true;
     *problem = Failure("cannot rename", source);
     return false;
+}
+
+platform::FolderResult PosixFiles::MakeFolder(const std::string& folder, std::string* problem)
+{
+    if (mkdir(folder.c_str(), 0700) == 0)
+        return platform::FOLDER_MADE;
+    if (errno == ENOENT)
+        return platform::FOLDER_NO_PARENT;
+    int error = errno;
+    struct stat info;
+    if (error == EEXIST && stat(folder.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return platform::FOLDER_THERE;
+        error = ENOTDIR;
+    }
+    errno = error;
+    *problem = Failure(error == ENOTDIR ? "cannot use" : "cannot make", folder);
+    return platform::FOLDER_FAILED;
+}
+
+bool PosixFiles::SyncFolder(const std::string& folder, std::string* problem)
+{
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // No folder holds no names to flush.
+    if (fd < 0 && errno == ENOENT)
+        return true;
+    if (fd < 0) {
+        *problem = Failure("cannot sync", folder);
+        return false;
+    }
+    // FAT, the console's card, cannot sync a folder (EINVAL): its names are
+    // as durable as they get there.
+    bool synced = fsync(fd) == 0 || errno == EINVAL;
+    if (!synced)
+        *problem = Failure("cannot sync", folder);
+    close(fd);
+    return synced;
+}
+
+bool PosixFiles::List(const std::string& folder, std::vector<std::string>* names,
+                      std::string* problem)
+{
+    names->clear();
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) {
+        if (errno == ENOENT)
+            return true;
+        *problem = Failure("cannot list", folder);
+        return false;
+    }
+    while (struct dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names->push_back(name);
+    }
+    closedir(dir);
+    return true;
+}
+
+platform::LockResult PosixFiles::Lock(const std::string& folder, int* handle,
+                                      std::string* problem)
+{
+    // Close-on-exec: the console's launcher, which replaces this process,
+    // must not inherit the lock.
+    std::string path = PathOf(folder, "lock");
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *problem = Failure("cannot open", path);
+        return platform::LOCK_UNAVAILABLE;
+    }
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        int error = errno;
+        close(fd);
+        if (error == EWOULDBLOCK)
+            return platform::LOCK_HELD;
+        errno = error;
+        *problem = Failure("cannot lock", path);
+        return platform::LOCK_UNAVAILABLE;
+    }
+    *handle = fd;
+    return platform::LOCK_TAKEN;
+}
+
+void PosixFiles::Unlock(int handle)
+{
+    if (handle >= 0)
+        close(handle);
+}
+
+} // namespace
+
+namespace platform {
+
+Files* MachineFiles()
+{
+    static PosixFiles files;
+    return &files;
 }
 
 } // namespace platform

@@ -20,8 +20,8 @@ public:
     // True once the player has ended the game: no further frame is due.
     virtual bool Finished() = 0;
     // The machine may run no further frame for a while, or ever (a page
-    // that is hidden or closed): keep what must outlast the program now.
-    virtual void Keep() = 0;
+    // that is hidden or closed): save what must outlast the program now.
+    virtual void SaveNow() = 0;
 };
 
 } // namespace platform

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#include <stddef.h>
-
-#include <string>
-
 #include "platform/frame_loop.h"
 
 // What the game needs of the machine it runs on, one flavour per folder: the
@@ -68,36 +64,9 @@ void Announce(const char* text);
 // vertical sync does; the console runs on at once.
 void EndFrame();
 
-// The player's files: the game in progress, the records and the settings.
-// A folder is a place StateFolder or DataFolder names (or one a test makes);
-// a name is a plain file name such as "game.0". On the desktop and the
-// console these are files, in the browser entries of the page's storage.
-
-enum FileResult {
-    FILE_READ,    // *data holds the whole file
-    FILE_MISSING, // there is no such file
-    FILE_FAILED   // there is one, but it cannot be read whole: *problem says why
-};
-
-// Reads the whole file, if it holds at most maxBytes.
-FileResult ReadFile(const std::string& folder, const char* name, size_t maxBytes,
-                    std::string* data, std::string* problem);
-// Replaces the file with data and returns true once it is durable (flushed
-// to the disk), making the folder (mode 0700) if it is missing. False, with
-// *problem set, when it cannot.
-bool WriteFile(const std::string& folder, const char* name, const std::string& data,
-               std::string* problem);
-// Removes the file; true if it is gone, also if it never existed.
-bool RemoveFile(const std::string& folder, const char* name, std::string* problem);
-// Renames a file within the folder, replacing any file named to.
-bool RenameFile(const std::string& folder, const char* from, const char* to,
-                std::string* problem);
-
-// Where the game in progress is kept, and where the records and settings
-// are: the XDG state and data folders on the desktop, the game's own folder
-// on the console, the page's storage in the browser. Empty, with *problem
-// set, where there is no such place (a desktop without a home).
-std::string StateFolder(std::string* problem);
-std::string DataFolder(std::string* problem);
+// Starts work(arg) on a thread of its own, for work that must not hold up
+// a frame (the disk's). Null where the machine has no threads (the
+// browser): the caller then does the work itself.
+SDL_Thread* StartThread(int (*work)(void*), void* arg);
 
 } // namespace platform

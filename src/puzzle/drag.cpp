@@ -2,6 +2,7 @@
 // finger, beside the keys and never against them.
 #include "app/game.h"
 #include "app/input.h"
+#include "app/progress.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
@@ -54,6 +55,8 @@ bool Puzzle::UpdatePointer()
         Node* node = NodeAt(pointer.pressX, pointer.pressY);
         if (node) {
             View* view = owner->view;
+            if (node != selected)
+                owner->progress->Selected();
             selected = node;
             BeginMove();
             grabbed = true;

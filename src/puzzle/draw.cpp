@@ -14,7 +14,7 @@ void Puzzle::Draw()
     Canvas* canvas = owner->canvas;
     Palette* palette = owner->palette;
     canvas->SetSpace(SPACE_WORLD);
-    if (showCrossings)
+    if (showInfo)
         crossings.Update(nodes);
     int edge = 0; // numbered as Crossings numbers them
 
@@ -30,7 +30,7 @@ void Puzzle::Draw()
             bool atSelected = p == selected || q == selected;
             Uint32 colour = palette->Get(atSelected ? 3 : 2);
             bool crossing =
-                showCrossings && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
+                showInfo && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
             edge++;
             if (!crossing) {
                 canvas->DrawLine(p->x, p->y, q->x, q->y, colour);
@@ -68,7 +68,7 @@ void Puzzle::Draw()
     float a = 3.14159f + spin;
     canvas->DrawArc(selected->x, selected->y, 0.04f, a, a + 1.570795f, cursor, false);
 
-    if (showCrossings)
+    if (showInfo)
         DrawInfo();
 }
 

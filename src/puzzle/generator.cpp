@@ -2,6 +2,7 @@
 #include <math.h>
 
 #include "app/game.h"
+#include "app/progress.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
 
@@ -32,8 +33,8 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
 Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0), showCrossings(0), played(0), moves(0), deals(0),
-      solves(0), helped(false), gliding(false), glided(0)
+      grabbed(false), grabX(0), grabY(0), showInfo(0), played(0), moves(0), deals(0),
+      solves(0), helped(false), viewEasing(false), gliding(false), glided(0)
 {
     for (int i = 0; i < maxPoints; i++)
         outline[i] = i;
@@ -159,6 +160,7 @@ void Puzzle::NewPuzzle()
     helped = false;
     gliding = false;
     deals++;
+    owner->progress->Dealt();
 }
 
 void Puzzle::SetActive(bool on)

@@ -4,15 +4,7 @@
 
 #include <vector>
 
-// One move of a point: its slot in the node list and its world position
-// before and after. A move joined to the one before it is undone and redone
-// with it: a solve moves every point at once, as one step.
-struct Move {
-    int node;
-    float fromX, fromY;
-    float toX, toY;
-    bool joined;
-};
+#include "store/move.h"
 
 // The moves of one puzzle, in order, with a cursor between those done and
 // those undone. A new move drops the undone ones. At most maxMoves are kept,
@@ -20,7 +12,7 @@ struct Move {
 // saved game stay bounded however long a puzzle is played.
 class MoveHistory {
 public:
-    enum { maxMoves = 10000 };
+    enum { maxMoves = HISTORY_MOVES };
 
     MoveHistory();
 

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/input.h"
+#include "app/progress.h"
 #include "menu/menu.h"
 #include "puzzle/clockwise.h"
 #include "geometry/geometry.h"
@@ -72,13 +73,21 @@ void Puzzle::Update()
     } else if (input->WasPressed(KEY_R)) {
         SelectAround(1);
     }
-    if (input->WasPressed(KEY_SELECT))
-        showCrossings = !showCrossings;
+    if (input->WasPressed(KEY_SELECT)) {
+        showInfo = !showInfo;
+        owner->progress->InfoSwitched();
+    }
 
     // A fixed fraction per frame, not per unit of time.
+    float wasX = offsetX, wasY = offsetY;
     offsetX = offsetX + (targetX - offsetX) * 0.06f;
     offsetY = offsetY + (targetY - offsetY) * 0.06f;
     owner->view->CentreOn(offsetX, offsetY);
+    // Where the view comes to rest is what the player last saw.
+    bool easing = offsetX != wasX || offsetY != wasY;
+    if (viewEasing && !easing)
+        owner->progress->CameToRest();
+    viewEasing = easing;
 
     if (input->WasPressed(KEY_START)) {
         DropGrab(); // the pause screen takes the pointer
@@ -170,6 +179,7 @@ void Puzzle::SelectToward(unsigned direction)
         }
     }
     selected = best;
+    owner->progress->Selected();
 }
 
 void Puzzle::UpdateTarget()
@@ -235,8 +245,10 @@ void Puzzle::EndMove()
         return;
     }
     Node* n = nodes->Get(slot);
-    if (history.End(n->x, n->y))
+    if (history.End(n->x, n->y)) {
         moves++;
+        owner->progress->Moved();
+    }
 }
 
 void Puzzle::Undo()
@@ -248,6 +260,7 @@ void Puzzle::Undo()
         return;
     moves++;
     PlaceStep(history.Done(), count, true);
+    owner->progress->Moved();
 }
 
 void Puzzle::Redo()
@@ -259,6 +272,7 @@ void Puzzle::Redo()
         return;
     moves++;
     PlaceStep(history.Done() - count, count, false);
+    owner->progress->Moved();
 }
 
 void Puzzle::PlaceStep(size_t first, size_t count, bool back)
@@ -342,6 +356,7 @@ void Puzzle::Glide()
     }
     moves++;
     PlacedMany();
+    owner->progress->Moved();
 }
 
 void Puzzle::PlaceMoved(int slot, float x, float y)
@@ -361,11 +376,15 @@ void Puzzle::ShowSolved()
 {
     solves++;
     owner->menu->Show(SCREEN_SOLVED);
+    owner->progress->Solved();
 }
 
 void Puzzle::SelectAround(int steps)
 {
     if (!nodes || !selected)
         return;
+    Node* was = selected;
     selected = ClockwiseStep(nodes, selected, steps);
+    if (selected != was)
+        owner->progress->Selected();
 }

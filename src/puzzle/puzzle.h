@@ -148,7 +148,7 @@ public:
     Crossings crossings;     // up to date while shown
     BoxedText countText;     // "Crossings: N", composed on its box
     BoxedText movesText;     // the moves and the time played
-    int showCrossings;       // SELECT toggles the info display; kept across runs
+    int showInfo;       // SELECT toggles the info display; kept across runs
     Uint32 played;           // milliseconds of play with no menu screen open
     Uint32 moves;            // moves made, undo and redo included
     Uint32 deals;            // puzzles dealt so far, counting up
@@ -157,6 +157,7 @@ public:
     // The slots in the order of the dealt strip's outline (pointCount of
     // them), noted by the generator.
     int outline[128];
+    bool viewEasing;         // the view moved in the last update
     bool gliding;            // a solve is under way
     Uint32 glided;           // milliseconds of the glide so far
     float glideFromX[128], glideFromY[128];

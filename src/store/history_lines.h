@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/move_history.h"
+#include "store/move.h"
 
 // The undo history's lines of a saved game, kept from one save to the
 // next: after a move, a save writes the lines of the moves that changed,

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/move_history.h"
+#include "store/move.h"
 
 class HistoryLines;
-class Puzzle;
 
 // A puzzle in play as it is kept between runs: everything the frame after a
 // restore depends on, with every float kept bit for bit.
@@ -31,12 +30,6 @@ struct SavedGame {
 
     SavedGame();
 };
-
-// The puzzle's state, which must be active.
-void CaptureGame(Puzzle* puzzle, SavedGame* game);
-// Makes the puzzle the saved one, active, with a fresh cursor. The game
-// must have passed DecodeGame (or come from CaptureGame).
-void RestoreGame(const SavedGame& game, Puzzle* puzzle);
 
 // The body of a saved game's file, as lines of text. With lines, the
 // history's lines come from there, brought up to date.

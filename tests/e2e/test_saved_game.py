@@ -1,5 +1,6 @@
-"""The game in progress outlasts a kill -9, as after a crash or a power cut;
-a damaged save or a home that cannot be written never stops the game.
+"""The game in progress outlasts a kill -9, as after a crash or a power cut,
+and a second copy of the game; a damaged save or a home that cannot be
+written never stops the game.
 
 Every game here keeps its files in a folder of the test's own (the XDG
 state and data folders), so that a second start finds what the first left."""
@@ -18,8 +19,10 @@ def home_env(home):
 
 
 def saved_files(home):
+    """The files of the game in progress, the lock that keeps a second copy
+    of the game from writing aside."""
     folder = os.path.join(home, "state", "zarnel")
-    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    return sorted(n for n in os.listdir(folder) if n != "lock") if os.path.isdir(folder) else []
 
 
 def saved_contents(home):
@@ -141,9 +144,37 @@ def a_damaged_save_is_set_aside(args):
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
         game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
         said = game.stderr()
-        check(said.count("\n") == 1 and "game.0 is damaged (cut short)" in said,
-              "stderr: %r" % said)
-        check(saved_files(home) == ["game.0.bad"], "files: %r" % saved_files(home))
+        check(said.count("\n") == 1 and said.startswith("zarnel: the saved game was damaged and set aside")
+              and "game.0: cut short, kept as game.0.bad.1)" in said, "stderr: %r" % said)
+        check(saved_files(home) == ["game.0.bad.1"], "files: %r" % saved_files(home))
+
+
+def a_second_copy_plays_without_saving(args):
+    """Two copies on one player's files: the second plays, gives its game up
+    and quits, and the first's game is still there, as the first left it."""
+    home = files_home()
+    with Xvfb() as first_x, Game(first_x, args.zarnel, args.font, env=home_env(home)) as first:
+        deal_24_and_move(first)
+        saved_at_rest(first, home, "the first copy's move")
+        before = saved_contents(home)
+        with Xvfb() as second_x, Game(second_x, args.zarnel, args.font, env=home_env(home)) as second:
+            second.wait_for("the saved game, paused", lambda i: is_pause_screen(i, selected=0))
+            said = second.stderr()
+            check(said == "zarnel: another copy of Zarnel is running; this one plays without saving\n",
+                  "stderr: %r" % said)
+            second.press("Return", "the game resumed", lambda i: menu_screen(i) is None)
+            second.press("Escape", "the pause screen", lambda i: is_pause_screen(i, selected=0))
+            second.press("Down", "Reset selected", lambda i: is_pause_screen(i, selected=1))
+            second.press("Down", "Main Menu selected", lambda i: is_pause_screen(i, selected=2))
+            second.press("Return", "the main menu", lambda i: is_main_menu(i, selected=0))
+            second.close_window()
+            second.wait_exit()
+        check(saved_contents(home) == before, "the second copy changed the files")
+        first.close_window()
+        first.wait_exit()
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, env=home_env(home)) as game:
+        game.wait_for("the first copy's game, paused", lambda i: is_pause_screen(i, selected=0))
+        check(game.stderr() == "", "stderr: %r" % game.stderr())
 
 
 def a_home_that_cannot_be_written_costs_one_warning(args):
@@ -165,4 +196,5 @@ if __name__ == "__main__":
     main(a_killed_game_comes_back_on_the_pause_screen,
          a_seed_starts_afresh_and_keeps_the_save_until_a_deal,
          a_damaged_save_is_set_aside,
+         a_second_copy_plays_without_saving,
          a_home_that_cannot_be_written_costs_one_warning)

@@ -24,7 +24,7 @@ const int kInfoBand = 22;
 // edges tested directly, and the count agrees with the solved check.
 ::testing::AssertionResult ShownMatchesAllPairs(Puzzle* p)
 {
-    if (!p->showCrossings)
+    if (!p->showInfo)
         return ::testing::AssertionFailure() << "the crossings are not shown";
     if (const char* failure = kit::GameInvariantFailure(p->owner))
         return ::testing::AssertionFailure()
@@ -94,7 +94,7 @@ TEST(Crossings, TheShownCountEqualsEveryPairTestedDirectly)
             Deal(h, n);
             Puzzle* p = h.game->puzzle;
             h.Tap(BUTTON_SELECT);
-            ASSERT_TRUE(p->showCrossings);
+            ASSERT_TRUE(p->showInfo);
             ASSERT_TRUE(ShownMatchesAllPairs(p));
             if (n >= 24) {
                 EXPECT_GT(p->crossings.Count(), 0); // a scramble crosses
@@ -156,7 +156,7 @@ TEST(Crossings, TheCountFollowsANewDealAndTheDisplayLastsTheWholeRun)
     GameHarness h(3);
     Deal(h, 12);
     Puzzle* p = h.game->puzzle;
-    EXPECT_FALSE(p->showCrossings); // off at start
+    EXPECT_FALSE(p->showInfo); // off at start
     h.Tap(BUTTON_SELECT);
     ASSERT_TRUE(ShownMatchesAllPairs(p));
     // Reset from the pause screen: a new graph, the display still on.
@@ -164,7 +164,7 @@ TEST(Crossings, TheCountFollowsANewDealAndTheDisplayLastsTheWholeRun)
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A);
     ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
-    EXPECT_TRUE(p->showCrossings);
+    EXPECT_TRUE(p->showInfo);
     EXPECT_TRUE(ShownMatchesAllPairs(p));
     // Through the main menu to a 24-point deal: still on.
     h.Tap(BUTTON_START);
@@ -176,7 +176,7 @@ TEST(Crossings, TheCountFollowsANewDealAndTheDisplayLastsTheWholeRun)
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A);
     ASSERT_EQ(p->nodes->Count(), 24);
-    EXPECT_TRUE(p->showCrossings);
+    EXPECT_TRUE(p->showInfo);
     EXPECT_TRUE(ShownMatchesAllPairs(p));
     // The solved check is untouched: with crossings shown, A held and
     // released on a crossed graph does not solve it.

@@ -139,7 +139,7 @@ TEST(DesktopKeys, ATapShorterThanAFrameCountsOnce)
         kit::Push(kit::KeyEvent(SDLK_TAB, true));
         kit::Push(kit::KeyEvent(SDLK_TAB, false));
         h.Step();
-        EXPECT_EQ(puzzle->showCrossings, tap % 2) << "tap " << tap;
+        EXPECT_EQ(puzzle->showInfo, tap % 2) << "tap " << tap;
         EXPECT_TRUE(h.game->input->IsHeld(KEY_SELECT));
         h.Step();
         EXPECT_FALSE(h.game->input->IsHeld(KEY_SELECT)) << "released in the next frame";

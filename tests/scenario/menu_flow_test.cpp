@@ -119,7 +119,7 @@ TEST(PauseScreen, BResumesFromAnyButtonAndTheOtherFreeButtonsDoNothing)
         h.Tap(other);
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     EXPECT_EQ(Selected(h), RESET);
-    EXPECT_EQ(h.game->puzzle->showCrossings, 0);
+    EXPECT_EQ(h.game->puzzle->showInfo, 0);
 
     TTypedList<Node>* nodes = h.game->puzzle->nodes;
     Node* selected = h.game->puzzle->selected;

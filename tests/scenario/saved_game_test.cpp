@@ -15,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "app/progress.h"
+#include "app/saved_puzzle.h"
+#include "kit/faulty_files.h"
 #include "kit/seeds.h"
+#include "platform/files.h"
 #include "store/crc32.h"
-#include "store/progress.h"
+#include "store/disk_folder.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
 #include "support/game_harness.h"
@@ -104,6 +108,9 @@ TEST(SavedGame, ACrashLosesNothingThePauseScreenOffersItBackExactly)
     MoveAndStepOn(h, BUTTON_RIGHT);
     MoveAndStepOn(h, BUTTON_UP_LEFT);
     Settle(h);
+    // The point selected last and the view at rest wait for a move to be
+    // saved with, or 2 s.
+    h.Step(2000);
     SDL_Surface* before = Frame(h);
 
     // Started again over the files the run left, with another seed: the
@@ -223,7 +230,7 @@ TEST(Records, TheInfoDisplaysChoiceOutlastsTheRun)
 {
     GameHarness h(4);
     Deal(h, 0);
-    EXPECT_EQ(h.game->puzzle->showCrossings, 0);
+    EXPECT_EQ(h.game->puzzle->showInfo, 0);
     h.Tap(BUTTON_SELECT);
     h.Tap(BUTTON_START);
     h.Tap(BUTTON_DOWN);
@@ -231,7 +238,7 @@ TEST(Records, TheInfoDisplaysChoiceOutlastsTheRun)
     h.Tap(BUTTON_A); // "Main Menu": no game to resume
     h.run.Restart(4);
     Deal(h, 1);
-    EXPECT_EQ(h.game->puzzle->showCrossings, 1);
+    EXPECT_EQ(h.game->puzzle->showInfo, 1);
 }
 
 TEST(SolvedScreen, WithTheInfoDisplayOffItIsTheGamesOwnWithItTheResult)
@@ -278,9 +285,11 @@ TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesAndTheBest)
 namespace {
 
 // A body of a real game with one line replaced, sealed as a good copy.
-std::string Sealed(const std::string& body)
+std::string Sealed(const std::string& body, const char* kind = "game", Uint32 version = 1)
 {
-    return SlotPair::Seal("game", 9, body);
+    std::string text;
+    SlotPair::Seal(kind, version, 9, body, &text);
+    return text;
 }
 
 std::string GoodBody()
@@ -341,11 +350,13 @@ TEST(SavedGame, ADamagedSaveIsSetAsideAndTheGameStartsAfresh)
         EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
         EXPECT_FALSE(h.game->puzzle->active);
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_NE(said.find("game.0 is damaged"), std::string::npos) << said;
+        EXPECT_NE(said.find("the saved game was damaged and set aside; starting without it ("),
+                  std::string::npos) << said;
+        EXPECT_NE(said.find("/game.0: "), std::string::npos) << said;
         EXPECT_FALSE(Exists(path));
-        EXPECT_TRUE(Exists(path + ".bad"));
+        EXPECT_TRUE(Exists(path + ".bad.1"));
         if (c.folder)
-            rmdir((path + ".bad").c_str());
+            rmdir((path + ".bad.1").c_str());
         // Play goes on and saves afresh.
         Deal(h, 0);
         EXPECT_TRUE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
@@ -361,9 +372,10 @@ TEST(SavedGame, ACutNewestCopyGivesBackTheOneBeforeIt)
     // Cut the newest copy short, as a power cut in its write would.
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
-    SlotPair slots("game");
-    slots.SetFolder(h.run.folder);
-    slots.Read(&copies, &damaged);
+    DiskFolder folder(platform::MachineFiles(), h.run.folder);
+    SlotPair slots("game", 1, &folder);
+    std::string problem;
+    slots.Read(&copies, &damaged, &problem);
     ASSERT_EQ(copies.size(), 2u);
     SavedGame before;
     std::string why;
@@ -382,7 +394,7 @@ TEST(SavedGame, ACutNewestCopyGivesBackTheOneBeforeIt)
     EncodeGame(restored, &got);
     EncodeGame(before, &want);
     EXPECT_EQ(got, want) << "the save before the cut one";
-    EXPECT_NE(said.find("used the copy before it"), std::string::npos) << said;
+    EXPECT_NE(said.find("the copy before is used"), std::string::npos) << said;
 }
 
 TEST(SavedGame, AFolderThatCannotBeWrittenCostsOneWarningAndPlayGoesOn)
@@ -422,4 +434,125 @@ TEST(SavedGame, AFullDiskCostsOneWarningAndPlayGoesOn)
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("No space left"), std::string::npos) << said;
     EXPECT_EQ(h.game->puzzle->moves, 1u);
+}
+
+// Another point selected, or the view come to rest, is worth no write of
+// its own: it goes with the next move, or 2 s on.
+TEST(SavedGame, ASelectionWaitsForTheNextMoveOrTwoSeconds)
+{
+    GameHarness h(2);
+    Deal(h, 0);
+    Settle(h);
+    Files dealt = FilesOf(h);
+    h.Tap(BUTTON_R);
+    h.Step(1900);
+    EXPECT_TRUE(FilesOf(h) == dealt) << "not yet";
+    h.Step(100);
+    Files selected = FilesOf(h);
+    EXPECT_FALSE(selected == dealt) << "2 s on";
+
+    h.Tap(BUTTON_R);
+    MoveAndStepOn(h, BUTTON_LEFT); // a move takes the selection along
+    Files moved = FilesOf(h);
+    EXPECT_FALSE(moved == selected);
+    SavedGame game;
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    DiskFolder folder(platform::MachineFiles(), h.run.folder);
+    SlotPair slots("game", 1, &folder);
+    std::string problem, why;
+    slots.Read(&copies, &damaged, &problem);
+    ASSERT_FALSE(copies.empty());
+    ASSERT_TRUE(DecodeGame(copies[0].body, &game, &why)) << why;
+    EXPECT_EQ(game.moves, 1u);
+}
+
+// Two copies of the game on one player's files: the first to start writes,
+// the second plays without saving, and says so once.
+TEST(SavedGame, ASecondCopyPlaysWithoutSaving)
+{
+    GameHarness first(3);
+    Deal(first, 1);
+    MoveAndStepOn(first, BUTTON_RIGHT);
+    Files before = FilesOf(first);
+
+    GameHarness second(3);
+    second.game->fileFolder = first.run.folder.c_str();
+    testing::internal::CaptureStderr();
+    second.run.Restart(3);
+    EXPECT_EQ(second.game->menu->shown, SCREEN_PAUSE) << "it shows the saved game";
+    second.Tap(BUTTON_A); // "Resume Game"
+    MoveAndStepOn(second, BUTTON_LEFT);
+    second.Tap(BUTTON_SELECT);
+    second.Tap(BUTTON_START);
+    second.Tap(BUTTON_DOWN);
+    second.Tap(BUTTON_DOWN);
+    second.Tap(BUTTON_A); // "Main Menu": given up, but not for the first copy
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "zarnel: another copy of Zarnel is running; this one plays without saving\n");
+    EXPECT_TRUE(FilesOf(first) == before);
+
+    // Once the first has ended, the next copy to start writes.
+    MoveAndStepOn(first, BUTTON_DOWN);
+    EXPECT_FALSE(FilesOf(first) == before) << "the first still saves";
+    first.run.Stop();
+    second.run.Restart(3);
+    second.Tap(BUTTON_A);
+    Files now = FilesOf(first);
+    MoveAndStepOn(second, BUTTON_LEFT);
+    EXPECT_FALSE(FilesOf(first) == now);
+    second.game->fileFolder = second.run.folder.c_str();
+}
+
+// A file that cannot be read now is no damage: both copies stay as they
+// are, play goes on from what could be read, and that kind is not saved
+// this run.
+TEST(SavedGame, AReadErrorLeavesTheFilesAsTheyAre)
+{
+    GameHarness h(4);
+    Deal(h, 1);
+    MoveAndStepOn(h, BUTTON_RIGHT);
+    h.Tap(BUTTON_SELECT);
+    Files before = FilesOf(h);
+    kit::FaultyFiles files;
+    files.failReads.insert("game.0");
+    files.failReads.insert("records.1");
+    h.game->files = &files;
+    testing::internal::CaptureStderr();
+    h.run.Restart(4);
+    h.Tap(BUTTON_A);
+    MoveAndStepOn(h, BUTTON_LEFT);
+    h.Tap(BUTTON_SELECT);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("zarnel: the records cannot be read now; they are left as they are and not "
+                        "saved over this run ("),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("zarnel: the saved game cannot be read now; it is left as it is"),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("Input/output error"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_TRUE(FilesOf(h) == before);
+    h.game->files = 0;
+}
+
+// An older build after a newer one: what the newer one saved is left byte
+// for byte, and the records are not quietly reset.
+TEST(Records, ANewerVersionsRecordsAreLeftByteForByte)
+{
+    GameHarness h(1);
+    std::string newer = Sealed("info 1\nwhatever comes later\n", "records", 7);
+    WriteFile(h.run.folder + "/records.0", newer);
+    testing::internal::CaptureStderr();
+    h.run.Restart(1);
+    Deal(h, 0);
+    h.Tap(BUTTON_SELECT);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("zarnel: the records were saved by a newer version of Zarnel; they are left "
+                        "as they are and not saved over this run"),
+              0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(ReadFile(h.run.folder + "/records.0"), newer);
+    EXPECT_FALSE(Exists(h.run.folder + "/records.1"));
+    EXPECT_TRUE(Exists(h.run.folder + "/game.0")) << "the game is saved as ever";
 }

@@ -12,7 +12,7 @@
 
 #include "geometry/geometry.h"
 #include "kit/crossing_pairs.h"
-#include "store/progress.h"
+#include "app/progress.h"
 #include "support/game_harness.h"
 
 namespace {

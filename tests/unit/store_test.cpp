@@ -12,11 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include <fcntl.h>
+
+#include "app/saved_puzzle.h"
+#include "kit/faulty_files.h"
+#include "platform/files.h"
 #include "puzzle/move_history.h"
 #include "store/crc32.h"
+#include "store/disk_folder.h"
 #include "store/history_lines.h"
 #include "store/records.h"
+#include "store/save_writer.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
 #include "support/game_harness.h"
@@ -54,14 +60,43 @@ public:
     std::string path;
 };
 
-// The newest good copy's body, or "" when there is none.
+// The newest good copy's body, or "" when there is none, read as a new
+// start reads it; the pair then takes it as the newest.
 std::string Newest(SlotPair& slots)
 {
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
-    slots.Read(&copies, &damaged);
-    return copies.empty() ? "" : copies[0].body;
+    std::string problem;
+    slots.Read(&copies, &damaged, &problem);
+    if (copies.empty())
+        return "";
+    slots.Took(copies[0].slot);
+    return copies[0].body;
 }
+
+std::string Sealed(const char* name, Uint32 sequence, const std::string& body, Uint32 version = 1)
+{
+    std::string text;
+    SlotPair::Seal(name, version, sequence, body, &text);
+    return text;
+}
+
+// A pair of a test's own, "game" version 1, in a folder of its own, through
+// the machine's files or a shim.
+struct Pair {
+    explicit Pair(platform::Files* files = platform::MachineFiles())
+        : disk(files, folder.path), slots("game", 1, &disk)
+    {
+    }
+    SlotPair::Outcome Write(const std::string& body)
+    {
+        return slots.Write(body, &problem);
+    }
+    Folder folder;
+    DiskFolder disk;
+    SlotPair slots;
+    std::string problem;
+};
 
 // A real game's 24-point deal with two moves, one of them undone.
 SavedGame DealtGame()
@@ -115,20 +150,25 @@ TEST(Crc32, IsTheCommonCrc32)
     }
 }
 
-TEST(SlotPair, ASealedCopyOpensToItsBodyAndSequence)
+TEST(SlotPair, ASealedCopyUnsealsToItsVersionSequenceAndBody)
 {
-    std::string text = SlotPair::Seal("game", 7, "size 6\n");
+    std::string text = Sealed("game", 7, "size 6\n");
     EXPECT_EQ(text.substr(0, 23), "zarnel game 1\nseq 7\nsiz");
-    Uint32 sequence = 0;
+    Uint32 version = 0, sequence = 0;
     std::string body, why;
-    ASSERT_TRUE(SlotPair::Open("game", text, &sequence, &body, &why)) << why;
+    ASSERT_EQ(SlotPair::Unseal("game", 1, text, &version, &sequence, &body, &why), SlotPair::SEALED) << why;
+    EXPECT_EQ(version, 1u);
     EXPECT_EQ(sequence, 7u);
     EXPECT_EQ(body, "size 6\n");
+    // A later version's copy is whole, but not this game's to read.
+    EXPECT_EQ(SlotPair::Unseal("game", 1, Sealed("game", 7, "size 6\n", 2), &version, &sequence,
+                               &body, &why),
+              SlotPair::NEWER);
 }
 
 TEST(SlotPair, DamagedCopiesAreRefusedWithTheirReason)
 {
-    std::string good = SlotPair::Seal("game", 3, "size 6\nselected 0\n");
+    std::string good = Sealed("game", 3, "size 6\nselected 0\n");
     std::string flipped = good;
     flipped[16] ^= 1;
     std::string crcless = good.substr(0, good.size() - 13);
@@ -142,14 +182,16 @@ TEST(SlotPair, DamagedCopiesAreRefusedWithTheirReason)
         {"cut before the last newline", good.substr(0, good.size() - 1), "cut short"},
         {"a byte changed", flipped, "bad checksum"},
         {"zeros after a cut", crcless + std::string(13, '\0'), "cut short"},
-        {"another kind", SlotPair::Seal("records", 3, "size 6\n"), "not a game file"},
+        {"another kind", Sealed("records", 3, "size 6\n"), "not a game file"},
+        {"a later version's number, changed by damage", "zarnel game 7" + good.substr(13), "bad checksum"},
         {"an uppercase checksum",
          good.substr(0, good.size() - 9) + "CBF43926\n", "cut short"},
     };
     for (const auto& c : cases) {
-        Uint32 sequence;
+        Uint32 version, sequence;
         std::string body, why;
-        EXPECT_FALSE(SlotPair::Open("game", c.text, &sequence, &body, &why)) << c.name;
+        EXPECT_EQ(SlotPair::Unseal("game", 1, c.text, &version, &sequence, &body, &why),
+                  SlotPair::DAMAGED) << c.name;
         EXPECT_EQ(why, c.why) << c.name;
     }
 
@@ -159,7 +201,7 @@ TEST(SlotPair, DamagedCopiesAreRefusedWithTheirReason)
         std::string head;
         const char* why;
     } heads[] = {
-        {"a later format", "zarnel game 2\nseq 3\n", "a format this version of the game does not know"},
+        {"version 0", "zarnel game 0\nseq 3\n", "no format version"},
         {"no sequence", "zarnel game 1\n", "no sequence number"},
         {"a sequence past 32 bits", "zarnel game 1\nseq 4294967296\n", "no sequence number"},
         {"a signed sequence", "zarnel game 1\nseq -1\n", "no sequence number"},
@@ -170,72 +212,243 @@ TEST(SlotPair, DamagedCopiesAreRefusedWithTheirReason)
         char crc[24];
         snprintf(crc, sizeof crc, "crc %08lx\n", (unsigned long)Crc32(text.data(), text.size()));
         text += crc;
-        Uint32 sequence;
+        Uint32 version, sequence;
         std::string body, why;
-        EXPECT_FALSE(SlotPair::Open("game", text, &sequence, &body, &why)) << c.name;
+        EXPECT_EQ(SlotPair::Unseal("game", 1, text, &version, &sequence, &body, &why),
+                  SlotPair::DAMAGED) << c.name;
         EXPECT_EQ(why, c.why) << c.name;
     }
 }
 
 TEST(SlotPair, WritesAlternateAndTheNewestGoodCopyWins)
 {
-    Folder folder;
-    SlotPair slots("game");
-    slots.SetFolder(folder.path);
+    Pair pair;
+    Folder& folder = pair.folder;
+    SlotPair& slots = pair.slots;
     EXPECT_EQ(Newest(slots), "");
-    std::string problem;
-    ASSERT_TRUE(slots.Write("first\n", &problem)) << problem;
-    ASSERT_TRUE(slots.Write("second\n", &problem)) << problem;
-    EXPECT_EQ(folder.Read("game.0"), SlotPair::Seal("game", 1, "first\n"));
-    EXPECT_EQ(folder.Read("game.1"), SlotPair::Seal("game", 2, "second\n"));
-    ASSERT_TRUE(slots.Write("third\n", &problem));
-    EXPECT_EQ(folder.Read("game.0"), SlotPair::Seal("game", 3, "third\n"));
+    ASSERT_EQ(pair.Write("first\n"), SlotPair::DONE) << pair.problem;
+    ASSERT_EQ(pair.Write("second\n"), SlotPair::DONE) << pair.problem;
+    EXPECT_EQ(folder.Read("game.0"), Sealed("game", 1, "first\n"));
+    EXPECT_EQ(folder.Read("game.1"), Sealed("game", 2, "second\n"));
+    ASSERT_EQ(pair.Write("third\n"), SlotPair::DONE);
+    EXPECT_EQ(folder.Read("game.0"), Sealed("game", 3, "third\n"));
     EXPECT_EQ(Newest(slots), "third\n");
 
     // The sequence counts on round its wrap.
-    folder.Write("game.0", SlotPair::Seal("game", 0xFFFFFFFFu, "old\n"));
-    folder.Write("game.1", SlotPair::Seal("game", 0, "new\n"));
-    EXPECT_EQ(Newest(slots), "new\n");
+    SlotPair wrapped("game", 1, &pair.disk);
+    folder.Write("game.0", Sealed("game", 0xFFFFFFFFu, "old\n"));
+    folder.Write("game.1", Sealed("game", 0, "new\n"));
+    EXPECT_EQ(Newest(wrapped), "new\n");
 
-    ASSERT_TRUE(slots.Remove(&problem));
+    std::string problem;
+    ASSERT_EQ(wrapped.Remove(&problem), SlotPair::DONE) << problem;
     EXPECT_FALSE(folder.Has("game.0") || folder.Has("game.1"));
-    EXPECT_TRUE(slots.Remove(&problem)) << "removing nothing is no failure";
+    EXPECT_EQ(wrapped.Remove(&problem), SlotPair::DONE) << "removing nothing is no failure";
 }
 
-// What a crash or a power cut leaves: the write in progress stopped after
-// any number of bytes, with or without the rest of the file's length filled
-// with zeros (as a FAT card may leave it). The copy before must still load,
-// and the finished write must load as itself.
-TEST(SlotPair, AWriteCutAtAnyByteLeavesTheCopyBefore)
+// A new write's sequence is above every one this run has seen, in a good
+// copy or a damaged one: an older copy that reads again later never wins.
+TEST(SlotPair, SequencesNeverGoBackwards)
+{
+    Pair pair;
+    std::string cut = Sealed("game", 41, "cut\n");
+    pair.folder.Write("game.0", cut.substr(0, cut.size() - 5));
+    pair.folder.Write("game.1", Sealed("game", 7, "older\n"));
+    EXPECT_EQ(Newest(pair.slots), "older\n");
+    ASSERT_EQ(pair.Write("newer\n"), SlotPair::DONE);
+    EXPECT_EQ(pair.folder.Read("game.0"), Sealed("game", 42, "newer\n"))
+        << "over the damaged copy, past its sequence";
+}
+
+// A file that cannot be read now may hold the newest copy: both are left
+// as they are, the good one still read, and nothing written this run.
+TEST(SlotPair, AReadErrorLeavesBothFilesAndWritesNothing)
+{
+    kit::FaultyFiles files;
+    Pair pair(&files);
+    pair.folder.Write("game.0", Sealed("game", 5, "five\n"));
+    pair.folder.Write("game.1", Sealed("game", 6, "six\n"));
+    files.failReads.insert("game.1");
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    std::string problem;
+    EXPECT_FALSE(pair.slots.Read(&copies, &damaged, &problem));
+    EXPECT_NE(problem.find("Input/output error"), std::string::npos) << problem;
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].body, "five\n");
+    EXPECT_TRUE(damaged.empty()) << "a read that fails is no damage";
+    EXPECT_EQ(pair.Write("seven\n"), SlotPair::READ_ONLY);
+    EXPECT_EQ(pair.slots.Remove(&problem), SlotPair::READ_ONLY);
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(pair.folder.Read("game.0"), Sealed("game", 5, "five\n"));
+    EXPECT_EQ(pair.folder.Read("game.1"), Sealed("game", 6, "six\n"));
+}
+
+// An older build after a newer one: the newer copy stays byte for byte, and
+// what came before it is not taken for the player's latest.
+TEST(SlotPair, ANewerVersionsCopyIsLeftByteForByte)
+{
+    Pair pair;
+    std::string newer = Sealed("game", 9, "whatever a later version keeps\n", 2);
+    pair.folder.Write("game.0", Sealed("game", 8, "eight\n"));
+    pair.folder.Write("game.1", newer);
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    std::string problem;
+    EXPECT_FALSE(pair.slots.Read(&copies, &damaged, &problem));
+    EXPECT_TRUE(pair.slots.NewerFound());
+    EXPECT_NE(problem.find("newer version"), std::string::npos) << problem;
+    EXPECT_TRUE(copies.empty());
+    EXPECT_TRUE(damaged.empty());
+    EXPECT_EQ(pair.Write("over it\n"), SlotPair::READ_ONLY);
+    EXPECT_EQ(pair.folder.Read("game.1"), newer);
+}
+
+// After a failed flush the cache may show data the disk never got: the next
+// write goes to the same slot again, never over the last copy known to be
+// on the disk.
+TEST(SlotPair, AFailedFlushMakesItsSlotTheNextWritesAgain)
+{
+    kit::FaultyFiles files;
+    Pair pair(&files);
+    ASSERT_EQ(pair.Write("one\n"), SlotPair::DONE);
+    ASSERT_EQ(pair.Write("two\n"), SlotPair::DONE); // game.1
+    files.failFlushes = 1;
+    EXPECT_EQ(pair.Write("three\n"), SlotPair::FAILED);
+    EXPECT_EQ(files.lastWrite, "game.0");
+    EXPECT_EQ(pair.folder.Read("game.0"), Sealed("game", 3, "three\n")) << "the cache shows it";
+    ASSERT_EQ(pair.Write("four\n"), SlotPair::DONE);
+    EXPECT_EQ(files.lastWrite, "game.0");
+    EXPECT_EQ(pair.folder.Read("game.0"), Sealed("game", 4, "four\n"));
+    EXPECT_EQ(pair.folder.Read("game.1"), Sealed("game", 2, "two\n"));
+
+    // With no copy on the disk yet, the failed slot too.
+    kit::FaultyFiles fresh;
+    Pair first(&fresh);
+    fresh.failFlushes = 1;
+    EXPECT_EQ(first.Write("one\n"), SlotPair::FAILED);
+    ASSERT_EQ(first.Write("two\n"), SlotPair::DONE);
+    EXPECT_EQ(first.folder.Read("game.0"), Sealed("game", 2, "two\n"));
+    EXPECT_FALSE(first.folder.Has("game.1"));
+}
+
+// Another copy of the game wrote since this pair read or wrote: whatever it
+// wrote stays.
+TEST(SlotPair, AnotherWritersCopyIsNeverReplaced)
+{
+    Pair pair;
+    ASSERT_EQ(pair.Write("mine\n"), SlotPair::DONE); // game.0, sequence 1
+    SlotPair other("game", 1, &pair.disk);
+    EXPECT_EQ(Newest(other), "mine\n");
+    std::string problem;
+    ASSERT_EQ(other.Write("theirs\n", &problem), SlotPair::DONE); // game.1, sequence 2
+    EXPECT_EQ(pair.Write("mine again\n"), SlotPair::FOREIGN);
+    EXPECT_NE(pair.problem.find("another copy"), std::string::npos) << pair.problem;
+    EXPECT_EQ(pair.slots.Remove(&problem), SlotPair::FOREIGN);
+    EXPECT_EQ(Newest(other), "theirs\n");
+
+    // A copy rewritten in place is another's too.
+    Pair again;
+    ASSERT_EQ(again.Write("mine\n"), SlotPair::DONE);
+    again.folder.Write("game.0", Sealed("game", 1, "rewritten\n"));
+    EXPECT_EQ(again.Write("next\n"), SlotPair::FOREIGN);
+}
+
+// Each damaged copy set aside keeps a name of its own: none replaces an
+// earlier one, and the oldest go past the number kept.
+TEST(SlotPair, SetAsideCopiesAreAllKeptUpToTheirNumber)
+{
+    Pair pair;
+    pair.folder.Write("game.0.bad", "from an earlier version\n");
+    for (int i = 1; i <= SlotPair::asideKept + 2; i++) {
+        std::string damaged = "damaged " + std::to_string(i) + "\n";
+        pair.folder.Write(i % 2 ? "game.0" : "game.1", damaged);
+        std::string keptAs, problem;
+        ASSERT_TRUE(pair.slots.SetAside(i % 2 ? 0 : 1, &keptAs, &problem)) << problem;
+        EXPECT_EQ(keptAs, std::string(i % 2 ? "game.0" : "game.1") + ".bad." + std::to_string(i));
+        EXPECT_EQ(pair.folder.Read(keptAs), damaged);
+    }
+    int kept = 0;
+    for (int i = 1; i <= SlotPair::asideKept + 2; i++)
+        kept += pair.folder.Has(std::string(i % 2 ? "game.0" : "game.1") + ".bad." + std::to_string(i));
+    EXPECT_EQ(kept, (int)SlotPair::asideKept);
+    EXPECT_FALSE(pair.folder.Has("game.0.bad")) << "the oldest went first";
+    EXPECT_FALSE(pair.folder.Has("game.0.bad.1"));
+    EXPECT_FALSE(pair.folder.Has("game.1.bad.2"));
+    EXPECT_TRUE(pair.folder.Has("game.0.bad.3"));
+}
+
+TEST(Files, TheLockHasOneHolderAndStaysOutOfALaunchedProgram)
 {
     Folder folder;
-    SlotPair slots("game");
-    slots.SetFolder(folder.path);
+    platform::Files* files = platform::MachineFiles();
+    int first = -1, second = -1;
     std::string problem;
-    std::string first = Encoded(DealtGame());
-    const std::string bodies[3] = {first, first + "history 0 0\n", first + "info 1\n"};
-    ASSERT_TRUE(slots.Write(bodies[0], &problem)); // game.0, sequence 1
-    // Each write goes to the file the newest copy is not in: game.1, then
-    // game.0 over the first copy.
-    for (int round = 0; round < 2; round++) {
-        std::string next = SlotPair::Seal("game", (Uint32)round + 2, bodies[round + 1]);
-        std::string into = round == 0 ? "game.1" : "game.0";
-        std::string other = round == 0 ? "game.0" : "game.1";
-        std::string kept = folder.Read(other);
-        for (size_t cut = 0; cut <= next.size(); cut++) {
-            for (int zeros = 0; zeros < 2; zeros++) {
-                std::string left = next.substr(0, cut);
-                if (zeros)
-                    left += std::string(next.size() - cut, '\0');
-                folder.Write(into, left);
-                const std::string& want = bodies[cut == next.size() ? round + 1 : round];
-                ASSERT_EQ(Newest(slots), want) << into << " cut at " << cut << (zeros ? ", zeros after" : "");
-            }
-        }
-        EXPECT_EQ(folder.Read(other), kept);
-    }
+    ASSERT_EQ(files->Lock(folder.path, &first, &problem), platform::LOCK_TAKEN) << problem;
+    EXPECT_EQ(files->Lock(folder.path, &second, &problem), platform::LOCK_HELD);
+    EXPECT_NE(fcntl(first, F_GETFD) & FD_CLOEXEC, 0) << "a launcher started by exec must not hold it";
+    files->Unlock(first);
+    ASSERT_EQ(files->Lock(folder.path, &second, &problem), platform::LOCK_TAKEN) << problem;
+    files->Unlock(second);
 }
 
+// The writer takes the newest body: one that waits is replaced, and the
+// disk never sees the bodies in between.
+TEST(SaveWriter, ANewerBodyReplacesOneNotYetStarted)
+{
+    kit::FaultyFiles files;
+    Pair game(&files);
+    DiskFolder recordsDisk(&files, game.folder.path);
+    SlotPair records("records", 1, &recordsDisk);
+    SaveWriter writer(&game.slots, &records);
+    writer.Start();
+    files.flushMs = 200;
+    std::string body = "first\n";
+    writer.Write(SaveWriter::GAME, &body);
+    EXPECT_TRUE(body.empty()) << "the writer took the text";
+    SDL_Delay(50); // the first is under way
+    for (int i = 2; i <= 5; i++) {
+        body = "body " + std::to_string(i) + "\n";
+        writer.Write(SaveWriter::GAME, &body);
+    }
+    ASSERT_TRUE(writer.Wait(5000));
+    EXPECT_EQ(files.writes, 2) << "the first, and the newest of those that waited";
+    EXPECT_EQ(Newest(game.slots), "body 5\n");
+    SaveWriter::Result result;
+    EXPECT_FALSE(writer.NextResult(&result)) << "done writes leave nothing to report";
+
+    // A failure is reported; a removal replaces a write that waits.
+    files.flushMs = 0;
+    files.failFlushes = 1;
+    body = "lost\n";
+    writer.Write(SaveWriter::GAME, &body);
+    ASSERT_TRUE(writer.Wait(5000));
+    ASSERT_TRUE(writer.NextResult(&result));
+    EXPECT_EQ(result.kind, SaveWriter::GAME);
+    EXPECT_EQ(result.outcome, SlotPair::FAILED);
+    EXPECT_TRUE(writer.Stop(5000));
+}
+
+// A write that outlasts the end of the game is left to its thread: the
+// game ends on time, and says so.
+TEST(SaveWriter, StopGivesUpWaitingOnASlowDisk)
+{
+    kit::FaultyFiles files;
+    Pair* game = new Pair(&files);
+    SlotPair* records = new SlotPair("records", 1, &game->disk);
+    SaveWriter* writer = new SaveWriter(&game->slots, records);
+    writer->Start();
+    files.flushMs = 1500;
+    std::string body = "slow\n";
+    writer->Write(SaveWriter::GAME, &body);
+    SDL_Delay(50);
+    EXPECT_FALSE(writer->Stop(100));
+    // Once the disk is done the thread ends; only then is all it uses freed.
+    EXPECT_TRUE(writer->Stop(5000));
+    delete writer;
+    delete records;
+    delete game;
+}
 TEST(SavedGame, ARealGameEncodesAndDecodesBitForBit)
 {
     SavedGame game = DealtGame();

@@ -1,4 +1,5 @@
 // The console itself: its controls are SDL joystick 0, passed on as they are.
+#include "platform/files.h"
 #include "platform/platform.h"
 
 #include <limits.h>

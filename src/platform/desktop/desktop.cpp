@@ -19,6 +19,7 @@
 #include "platform/desktop/short_presses.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_scale.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace {

@@ -35,6 +35,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // The page's localStorage, holding the player's files: see storage.cpp.
+  // Saves are ASCII: one byte a character.
+  $zarnelStorageCopy: function (value, buffer, capacity) {
+    for (var i = 0; i < value.length && i < capacity; i++)
+      HEAPU8[buffer + i] = value.charCodeAt(i) & 0xFF;
+    return value.length;
+  },
+
+  zarnel_storage_read__deps: ['$zarnelStorageCopy'],
   zarnel_storage_read: function (key, buffer, capacity) {
     var value;
     try {
@@ -42,19 +50,58 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return -2;
     }
-    if (value === null)
-      return -1;
-    // Saves are ASCII: one byte a character.
-    for (var i = 0; i < value.length && i < capacity; i++)
-      HEAPU8[buffer + i] = value.charCodeAt(i) & 0xFF;
-    return value.length;
+    return value === null ? -1 : zarnelStorageCopy(value, buffer, capacity);
   },
 
+  zarnel_storage_names__deps: ['$zarnelStorageCopy'],
+  zarnel_storage_names: function (prefix, buffer, capacity) {
+    var names = [];
+    try {
+      var p = UTF8ToString(prefix), storage = window.localStorage;
+      for (var i = 0; i < storage.length; i++) {
+        var key = storage.key(i);
+        if (key !== null && key.indexOf(p) === 0 && key.indexOf('/', p.length) < 0)
+          names.push(key.slice(p.length));
+      }
+    } catch (e) {
+      return -2;
+    }
+    return names.length ? zarnelStorageCopy(names.join('\n'), buffer, capacity) : -1;
+  },
+
+  // The site's data cleared from the browser's own menus fires no event: a
+  // marker, put there when the page starts, is checked before each change.
+  // Once it has gone the page writes nothing more, so that the clearing
+  // sticks; the next visit starts afresh.
+  zarnel_storage_mark: function () {
+    try {
+      if (!Module['storageMarked'])
+        window.localStorage.setItem('zarnel/marker', '1');
+      Module['storageMarked'] = true;
+    } catch (e) {
+    }
+  },
+
+  $zarnelStorageOpen: function () {
+    if (Module['storageCleared'])
+      return false;
+    if (Module['storageMarked'] && window.localStorage.getItem('zarnel/marker') === null) {
+      Module['storageCleared'] = true;
+      if (Module['onStorageCleared'])
+        Module['onStorageCleared']();
+      return false;
+    }
+    return true;
+  },
+
+  zarnel_storage_write__deps: ['$zarnelStorageOpen'],
   zarnel_storage_write: function (key, data, length) {
     var value = '';
     for (var i = 0; i < length; i++)
       value += String.fromCharCode(HEAPU8[data + i]);
     try {
+      if (!zarnelStorageOpen())
+        return -1;
       window.localStorage.setItem(UTF8ToString(key), value);
       return 1;
     } catch (e) {
@@ -62,8 +109,11 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  zarnel_storage_remove__deps: ['$zarnelStorageOpen'],
   zarnel_storage_remove: function (key) {
     try {
+      if (!zarnelStorageOpen())
+        return -1;
       window.localStorage.removeItem(UTF8ToString(key));
       return 1;
     } catch (e) {

@@ -10,9 +10,17 @@ void zarnel_present(const void* rgba, int bytes);
 // bytes of it to buffer; -1 when there is no entry, -2 when the storage
 // cannot be read.
 int zarnel_storage_read(const char* key, char* buffer, int capacity);
-// Replaces the entry; 0 when the storage is full or switched off.
+// The names of the entries under the prefix, without it, one a line; as
+// zarnel_storage_read otherwise (-1 when there are none).
+int zarnel_storage_names(const char* prefix, char* buffer, int capacity);
+// Replaces the entry: 1 once done; 0 when the storage is full or switched
+// off; -1 when the player cleared the site's data while the page was open,
+// which no later write undoes.
 int zarnel_storage_write(const char* key, const char* data, int length);
-// Removes the entry; 0 when the storage cannot be changed.
+// Marks the storage as this page's, once, when the game starts: see
+// zarnel_storage_write.
+void zarnel_storage_mark(void);
+// Removes the entry: as zarnel_storage_write.
 int zarnel_storage_remove(const char* key);
 // Nonzero while the page's own panel has the keys.
 int zarnel_page_has_keys(void);

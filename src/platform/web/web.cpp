@@ -154,7 +154,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
     if (e->hidden && game && running) {
         ReleaseAll();
         events.PressStart();
-        game->Keep();
+        game->SaveNow();
     }
     return false;
 }
@@ -162,7 +162,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
 const char* OnUnload(int, const void*, void*)
 {
     if (game && running)
-        game->Keep();
+        game->SaveNow();
     return 0; // no "leave the page?" question
 }
 
@@ -275,6 +275,13 @@ void Announce(const char* text)
 
 void EndFrame()
 {
+}
+
+// No threads without -pthread: the page's storage is written in the frame,
+// where it costs microseconds.
+SDL_Thread* StartThread(int (*)(void*), void*)
+{
+    return 0;
 }
 
 void RunGame(FrameLoop* loop)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+
+#include "platform/files.h"
+
+namespace kit {
+
+// The machine's own files behind a shim that makes chosen steps fail or take
+// their time, as a failing or slow disk would. Put it in Game::files before
+// the game starts. The writer's thread calls it: set its knobs between runs
+// or with the writer settled.
+class FaultyFiles : public platform::Files {
+public:
+    FaultyFiles();
+
+    // Reads of these names fail as an I/O error would.
+    std::set<std::string> failReads;
+    // The next this many writes put their data in the file, as the cache
+    // would hold it, then report that the flush failed.
+    int failFlushes;
+    // Each write waits this long after its data, as a slow card's flush.
+    Uint32 flushMs;
+    // Writes asked for so far, and the names of the last.
+    int writes;
+    std::string lastWrite;
+
+    platform::FileResult Read(const std::string& folder, const std::string& name, size_t maxBytes,
+                              std::string* data, std::string* problem);
+    bool Write(const std::string& folder, const std::string& name, const std::string& data,
+               bool* created, std::string* problem);
+    bool Remove(const std::string& folder, const std::string& name, std::string* problem);
+    bool Rename(const std::string& folder, const std::string& from, const std::string& to,
+                std::string* problem);
+    platform::FolderResult MakeFolder(const std::string& folder, std::string* problem);
+    bool SyncFolder(const std::string& folder, std::string* problem);
+    bool List(const std::string& folder, std::vector<std::string>* names, std::string* problem);
+    platform::LockResult Lock(const std::string& folder, int* handle, std::string* problem);
+    void Unlock(int handle);
+
+private:
+    platform::Files* real;
+};
+
+} // namespace kit

@@ -1,0 +1,334 @@
+#include "app/progress.h"
+
+#include <stdio.h>
+
+#include <vector>
+
+#include "app/game.h"
+#include "app/saved_puzzle.h"
+#include "menu/menu.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "puzzle/puzzle.h"
+#include "store/disk_folder.h"
+#include "store/save_writer.h"
+
+namespace {
+
+// How long a change that alone is not worth a write (another point
+// selected, the view come to rest) waits for a move to take it along.
+const Uint32 patience = 2000;
+// How long the end of the game waits for the last write.
+const Uint32 lastWrite = 2000;
+
+const Uint32 gameVersion = 1;
+const Uint32 recordsVersion = 1;
+
+} // namespace
+
+// How the lines on standard error name a kind of record.
+struct Progress::Kind {
+    SaveWriter::Kind kind;
+    const char* what; // "the saved game"
+    const char* was;
+    const char* it;
+    const char* itIs;
+};
+
+const Progress::Kind Progress::gameKind = {SaveWriter::GAME, "the saved game", "was", "it", "it is"};
+const Progress::Kind Progress::recordsKind = {SaveWriter::RECORDS, "the records", "were", "them",
+                                              "they are"};
+
+struct Progress::Disk {
+    Disk(platform::Files* files, const std::string& state, const std::string& data)
+        : stateFolder(files, state), dataFolder(files, data),
+          game("game", gameVersion, &stateFolder), records("records", recordsVersion, &dataFolder),
+          writer(&game, &records)
+    {
+    }
+
+    DiskFolder stateFolder;
+    DiskFolder dataFolder;
+    SlotPair game;
+    SlotPair records;
+    SaveWriter writer;
+};
+
+Progress::Progress(Game* owner)
+    : owner(owner), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
+      gameOnFile(false), ended(false), waiting(false), waited(0)
+{
+    writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
+    platform::Files* files = owner->files ? owner->files : platform::MachineFiles();
+    std::string state, data;
+    if (owner->fileFolder) {
+        state = data = owner->fileFolder;
+    } else {
+        state = platform::StateFolder(&noSave);
+        data = platform::DataFolder(&noSave);
+    }
+    haveFolders = canSave = !state.empty() && !data.empty();
+    disk = new Disk(files, state, data);
+    if (haveFolders) {
+        // The first copy of the game to start is the one that writes. Where
+        // no lock can be had (a folder that cannot be made), saves fail
+        // later with a warning of their own.
+        std::string problem;
+        if (disk->stateFolder.Make(&problem) &&
+            files->Lock(state, &lockHandle, &problem) == platform::LOCK_HELD) {
+            canSave = false;
+            warned = true;
+            fprintf(stderr, "zarnel: another copy of Zarnel is running; this one plays without saving\n");
+        }
+        ReadNewest(&disk->records, recordsKind, DecodeRecords, &records, 0);
+    }
+    owner->puzzle->showInfo = records.showInfo ? 1 : 0;
+    disk->writer.Start();
+}
+
+Progress::~Progress()
+{
+    Finish();
+}
+
+template <class T>
+bool Progress::ReadNewest(SlotPair* slots, const Kind& kind,
+                          bool (*decode)(const std::string&, T*, std::string*), T* into,
+                          std::string* body)
+{
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    std::string problem;
+    bool writable = slots->Read(&copies, &damaged, &problem);
+    int good = -1;
+    for (size_t i = 0; i < copies.size() && good < 0; i++) {
+        SlotPair::Damage damage;
+        if (decode(copies[i].body, into, &damage.why)) {
+            good = (int)i;
+        } else {
+            damage.slot = copies[i].slot;
+            damaged.push_back(damage);
+        }
+    }
+    if (good >= 0) {
+        slots->Took(copies[(size_t)good].slot);
+        if (body)
+            *body = copies[(size_t)good].body;
+    }
+    // Player's words first; the file's name and what is wrong with it
+    // after, where the player can see files.
+    bool names = disk->stateFolder.Files()->PlayerSeesNames();
+    if (!writable) {
+        writes[kind.kind] = false;
+        fprintf(stderr, "zarnel: %s %s; %s left as %s and not saved over this run%s%s%s\n",
+                kind.what,
+                slots->NewerFound() ? (std::string(kind.was) + " saved by a newer version of Zarnel").c_str()
+                                    : "cannot be read now",
+                kind.itIs, kind.itIs, names ? " (" : "", names ? problem.c_str() : "", names ? ")" : "");
+    }
+    if (!damaged.empty()) {
+        // Damage is set aside, out of the way of the next write, only by the
+        // copy that writes, and never beside a file that could not be read.
+        std::string kept;
+        bool setAside = canSave && writable;
+        for (size_t i = 0; i < damaged.size() && setAside; i++) {
+            std::string keptAs, why;
+            if (slots->SetAside(damaged[i].slot, &keptAs, &why) && !keptAs.empty())
+                kept += (kept.empty() ? ", kept as " : " and ") + keptAs;
+        }
+        const SlotPair::Damage& first = damaged[0];
+        std::string folder = slots->Folder().empty() ? "." : slots->Folder();
+        std::string detail = folder + "/" + slots->FileName(first.slot) + ": " + first.why + kept;
+        fprintf(stderr, "zarnel: %s %s damaged%s; %s%s%s%s\n", kind.what, kind.was,
+                setAside ? " and set aside" : "",
+                good >= 0 ? "the copy before is used" : (std::string("starting without ") + kind.it).c_str(),
+                names ? " (" : "", names ? detail.c_str() : "", names ? ")" : "");
+    }
+    return good >= 0;
+}
+
+bool Progress::Resume()
+{
+    bool found = haveFolders && ReadNewest(&disk->game, gameKind, DecodeGame, &game, &saved);
+    gameOnFile = found;
+    unsigned seed;
+    if (!found || platform::ChosenSeed(&seed)) {
+        // Kept on file until a new deal replaces it.
+        saved.clear();
+        return false;
+    }
+    RestoreGame(game, owner->puzzle);
+    return true;
+}
+
+void Progress::Dealt()
+{
+    ended = false;
+    SaveGame();
+}
+
+void Progress::Moved()
+{
+    // The move that solves the puzzle ends it: nothing of it is kept.
+    if (owner->menu->shown == SCREEN_SOLVED)
+        return;
+    ended = false;
+    SaveGame();
+}
+
+void Progress::Selected()
+{
+    if (!waiting)
+        waited = 0;
+    waiting = true;
+}
+
+void Progress::CameToRest()
+{
+    Selected();
+}
+
+void Progress::Paused()
+{
+    SaveGame();
+}
+
+void Progress::InfoSwitched()
+{
+    SaveRecords();
+    SaveGame();
+}
+
+void Progress::Solved()
+{
+    if (ended)
+        return;
+    // Counted once per deal; a solve with help not at all.
+    ended = true;
+    Puzzle* puzzle = owner->puzzle;
+    if (!puzzle->helped && records.Solved(puzzle->pointCount, puzzle->played, puzzle->moves))
+        SaveRecords();
+    DropGame();
+}
+
+void Progress::GaveUp()
+{
+    DropGame();
+}
+
+void Progress::SaveNow()
+{
+    SaveGame();
+}
+
+void Progress::Update(Uint32 frameTime)
+{
+    if (waiting) {
+        waited = frameTime > patience - waited ? patience : waited + frameTime;
+        if (waited >= patience)
+            SaveGame();
+    }
+    Report();
+}
+
+void Progress::Settle(Uint32 ms)
+{
+    if (disk)
+        disk->writer.Wait(ms);
+    Report();
+}
+
+void Progress::Finish()
+{
+    if (!disk)
+        return;
+    if (!disk->writer.Stop(lastWrite)) {
+        // Left to the writer's thread, which the end of the process stops.
+        fprintf(stderr, "zarnel: the last save did not finish within %lu s and may be lost\n",
+                (unsigned long)(lastWrite / 1000));
+        disk = 0;
+        return;
+    }
+    Report();
+    platform::Files* files = disk->stateFolder.Files();
+    delete disk;
+    disk = 0;
+    if (lockHandle >= 0)
+        files->Unlock(lockHandle);
+    lockHandle = -1;
+}
+
+void Progress::SaveGame()
+{
+    Puzzle* puzzle = owner->puzzle;
+    // Mid-solve the points are nowhere a player put them: the save from
+    // before the solve stands until they arrive.
+    if (!puzzle->active || ended || puzzle->gliding || !disk)
+        return;
+    waiting = false;
+    CaptureGame(puzzle, &game);
+    EncodeGame(game, &body, &historyLines);
+    if (body == saved)
+        return;
+    saved = body;
+    if (!canSave) {
+        Warn(noSave);
+        return;
+    }
+    if (!writes[SaveWriter::GAME])
+        return;
+    disk->writer.Write(SaveWriter::GAME, &body);
+    gameOnFile = true;
+}
+
+void Progress::DropGame()
+{
+    saved.clear();
+    waiting = false;
+    if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || !disk)
+        return;
+    disk->writer.Remove(SaveWriter::GAME);
+    gameOnFile = false;
+}
+
+void Progress::SaveRecords()
+{
+    records.showInfo = owner->puzzle->showInfo != 0;
+    if (!canSave) {
+        Warn(noSave);
+        return;
+    }
+    if (!disk || !writes[SaveWriter::RECORDS])
+        return;
+    EncodeRecords(records, &body);
+    disk->writer.Write(SaveWriter::RECORDS, &body);
+}
+
+void Progress::Report()
+{
+    if (!disk)
+        return;
+    SaveWriter::Result result;
+    while (disk->writer.NextResult(&result)) {
+        if (result.outcome == SlotPair::FAILED) {
+            Warn(result.problem);
+        } else if (result.outcome == SlotPair::FOREIGN && writes[result.kind]) {
+            // Whatever another copy of the game wrote stays: this one's
+            // changes of that kind are no longer saved.
+            writes[result.kind] = false;
+            const Kind& kind = result.kind == SaveWriter::GAME ? gameKind : recordsKind;
+            bool names = disk->stateFolder.Files()->PlayerSeesNames();
+            fprintf(stderr, "zarnel: another copy of Zarnel changed %s since; this one no longer saves %s%s%s%s\n",
+                    kind.what, kind.it, names ? " (" : "", names ? result.problem.c_str() : "",
+                    names ? ")" : "");
+        }
+    }
+}
+
+void Progress::Warn(const std::string& problem)
+{
+    if (warned)
+        return;
+    warned = true;
+    fprintf(stderr, "zarnel: cannot save (%s); play goes on without saving\n", problem.c_str());
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "store/history_lines.h"
+#include "store/records.h"
+#include "store/saved_game.h"
+#include "store/slots.h"
+
+class Game;
+
+// Keeps the player's work between runs: the game in progress, given back at
+// the next start, and the records and settings. The game tells it what
+// happens, and it decides what to save and when: a deal, a move (undo and
+// redo too), the pause screen, the info display switched and the end of
+// the game at once; another point selected, or the view coming to rest,
+// with the next move or 2 s on. What a save writes goes to the disk on the
+// writer's thread, so that no frame waits for it.
+//
+// Only one copy of the game writes: the first to take the state folder's
+// lock. A later one plays without saving, and says so.
+class Progress {
+public:
+    // Takes the lock, reads the records and settings (the info display's
+    // setting goes to the puzzle) and starts the writer. The files live in
+    // the game's fileFolder if set, else where the platform keeps them,
+    // through the game's files if set, else the machine's own.
+    explicit Progress(Game* owner);
+    // Waits for the last write, at most 2 s (see Finish).
+    ~Progress();
+
+    // Puts the saved game, if there is a good one and the player chose no
+    // seed, into the puzzle: true when the puzzle now holds it, active.
+    bool Resume();
+
+    // What happened in play, as the game tells it.
+    void Dealt();
+    void Moved();       // a move ended, undone or redone, or a solve arrived
+    void Selected();    // another point is selected
+    void CameToRest();  // the view stopped easing toward the graph
+    void Paused();      // the pause screen opened
+    void InfoSwitched();
+    void Solved();      // the solved screen opened
+    void GaveUp();      // "Main Menu" on the pause screen
+    // The machine may run no further frame (the game ends, the page is
+    // hidden or closed): saves the game in progress now, if it changed.
+    void SaveNow();
+
+    // Once a frame: a save that waits is made once its time has come, and
+    // the writer's results are reported.
+    void Update(Uint32 frameTime);
+    // Waits until the writer has done what it was given, for at most ms
+    // milliseconds, and reports how it went.
+    void Settle(Uint32 ms);
+    // At the end: the last write is waited for, at most 2 s, with one line
+    // if it could not finish; then the lock is let go.
+    void Finish();
+
+    Game* owner; // borrowed: the game that created this object
+    Records records;
+
+private:
+    Progress(const Progress&);
+    Progress& operator=(const Progress&);
+
+    // Reads a kind's copies: the newest good one that decode takes goes to
+    // *into and is returned; damaged ones are set aside and reported in one
+    // line, and a pair that cannot be written this run is reported too.
+    struct Kind;
+    static const Kind gameKind;
+    static const Kind recordsKind;
+
+    // Reads a kind's copies: the newest good one that decode takes goes to
+    // *into, and its body to *body if given. Damaged ones are set aside and
+    // reported in one line; a pair that this run cannot write is reported
+    // too. False when there is none.
+    template <class T>
+    bool ReadNewest(SlotPair* slots, const Kind& kind,
+                    bool (*decode)(const std::string&, T*, std::string*), T* into, std::string* body);
+    void SaveGame();
+    void DropGame();
+    // Writes the records, with the info display's setting as it is now.
+    void SaveRecords();
+    // Reports what the writer did since the last call.
+    void Report();
+    void Warn(const std::string& problem);
+
+    // The folders, the pairs of files and their writer, together: a writer
+    // still at work when the game ends is left to it with all it uses.
+    struct Disk;
+    Disk* disk;             // owned, or left to the writer's thread
+    int lockHandle;         // of the state folder's lock, or -1
+    bool haveFolders;       // the machine has places for the files
+    bool canSave;           // this copy writes: there are folders, and no other copy has the lock
+    bool writes[2];         // each kind is still written: it read whole, and nobody else wrote it
+    std::string noSave;     // why not
+    bool warned;
+    bool gameOnFile;        // a saved game may be on file
+    bool ended;             // this deal is solved: nothing more to save
+    bool waiting;           // a change waits for the next save
+    Uint32 waited;          // milliseconds it has waited
+    std::string saved;      // the body last written or read for this game
+    std::string body;       // scratch
+    SavedGame game;         // scratch
+    HistoryLines historyLines; // kept between saves
+};

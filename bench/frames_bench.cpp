@@ -199,12 +199,14 @@ void CrossingUntangled(benchmark::State& state)
 }
 
 // One save of the game in progress, as the game makes it after a move: a
-// move made, the puzzle read, written as text (the history's lines kept
-// from the save before), sealed and written to the next of its two files,
-// flushed to the disk. Into memory (/dev/shm: the game's own cost) and onto
-// the disk under the build folder (what the disk's flush adds). range(0) is
-// the number of moves in the undo history: the new move replaces the last
-// one, except at the bound, where it drops the oldest as play would.
+// move made, the puzzle read and written as text (the history's lines kept
+// from the save before): the game thread's part. With a folder also the
+// writer thread's: the files checked, the text sealed and written to the
+// next of the two files, flushed to the disk; into memory (/dev/shm) and
+// onto the disk under the build folder (what the disk's flush adds).
+// range(0) is the number of moves in the undo history: the new move
+// replaces the last one, except at the bound, where it drops the oldest as
+// play would.
 void SaveGame(benchmark::State& state, const std::string& folder)
 {
     StartPuzzle(game, 24);
@@ -217,7 +219,8 @@ void SaveGame(benchmark::State& state, const std::string& folder)
     }
     MoveHistory& history = game->puzzle->history;
     history.Restore(moves, moves.size());
-    system(("mkdir -p '" + folder + "'").c_str());
+    if (!folder.empty())
+        system(("mkdir -p '" + folder + "'").c_str());
     DiskFolder disk(platform::MachineFiles(), folder);
     SlotPair slots("game", 1, &disk);
     SavedGame saved;
@@ -232,12 +235,18 @@ void SaveGame(benchmark::State& state, const std::string& folder)
         history.Add(m);
         CaptureGame(game->puzzle, &saved);
         EncodeGame(saved, &body, &lines);
-        if (slots.Write(body, &problem) != SlotPair::DONE)
+        if (!folder.empty() && slots.Write(body, &problem) != SlotPair::DONE)
             state.SkipWithError(problem.c_str());
     });
     state.counters["bytes"] = (double)body.size();
-    slots.Remove(&problem);
+    if (!folder.empty())
+        slots.Remove(&problem);
     history.Clear();
+}
+
+void SaveInTheFrame(benchmark::State& state)
+{
+    SaveGame(state, "");
 }
 
 void SaveToMemory(benchmark::State& state)
@@ -294,6 +303,8 @@ BENCHMARK(PuzzleDraw)->Name("Part/puzzle_draw")->Arg(24);
 BENCHMARK(MainMenuDraw)->Name("Part/menu_draw_main");
 BENCHMARK(PauseMenuDraw)->Name("Part/menu_draw_pause");
 BENCHMARK(SolveLayout)->Name("Solve/layout")->Arg(24)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveInTheFrame)->Name("Save/game_thread")->Arg(0)->Arg(100)->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveToMemory)->Name("Save/memory")->Arg(0)->Arg(100)->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveToDisk)->Name("Save/disk")->Arg(0)->Arg(100)->Arg(10000)

@@ -17,10 +17,18 @@ if(NOT EXISTS "${ZARNEL_WEB_FONT}")
     "(cmake --build build --target zarnel_web_font); `make web` does both")
 endif()
 
+# Every byte is downloaded here: what runs once a save, not once a frame,
+# is built for size.
+file(GLOB ZARNEL_WEB_STORE_SOURCES ${PROJECT_SOURCE_DIR}/src/store/*.cpp)
+set_source_files_properties(${ZARNEL_WEB_STORE_SOURCES}
+  src/app/progress.cpp src/app/saved_puzzle.cpp src/platform/web/storage.cpp
+  DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -Oz)
+
 add_library(zarnel_platform_web STATIC
   src/platform/key_table.cpp
   src/platform/web/events.cpp
   src/platform/web/storage.cpp
+  src/platform/web/worker.cpp
   src/platform/web/text.cpp
   src/platform/web/text_layout.cpp
   src/platform/web/video.cpp
@@ -37,7 +45,7 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sFILESYSTEM=0
   -sINITIAL_MEMORY=16MB
   --js-library ${ZARNEL_WEB_LIBRARY}
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_yield,_zarnel_take_over")
 set_property(TARGET zarnel_platform_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${ZARNEL_WEB_LIBRARY})
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the

@@ -2,12 +2,14 @@
 
 #include <stdlib.h>
 
+#include <atomic>
 #include <new>
 
 namespace {
 
-unsigned long newCalls = 0;
-long live = 0;
+// The saves' writer thread allocates too.
+std::atomic<unsigned long> newCalls(0);
+std::atomic<long> live(0);
 
 } // namespace
 

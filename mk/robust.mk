@@ -4,6 +4,7 @@
 # are in robust/.
 
 ASAN_BUILD := build-asan
+TSAN_BUILD := build-tsan
 FUZZ_BUILD := build-fuzz
 MEMCHECK_BUILD := build-memcheck
 SOAK_BUILD := build-soak
@@ -28,13 +29,22 @@ SANITIZER_X_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 
-.PHONY: sanitize fuzz memcheck soak
+.PHONY: sanitize tsan fuzz memcheck soak
 
 sanitize: deps
 	$(call configure,asan)
 	$(call compile,asan)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
 	cd $(ASAN_BUILD) && $(SANITIZER_X_ENV) ctest --output-on-failure -j $(JOBS) -LE '^(unit|scenario)$$'
+	$(MAKE) tsan
+
+# The unit and scenario tests under ThreadSanitizer: every game in them
+# saves through the writer's thread.
+tsan: deps
+	$(call configure,tsan)
+	$(call compile,tsan)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
 
 # clang with libFuzzer, ASan and UBSan; -O1 with assertions on. Two
 # targets: the game under random controls for FUZZ_TIME seconds, then the

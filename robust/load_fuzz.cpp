@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/saved_puzzle.h"
 #include "driver.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
@@ -73,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string text((const char*)data + 1, size - 1);
     switch (data[0] % 3) {
     case 0: {
-        Uint32 sequence;
+        Uint32 version, sequence;
         std::string body, why;
-        if (SlotPair::Open("game", text, &sequence, &body, &why))
+        if (SlotPair::Unseal("game", 1, text, &version, &sequence, &body, &why) == SlotPair::SEALED)
             PlayGame(body);
         break;
     }

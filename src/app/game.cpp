@@ -176,3 +176,26 @@ void Game::SaveNow()
     if (progress)
         progress->SaveNow();
 }
+
+void Game::Yield()
+{
+    if (!progress)
+        return;
+    progress->Yield();
+    if (mode == MODE_PLAY && menu->shown == SCREEN_NONE) {
+        puzzle->DropGrab();
+        menu->Show(SCREEN_PAUSE);
+    }
+}
+
+void Game::TakeOver()
+{
+    if (!progress || mode == MODE_QUIT)
+        return;
+    if (progress->TakeOver()) {
+        mode = MODE_PLAY;
+        menu->Show(SCREEN_PAUSE);
+    } else if (mode == MODE_PLAY) {
+        SetMode(MODE_MENU);
+    }
+}

@@ -56,6 +56,12 @@ public:
     bool Finished();
     // Saves the game in progress now, if it changed.
     void SaveNow();
+    // Another copy of the game took the player's files over: the game
+    // pauses and saves nothing until it takes them back.
+    void Yield();
+    // Takes the player's files over: the saved game, if any, is offered on
+    // the pause screen as at a start; without one the main menu shows.
+    void TakeOver();
 
     Menu* menu;       // owned
     View* view;       // owned

@@ -26,18 +26,34 @@ const Uint32 recordsVersion = 1;
 
 } // namespace
 
-// How the lines on standard error name a kind of record.
+namespace {
+
+bool DecodeGameInto(const std::string& body, void* game, std::string* why)
+{
+    return DecodeGame(body, static_cast<SavedGame*>(game), why);
+}
+
+bool DecodeRecordsInto(const std::string& body, void* records, std::string* why)
+{
+    return DecodeRecords(body, static_cast<Records*>(records), why);
+}
+
+} // namespace
+
+// A kind of record: its reader, and how the lines on standard error name it.
 struct Progress::Kind {
     SaveWriter::Kind kind;
+    bool (*decode)(const std::string& body, void* into, std::string* why);
     const char* what; // "the saved game"
     const char* was;
     const char* it;
     const char* itIs;
 };
 
-const Progress::Kind Progress::gameKind = {SaveWriter::GAME, "the saved game", "was", "it", "it is"};
-const Progress::Kind Progress::recordsKind = {SaveWriter::RECORDS, "the records", "were", "them",
-                                              "they are"};
+const Progress::Kind Progress::gameKind = {SaveWriter::GAME, DecodeGameInto, "the saved game", "was",
+                                           "it", "it is"};
+const Progress::Kind Progress::recordsKind = {SaveWriter::RECORDS, DecodeRecordsInto, "the records",
+                                              "were", "them", "they are"};
 
 struct Progress::Disk {
     Disk(platform::Files* files, const std::string& state, const std::string& data)
@@ -56,7 +72,7 @@ struct Progress::Disk {
 
 Progress::Progress(Game* owner)
     : owner(owner), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
-      gameOnFile(false), ended(false), waiting(false), waited(0)
+      gameOnFile(false), ended(false), yielded(false), waiting(false), waited(0)
 {
     writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
     platform::Files* files = owner->files ? owner->files : platform::MachineFiles();
@@ -80,7 +96,7 @@ Progress::Progress(Game* owner)
             warned = true;
             fprintf(stderr, "zarnel: another copy of Zarnel is running; this one plays without saving\n");
         }
-        ReadNewest(&disk->records, recordsKind, DecodeRecords, &records, 0);
+        ReadNewest(&disk->records, recordsKind, &records, 0);
     }
     owner->puzzle->showInfo = records.showInfo ? 1 : 0;
     disk->writer.Start();
@@ -91,10 +107,7 @@ Progress::~Progress()
     Finish();
 }
 
-template <class T>
-bool Progress::ReadNewest(SlotPair* slots, const Kind& kind,
-                          bool (*decode)(const std::string&, T*, std::string*), T* into,
-                          std::string* body)
+bool Progress::ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::string* body)
 {
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
@@ -103,7 +116,7 @@ bool Progress::ReadNewest(SlotPair* slots, const Kind& kind,
     int good = -1;
     for (size_t i = 0; i < copies.size() && good < 0; i++) {
         SlotPair::Damage damage;
-        if (decode(copies[i].body, into, &damage.why)) {
+        if (kind.decode(copies[i].body, into, &damage.why)) {
             good = (int)i;
         } else {
             damage.slot = copies[i].slot;
@@ -149,7 +162,7 @@ bool Progress::ReadNewest(SlotPair* slots, const Kind& kind,
 
 bool Progress::Resume()
 {
-    bool found = haveFolders && ReadNewest(&disk->game, gameKind, DecodeGame, &game, &saved);
+    bool found = haveFolders && ReadNewest(&disk->game, gameKind, &game, &saved);
     gameOnFile = found;
     unsigned seed;
     if (!found || platform::ChosenSeed(&seed)) {
@@ -221,6 +234,42 @@ void Progress::SaveNow()
     SaveGame();
 }
 
+void Progress::Yield()
+{
+    waiting = false;
+    yielded = true;
+}
+
+bool Progress::TakeOver()
+{
+    if (!haveFolders || !canSave || !disk)
+        return false;
+    // What this copy still had to write goes first; then whatever is on
+    // file is the newest.
+    Settle(0xFFFFFFFFu);
+    platform::Files* files = disk->stateFolder.Files();
+    std::string problem;
+    if (lockHandle >= 0)
+        files->Unlock(lockHandle);
+    lockHandle = -1;
+    files->Lock(disk->stateFolder.Path(), &lockHandle, &problem);
+    yielded = false;
+    warned = false;
+    writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
+    ReadNewest(&disk->records, recordsKind, &records, 0);
+    bool found = ReadNewest(&disk->game, gameKind, &game, &saved);
+    gameOnFile = found;
+    ended = false;
+    waiting = false;
+    if (!found) {
+        saved.clear();
+        owner->puzzle->showInfo = records.showInfo ? 1 : 0;
+        return false;
+    }
+    RestoreGame(game, owner->puzzle);
+    return true;
+}
+
 void Progress::Update(Uint32 frameTime)
 {
     if (waiting) {
@@ -263,7 +312,7 @@ void Progress::SaveGame()
     Puzzle* puzzle = owner->puzzle;
     // Mid-solve the points are nowhere a player put them: the save from
     // before the solve stands until they arrive.
-    if (!puzzle->active || ended || puzzle->gliding || !disk)
+    if (!puzzle->active || ended || puzzle->gliding || yielded || !disk)
         return;
     waiting = false;
     CaptureGame(puzzle, &game);
@@ -285,7 +334,7 @@ void Progress::DropGame()
 {
     saved.clear();
     waiting = false;
-    if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || !disk)
+    if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || yielded || !disk)
         return;
     disk->writer.Remove(SaveWriter::GAME);
     gameOnFile = false;
@@ -294,6 +343,8 @@ void Progress::DropGame()
 void Progress::SaveRecords()
 {
     records.showInfo = owner->puzzle->showInfo != 0;
+    if (yielded)
+        return;
     if (!canSave) {
         Warn(noSave);
         return;

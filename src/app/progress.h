@@ -47,6 +47,13 @@ public:
     // The machine may run no further frame (the game ends, the page is
     // hidden or closed): saves the game in progress now, if it changed.
     void SaveNow();
+    // Another copy of the game has the files now: nothing more is written
+    // until TakeOver.
+    void Yield();
+    // Takes the files over: the lock again, and the newest records and
+    // game on file read afresh; true, with the puzzle holding the saved
+    // game, when there is one.
+    bool TakeOver();
 
     // Once a frame: a save that waits is made once its time has come, and
     // the writer's results are reported.
@@ -72,13 +79,11 @@ private:
     static const Kind gameKind;
     static const Kind recordsKind;
 
-    // Reads a kind's copies: the newest good one that decode takes goes to
-    // *into, and its body to *body if given. Damaged ones are set aside and
-    // reported in one line; a pair that this run cannot write is reported
-    // too. False when there is none.
-    template <class T>
-    bool ReadNewest(SlotPair* slots, const Kind& kind,
-                    bool (*decode)(const std::string&, T*, std::string*), T* into, std::string* body);
+    // Reads a kind's copies: the newest good one that the kind's decoder
+    // takes goes to *into, and its body to *body if given. Damaged ones are
+    // set aside and reported in one line; a pair that this run cannot write
+    // is reported too. False when there is none.
+    bool ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::string* body);
     void SaveGame();
     void DropGame();
     // Writes the records, with the info display's setting as it is now.
@@ -99,6 +104,7 @@ private:
     bool warned;
     bool gameOnFile;        // a saved game may be on file
     bool ended;             // this deal is solved: nothing more to save
+    bool yielded;           // another copy has the files
     bool waiting;           // a change waits for the next save
     Uint32 waited;          // milliseconds it has waited
     std::string saved;      // the body last written or read for this game

@@ -22,6 +22,12 @@ public:
     // The machine may run no further frame for a while, or ever (a page
     // that is hidden or closed): save what must outlast the program now.
     virtual void SaveNow() = 0;
+    // Another copy of the game has taken the player's files over (another
+    // tab of the page): pause, and save nothing until TakeOver.
+    virtual void Yield() = 0;
+    // This copy takes the files over: the newest game and records on file
+    // are read, and play goes on from them.
+    virtual void TakeOver() = 0;
 };
 
 } // namespace platform

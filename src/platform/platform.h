@@ -64,9 +64,4 @@ void Announce(const char* text);
 // vertical sync does; the console runs on at once.
 void EndFrame();
 
-// Starts work(arg) on a thread of its own, for work that must not hold up
-// a frame (the disk's). Null where the machine has no threads (the
-// browser): the caller then does the work itself.
-SDL_Thread* StartThread(int (*work)(void*), void* arg);
-
 } // namespace platform

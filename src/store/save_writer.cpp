@@ -1,9 +1,7 @@
 #include "store/save_writer.h"
 
-#include "platform/platform.h"
-
 SaveWriter::SaveWriter(SlotPair* game, SlotPair* records)
-    : thread(0), lock(0), changed(0), busy(false), stopping(false), ended(false)
+    : threaded(false), busy(false), stopping(false), ended(false)
 {
     pairs[GAME] = game;
     pairs[RECORDS] = records;
@@ -13,29 +11,13 @@ SaveWriter::SaveWriter(SlotPair* game, SlotPair* records)
 SaveWriter::~SaveWriter()
 {
     Stop(0xFFFFFFFFu);
-    if (changed)
-        SDL_DestroyCond(changed);
-    if (lock)
-        SDL_DestroyMutex(lock);
 }
 
 void SaveWriter::Start()
 {
-    if (thread)
-        return;
-    lock = SDL_CreateMutex();
-    changed = SDL_CreateCond();
-    if (lock && changed)
-        thread = platform::StartThread(Run, this);
-    if (!thread) {
-        // Without a thread every job runs in the caller's frame.
-        if (changed)
-            SDL_DestroyCond(changed);
-        if (lock)
-            SDL_DestroyMutex(lock);
-        changed = 0;
-        lock = 0;
-    }
+    // Without a thread every job runs in the caller's frame.
+    if (!threaded)
+        threaded = worker.Start(Run, this);
 }
 
 int SaveWriter::Run(void* writer)
@@ -46,20 +28,20 @@ int SaveWriter::Run(void* writer)
 
 void SaveWriter::Loop()
 {
-    SDL_mutexP(lock);
+    worker.Lock();
     for (;;) {
         int kind = waiting[GAME] != NONE ? GAME : waiting[RECORDS] != NONE ? RECORDS : -1;
         if (kind < 0) {
             if (stopping)
                 break;
-            SDL_CondWait(changed, lock);
+            worker.Wait();
             continue;
         }
         Do(kind);
     }
     ended = true;
-    SDL_CondBroadcast(changed);
-    SDL_mutexV(lock);
+    worker.Wake();
+    worker.Unlock();
 }
 
 void SaveWriter::Do(int kind)
@@ -68,8 +50,7 @@ void SaveWriter::Do(int kind)
     waiting[kind] = NONE;
     working.swap(bodies[kind]);
     busy = true;
-    if (lock)
-        SDL_mutexV(lock);
+    worker.Unlock();
 
     Result result;
     result.kind = (Kind)kind;
@@ -79,19 +60,16 @@ void SaveWriter::Do(int kind)
     else
         result.outcome = pairs[kind]->Remove(&result.problem);
 
-    if (lock)
-        SDL_mutexP(lock);
+    worker.Lock();
     busy = false;
     if (result.outcome != SlotPair::DONE)
         results.push_back(result);
-    if (changed)
-        SDL_CondBroadcast(changed);
+    worker.Wake();
 }
 
 void SaveWriter::Post(int kind, Job job, std::string* body)
 {
-    if (lock)
-        SDL_mutexP(lock);
+    worker.Lock();
     waiting[kind] = job;
     if (body)
         bodies[kind].swap(*body);
@@ -99,12 +77,11 @@ void SaveWriter::Post(int kind, Job job, std::string* body)
         bodies[kind].clear();
     if (body)
         body->clear();
-    if (thread)
-        SDL_CondBroadcast(changed);
+    if (threaded)
+        worker.Wake();
     else
         Do(kind);
-    if (lock)
-        SDL_mutexV(lock);
+    worker.Unlock();
 }
 
 void SaveWriter::Write(Kind kind, std::string* body)
@@ -119,55 +96,53 @@ void SaveWriter::Remove(Kind kind)
 
 bool SaveWriter::NextResult(Result* result)
 {
-    if (lock)
-        SDL_mutexP(lock);
+    worker.Lock();
     bool any = !results.empty();
     if (any) {
         *result = results.front();
-        results.pop_front();
+        results.erase(results.begin());
     }
-    if (lock)
-        SDL_mutexV(lock);
+    worker.Unlock();
     return any;
 }
 
 bool SaveWriter::Wait(Uint32 ms)
 {
-    if (!thread)
+    if (!threaded)
         return true;
     Uint32 start = SDL_GetTicks();
-    SDL_mutexP(lock);
+    worker.Lock();
     bool idle;
     for (;;) {
         idle = !busy && waiting[GAME] == NONE && waiting[RECORDS] == NONE;
         Uint32 spent = SDL_GetTicks() - start;
         if (idle || ended || spent >= ms)
             break;
-        SDL_CondWaitTimeout(changed, lock, ms - spent);
+        worker.Wait(ms - spent);
     }
-    SDL_mutexV(lock);
+    worker.Unlock();
     return idle;
 }
 
 bool SaveWriter::Stop(Uint32 ms)
 {
-    if (!thread)
+    if (!threaded)
         return true;
     Uint32 start = SDL_GetTicks();
-    SDL_mutexP(lock);
+    worker.Lock();
     stopping = true;
-    SDL_CondBroadcast(changed);
+    worker.Wake();
     for (;;) {
         Uint32 spent = SDL_GetTicks() - start;
         if (ended || spent >= ms)
             break;
-        SDL_CondWaitTimeout(changed, lock, ms - spent);
+        worker.Wait(ms - spent);
     }
     bool finished = ended;
-    SDL_mutexV(lock);
+    worker.Unlock();
     if (!finished)
         return false;
-    SDL_WaitThread(thread, 0);
-    thread = 0;
+    worker.Join();
+    threaded = false;
     return true;
 }

@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
-#include <deque>
+#include <vector>
 #include <string>
 
+#include "platform/worker.h"
 #include "store/slots.h"
 
 // Writes the player's records to the disk off the game's thread, where the
@@ -75,10 +76,9 @@ private:
     Job waiting[2];
     std::string bodies[2];
     std::string working; // the body being written, outside the lock
-    std::deque<Result> results;
-    SDL_Thread* thread;
-    SDL_mutex* lock;
-    SDL_cond* changed; // a job came, or one ended
+    std::vector<Result> results;
+    platform::Worker worker; // its condition: a job came, or one ended
+    bool threaded;     // the worker's thread runs the jobs
     bool busy;         // a job is under way
     bool stopping;
     bool ended;        // the thread has left its loop

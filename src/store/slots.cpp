@@ -4,8 +4,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <algorithm>
-
 #include "store/crc32.h"
 #include "store/disk_folder.h"
 #include "store/line_reader.h"
@@ -56,7 +54,7 @@ bool AsideNumber(const std::string& record, const std::string& file, Uint32* num
 struct Aside {
     Uint32 number;
     std::string file;
-    bool operator<(const Aside& other) const { return number < other.number; }
+    size_t bytes;
 };
 
 } // namespace
@@ -156,6 +154,8 @@ bool SlotPair::Read(std::vector<Copy>* copies, std::vector<Damage>* damaged, std
 {
     copies->clear();
     damaged->clear();
+    readOnly = newerFound = false;
+    readOnlyWhy.clear();
     bool newer = false;
     Uint32 newerSequence = 0;
     for (int slot = 0; slot < 2; slot++) {
@@ -291,9 +291,11 @@ bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
     for (size_t i = 0; i < names.size(); i++) {
         Aside aside;
         aside.file = names[i];
+        aside.bytes = 0;
         if (AsideNumber(name, aside.file, &aside.number)) {
             asides.push_back(aside);
-            last = std::max(last, aside.number);
+            if (aside.number > last)
+                last = aside.number;
         }
     }
     char number[16];
@@ -301,6 +303,7 @@ bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
     Aside added;
     added.number = last + 1;
     added.file = FileName(slot) + number;
+    added.bytes = 0;
     if (!folder->Rename(FileName(slot), added.file, problem))
         return false;
     read[slot].clear();
@@ -309,30 +312,27 @@ bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
 
     // The oldest go first: past the number kept, and past the machine's
     // budget of bytes, where it has one.
-    std::sort(asides.begin(), asides.end());
     size_t budget = folder->Files()->AsideBudget();
     size_t bytes = 0;
-    std::vector<size_t> sizes(asides.size(), 0);
-    if (budget > 0) {
-        for (size_t i = 0; i < asides.size(); i++) {
-            std::string why;
-            if (folder->Read(asides[i].file, maxBytes, &text, &why) == platform::FILE_READ)
-                sizes[i] = text.size();
-            else
-                sizes[i] = maxBytes;
-            bytes += sizes[i];
-        }
-    }
-    for (size_t i = 0; i < asides.size(); i++) {
-        bool over = asides.size() - i > (size_t)asideKept || (budget > 0 && bytes > budget);
-        if (!over)
-            break;
+    for (size_t i = 0; budget > 0 && i < asides.size(); i++) {
         std::string why;
-        if (!folder->Remove(asides[i].file, &why))
+        bool read = folder->Read(asides[i].file, maxBytes, &text, &why) == platform::FILE_READ;
+        asides[i].bytes = read ? text.size() : (size_t)maxBytes;
+        bytes += asides[i].bytes;
+    }
+    while (!asides.empty() && (asides.size() > (size_t)asideKept || (budget > 0 && bytes > budget))) {
+        size_t oldest = 0;
+        for (size_t i = 1; i < asides.size(); i++) {
+            if (asides[i].number < asides[oldest].number)
+                oldest = i;
+        }
+        std::string why;
+        if (!folder->Remove(asides[oldest].file, &why))
             break;
-        bytes -= sizes[i];
-        if (asides[i].file == added.file)
+        bytes -= asides[oldest].bytes;
+        if (asides[oldest].file == added.file)
             keptAs->clear();
+        asides.erase(asides.begin() + (long)oldest);
     }
     return true;
 }

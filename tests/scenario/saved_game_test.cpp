@@ -509,12 +509,12 @@ TEST(SavedGame, ASecondCopyPlaysWithoutSaving)
 // this run.
 TEST(SavedGame, AReadErrorLeavesTheFilesAsTheyAre)
 {
+    kit::FaultyFiles files; // outlives the game, which uses it to its end
     GameHarness h(4);
     Deal(h, 1);
     MoveAndStepOn(h, BUTTON_RIGHT);
     h.Tap(BUTTON_SELECT);
     Files before = FilesOf(h);
-    kit::FaultyFiles files;
     files.failReads.insert("game.0");
     files.failReads.insert("records.1");
     h.game->files = &files;

@@ -1,6 +1,6 @@
 // The game in progress outlasts a reload of the page: it is kept in the
 // page's storage and offered back on the pause screen, exactly as it was;
-// two tabs save in turn, the later save winning. The page's clock is
+// one tab plays at a time, and clearing the site's data sticks. The page's clock is
 // frozen (every frame takes 0 ms), so frames are exactly repeatable, and the
 // points are moved with the mouse, which needs no time to pass.
 import { test, before, after } from 'node:test';
@@ -81,46 +81,78 @@ test('a reload offers the game back on the pause screen, and resumed it is the s
   await page.close();
 });
 
-test('two tabs save in turn: the later save is the one offered back', async () => {
-  // The first tab plays 6 points; the second, opened in front of it, plays
-  // 12 and saves later.
+// One tab plays at a time: the one that last took the game over. A tab
+// that loses it pauses and says where it went, and taking it back reads the
+// stored game first, so that no tab writes its older game over another's.
+test('a tab that takes the game over pauses the other, which takes it back with every move', async () => {
+  const isElsewhere = () => document.getElementById('elsewhere').classList.contains('shown');
   const first = await open(browser, server.url, { second: CROSSED, frozenClock: true });
-  await tap(first.page, 'Space');
+  await tap(first.page, 'Space'); // 6 points
   await drag(first.page, BOTTOM_POINT, { x: 120, y: 150 });
-  const six = await atRest(first.page);
+  const moved = await atRest(first.page);
+
+  // A second tab, opened in front, has the first's game on its pause screen.
   const second = await open(browser, server.url, { second: CROSSED, frozenClock: true,
                                                    keepStorage: true });
-  for (const key of ['ArrowDown', 'Space'])
-    await tap(second.page, key);
-  await drag(second.page, BOTTOM_POINT, { x: 200, y: 150 });
-  const twelve = await atRest(second.page);
+  assert.deepEqual(shown(await screen(second.page)), { screen: 'pause', selected: 0 });
+  await first.page.waitForFunction(isElsewhere, { polling: 100, timeout: 5000 });
+  // It plays on: the move taken back.
+  await tap(second.page, 'Space');
+  await tap(second.page, 'KeyZ');
+  const undone = await atRest(second.page);
+  assert.ok(differences(undone, moved).length > 50, 'undo moved the point back');
 
-  const later = async (expected, what) => {
-    const t = await open(browser, server.url, { second: CROSSED, frozenClock: true,
-                                                keepStorage: true });
-    assert.deepEqual(shown(await screen(t.page)), { screen: 'pause', selected: 0 });
-    await tap(t.page, 'Space');
-    // The cursor's turn aside: the tabs' frames ran at different times.
-    const cursor = 0x193441;
-    const differ = differences(await atRest(t.page), expected)
-      .filter((d) => d.actual !== cursor && d.expected !== cursor);
-    assert.deepEqual(differ.slice(0, 10), [], what);
-    assert.deepEqual(t.errors, []);
-    await t.page.close();
-  };
-  await later(twelve, 'the second tab\'s 12 points');
-
-  // Back in front (its pause screen: it was hidden), the first tab resumes
-  // and takes its move back, a move too: now its save is the later one.
+  // "Play here" in the first (pressed from behind, where a page runs no
+  // frames): the stored game, with the second's undo.
+  await first.page.evaluate(() => document.getElementById('play-here').click());
   await first.page.bringToFront();
+  await first.page.waitForFunction((f) => !eval(f)(), { polling: 100, timeout: 5000 },
+                                   `(${isElsewhere})`);
   await frames(first.page, 3);
+  assert.deepEqual(shown(await screen(first.page)), { screen: 'pause', selected: 0 });
   await tap(first.page, 'Space');
-  await tap(first.page, 'KeyZ');
-  const sixAgain = await atRest(first.page);
-  assert.ok(differences(sixAgain, six).length > 0);
-  await later(sixAgain, 'the first tab\'s 6 points');
-  for (const t of [first, second]) {
+  const cursor = 0x193441;
+  const taken = differences(await atRest(first.page), undone)
+    .filter((d) => d.actual !== cursor && d.expected !== cursor);
+  assert.deepEqual(taken.slice(0, 10), [], 'the second tab\'s game');
+  await second.page.waitForFunction(isElsewhere, { polling: 100, timeout: 5000 });
+
+  // The first redoes the move: a third tab has it, never the second's older game.
+  await tap(first.page, 'KeyS');
+  const redone = await atRest(first.page);
+  const third = await open(browser, server.url, { second: CROSSED, frozenClock: true,
+                                                  keepStorage: true });
+  assert.deepEqual(shown(await screen(third.page)), { screen: 'pause', selected: 0 });
+  await tap(third.page, 'Space');
+  const latest = differences(await atRest(third.page), redone)
+    .filter((d) => d.actual !== cursor && d.expected !== cursor);
+  assert.deepEqual(latest.slice(0, 10), [], 'the first tab\'s redo');
+  for (const t of [first, second, third]) {
     assert.deepEqual(t.errors, []);
     await t.page.close();
   }
+});
+
+// The browser's own "clear site data" sends the page no word: the page
+// finds its marker gone before its next write, and writes nothing more.
+test('clearing the site\'s data while the page is open sticks', async () => {
+  const { page, errors } = await open(browser, server.url, { second: CROSSED, frozenClock: true });
+  await tap(page, 'Space');
+  await drag(page, BOTTOM_POINT, { x: 120, y: 150 });
+  await atRest(page);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Storage.clearDataForOrigin',
+                 { origin: new URL(server.url).origin, storageTypes: 'local_storage' });
+  await cdp.detach();
+  await tap(page, 'KeyZ'); // a move: saved, but for the clearing
+  await tap(page, 'Escape');
+  assert.deepEqual(await page.evaluate(() => Object.keys(localStorage).filter((k) => !k.endsWith('/owner'))),
+                   []);
+  assert.match(await page.$eval('#note', (n) => n.textContent), /site's data was cleared/);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => document.body.dataset.state === 'playing');
+  await frames(page, 3);
+  assert.equal(shown(await screen(page)).screen, 'main');
+  assert.deepEqual(errors, []);
+  await page.close();
 });

@@ -73,25 +73,76 @@ mergeInto(LibraryManager.library, {
   // marker, put there when the page starts, is checked before each change.
   // Once it has gone the page writes nothing more, so that the clearing
   // sticks; the next visit starts afresh.
-  zarnel_storage_mark: function () {
-    try {
-      if (!Module['storageMarked'])
-        window.localStorage.setItem('zarnel/marker', '1');
-      Module['storageMarked'] = true;
-    } catch (e) {
-    }
+  //
+  // One tab plays at a time: the one that last took the game over, by
+  // getting the focus or by "Play here"; its id is under zarnel/owner. A
+  // tab that is not the owner changes nothing, and one that loses the game
+  // pauses and says where it went.
+  $zarnelTabs: {
+    id: '', // made when the page starts: this object is written out as the build saw it
+    owner: function () { return window.localStorage.getItem('zarnel/owner'); },
+    watched: false,
   },
 
+  zarnel_storage_claim__deps: ['$zarnelTabs'],
+  zarnel_storage_claim: function () {
+    if (!zarnelTabs.id)
+      zarnelTabs.id = Math.random().toString(36).slice(2) + performance.timeOrigin.toString(36);
+    if (Module['storageCleared'])
+      return;
+    try {
+      var storage = window.localStorage;
+      if (!Module['storageMarked'])
+        storage.setItem('zarnel/marker', '1');
+      Module['storageMarked'] = true;
+      // A tab opened in front takes the game; one opened behind waits
+      // until it is shown or gets the focus.
+      if (document.hasFocus() || document.visibilityState === 'visible' ||
+          zarnelTabs.owner() === null || Module['takingOver'])
+        storage.setItem('zarnel/owner', zarnelTabs.id);
+    } catch (e) {
+    }
+    if (zarnelTabs.watched)
+      return;
+    zarnelTabs.watched = true;
+    window.addEventListener('storage', function (e) {
+      if (e.key === 'zarnel/owner' && e.oldValue === zarnelTabs.id && e.newValue !== zarnelTabs.id) {
+        Module['_zarnel_yield']();
+        if (Module['onYield'])
+          Module['onYield']();
+      }
+    });
+    var claim = function () {
+      if (!Module['storageCleared'] && document.visibilityState === 'visible' &&
+          zarnelTabs.owner() !== zarnelTabs.id)
+        Module['takeOver']();
+    };
+    window.addEventListener('focus', claim);
+    document.addEventListener('visibilitychange', claim);
+    Module['takeOver'] = function () {
+      Module['takingOver'] = true;
+      Module['_zarnel_take_over']();
+      Module['takingOver'] = false;
+      if (Module['onTakeOver'])
+        Module['onTakeOver']();
+    };
+  },
+
+  // 1 when this tab may change the storage; -1 once the site's data was
+  // cleared while the page was open; -3 while another tab has the game.
+  $zarnelStorageOpen__deps: ['$zarnelTabs'],
   $zarnelStorageOpen: function () {
     if (Module['storageCleared'])
-      return false;
-    if (Module['storageMarked'] && window.localStorage.getItem('zarnel/marker') === null) {
+      return -1;
+    var storage = window.localStorage;
+    if (Module['storageMarked'] && storage.getItem('zarnel/marker') === null) {
       Module['storageCleared'] = true;
       if (Module['onStorageCleared'])
         Module['onStorageCleared']();
-      return false;
+      return -1;
     }
-    return true;
+    var owner = zarnelTabs.owner();
+    return owner === null || owner === zarnelTabs.id ? 1 : -3;
   },
 
   zarnel_storage_write__deps: ['$zarnelStorageOpen'],
@@ -100,8 +151,9 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < length; i++)
       value += String.fromCharCode(HEAPU8[data + i]);
     try {
-      if (!zarnelStorageOpen())
-        return -1;
+      var open = zarnelStorageOpen();
+      if (open < 0)
+        return open;
       window.localStorage.setItem(UTF8ToString(key), value);
       return 1;
     } catch (e) {
@@ -112,8 +164,9 @@ mergeInto(LibraryManager.library, {
   zarnel_storage_remove__deps: ['$zarnelStorageOpen'],
   zarnel_storage_remove: function (key) {
     try {
-      if (!zarnelStorageOpen())
-        return -1;
+      var open = zarnelStorageOpen();
+      if (open < 0)
+        return open;
       window.localStorage.removeItem(UTF8ToString(key));
       return 1;
     } catch (e) {

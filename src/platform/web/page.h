@@ -15,11 +15,11 @@ int zarnel_storage_read(const char* key, char* buffer, int capacity);
 int zarnel_storage_names(const char* prefix, char* buffer, int capacity);
 // Replaces the entry: 1 once done; 0 when the storage is full or switched
 // off; -1 when the player cleared the site's data while the page was open,
-// which no later write undoes.
+// which no later write undoes; -3 when another tab has the game.
 int zarnel_storage_write(const char* key, const char* data, int length);
-// Marks the storage as this page's, once, when the game starts: see
-// zarnel_storage_write.
-void zarnel_storage_mark(void);
+// Marks the storage as in use, once, and takes the game over for this tab
+// where it has the focus or no tab has taken it: see zarnel_storage_write.
+void zarnel_storage_claim(void);
 // Removes the entry: as zarnel_storage_write.
 int zarnel_storage_remove(const char* key);
 // Nonzero while the page's own panel has the keys.

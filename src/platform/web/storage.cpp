@@ -42,6 +42,16 @@ platform::FileResult Fetch(int (*fetch)(const char*, char*, int), const std::str
     }
 }
 
+// Why the page refused a change.
+const char* Refused(int result, const char* failed)
+{
+    if (result == -1)
+        return "the site's data was cleared while the game was open";
+    if (result == -3)
+        return "another tab has the game";
+    return failed;
+}
+
 class PageStorage : public platform::Files {
 public:
     platform::FileResult Read(const std::string& folder, const std::string& name,
@@ -58,8 +68,7 @@ public:
         int result = zarnel_storage_write(key.c_str(), data.data(), (int)data.size());
         if (result > 0)
             return true;
-        *problem = result == 0 ? "the page's storage is full or switched off"
-                               : "the page's storage was cleared";
+        *problem = Refused(result, "the page's storage is full or switched off");
         return false;
     }
 
@@ -68,8 +77,7 @@ public:
         int result = zarnel_storage_remove(Key(folder, name).c_str());
         if (result > 0)
             return true;
-        *problem = result == 0 ? "the page's storage cannot be changed"
-                               : "the page's storage was cleared";
+        *problem = Refused(result, "the page's storage cannot be changed");
         return false;
     }
 
@@ -120,7 +128,7 @@ public:
     // took the game over), not by a lock.
     platform::LockResult Lock(const std::string&, int* handle, std::string*)
     {
-        zarnel_storage_mark();
+        zarnel_storage_claim();
         *handle = 0;
         return platform::LOCK_TAKEN;
     }

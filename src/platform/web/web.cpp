@@ -15,6 +15,7 @@ WebEvents events;
 bool listening = false;
 
 bool running = false; // the frame loop runs: keys are the game's
+platform::FrameLoop* game = 0;
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
 {
@@ -139,10 +140,12 @@ void ReleaseAll()
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
 {
     ReleaseAll();
+    // Another tab getting the focus next takes the game over from what is
+    // stored: this one's latest goes there first.
+    if (game && running)
+        game->SaveNow();
     return false;
 }
-
-platform::FrameLoop* game = 0;
 
 // A page hidden during play (another tab, the phone's home screen) pauses
 // the game, as a desktop window losing the keyboard does. Its frames stop
@@ -277,13 +280,6 @@ void EndFrame()
 {
 }
 
-// No threads without -pthread: the page's storage is written in the frame,
-// where it costs microseconds.
-SDL_Thread* StartThread(int (*)(void*), void*)
-{
-    return 0;
-}
-
 void RunGame(FrameLoop* loop)
 {
     game = loop;
@@ -293,6 +289,24 @@ void RunGame(FrameLoop* loop)
 } // namespace platform
 
 // The page's "Play again" after "Exit": a fresh start of the same Game.
+// Another tab took the game over: this one pauses and saves nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_yield()
+{
+    if (game && running) {
+        ReleaseAll();
+        game->Yield();
+    }
+}
+
+// This tab takes the game over ("Play here", or the tab got the focus):
+// the stored game first, so that this tab never writes its older one over
+// it.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_take_over()
+{
+    if (game && running)
+        game->TakeOver();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_play_again()
 {
     if (game && game->Finished())

@@ -18,6 +18,7 @@ if(NOT EXISTS "${ZARNEL_WEB_FONT}")
 endif()
 
 add_library(zarnel_platform_web STATIC
+  src/platform/daily.cpp
   src/platform/key_table.cpp
   src/platform/web/events.cpp
   src/platform/web/storage.cpp

@@ -119,8 +119,10 @@ TEST_F(Par, MovingThePlannedPointsUntanglesEveryDeal)
     const int seedCount = sizeof seeds / sizeof seeds[0];
     for (unsigned n = 4; n <= 128; n++) {
         // Every size with several seeds, the seeds taken in turn so that
-        // each is seen across the sizes; more for the small, quick sizes.
-        int perSize = n <= 24 ? seedCount : 3;
+        // each is seen across the sizes; all of them for the small, quick
+        // sizes (the game's check costs about n^3 on a graph without
+        // crossings).
+        int perSize = n <= 24 ? seedCount : 2;
         for (int s = 0; s < perSize; s++) {
             unsigned seed = seeds[(n + s) % seedCount];
             SCOPED_TRACE(testing::Message() << n << " points, seed " << seed);

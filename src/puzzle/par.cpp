@@ -76,7 +76,6 @@ int ComputePar(const float* x, const float* y, const int* outline, int n, ParPla
 {
     assert(n >= 0 && n <= maxPoints);
 
-    // rank[i]: where the point at outline place i comes around the circle.
     int bySlot[maxPoints];
     for (int i = 0; i < n; i++)
         bySlot[i] = i;
@@ -85,9 +84,15 @@ int ComputePar(const float* x, const float* y, const int* outline, int n, ParPla
     int rankOfSlot[maxPoints];
     for (int r = 0; r < n; r++)
         rankOfSlot[bySlot[r]] = r;
-    int rank[maxPoints];
-    for (int i = 0; i < n; i++)
-        rank[i] = rankOfSlot[outline[i]];
+    // rank[i]: where the point at outline place i comes around the circle,
+    // twice over so that every rotation of the outline is a run of n; and
+    // mirrored, counted the other way round. No division in the loops
+    // below: the console's processor has none.
+    int rank[2 * maxPoints], mirroredRank[2 * maxPoints];
+    for (int i = 0; i < n; i++) {
+        rank[i] = rank[n + i] = rankOfSlot[outline[i]];
+        mirroredRank[i] = mirroredRank[n + i] = n - 1 - rank[i];
+    }
 
     // A set follows the outline around the circle exactly when, read in
     // outline order from its point of least rank, its ranks rise: try every
@@ -99,19 +104,15 @@ int ComputePar(const float* x, const float* y, const int* outline, int n, ParPla
     for (int i = 0; i < n; i++)
         kept[i] = false;
     for (int way = 0; way < 2; way++) {
+        const int* ranks = way == 0 ? rank : mirroredRank;
         for (int start = 0; start < n; start++) {
-            int seq[maxPoints];
-            for (int k = 0; k < n; k++) {
-                int r = rank[(start + k) % n];
-                seq[k] = way == 0 ? r : n - 1 - r;
-            }
             bool keep[maxPoints];
-            int length = LongestIncreasing(seq, n, keep);
+            int length = LongestIncreasing(ranks + start, n, keep);
             if (length > best) {
                 best = length;
                 mirrored = way == 1;
                 for (int k = 0; k < n; k++)
-                    kept[(start + k) % n] = keep[k];
+                    kept[start + k < n ? start + k : start + k - n] = keep[k];
             }
         }
     }

@@ -68,10 +68,13 @@ TEST(Daily, KnownDatesHaveKnownDayNumbers)
         EXPECT_EQ(m, month);
         EXPECT_EQ(dd, day);
         EXPECT_EQ(DailySeed(d.second), (unsigned)d.second);
-        // The first and the last second of the day in UTC.
-        time_t midnight = (time_t)d.second * 86400;
-        EXPECT_EQ(DayOfTime(midnight), d.second);
-        EXPECT_EQ(DayOfTime(midnight + 86399), d.second);
+        // The first and the last second of the day in UTC, where time_t
+        // reaches (32 bits on the console: to 2038-01-19).
+        if (sizeof(time_t) >= 8 || d.second < 24855) {
+            time_t midnight = (time_t)d.second * 86400;
+            EXPECT_EQ(DayOfTime(midnight), d.second);
+            EXPECT_EQ(DayOfTime(midnight + 86399), d.second);
+        }
     }
 }
 
@@ -109,7 +112,7 @@ TEST(Daily, DaysRoundTripAndFollowTheCLibrary)
         // Day after day, the text only grows.
         ASSERT_LT(strcmp(previous, text), 0) << text;
         memcpy(previous, text, sizeof text);
-        if (sizeof(time_t) < 8 && day > 24855)
+        if (sizeof(time_t) < 8 && day >= 24855)
             continue;
         time_t t = (time_t)day * 86400 + 43200;
         struct tm utc;

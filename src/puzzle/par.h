@@ -12,7 +12,8 @@
 struct ParPlan {
     enum { maxPoints = 128 };
     int par;        // points that move
-    bool mirrored;  // the kept points follow the outline with the angle falling
+    bool mirrored;  // the kept points follow the outline clockwise on screen,
+                    // against the deal's own way round
     bool moves[maxPoints];            // the point in this slot is one of par's
     float x[maxPoints], y[maxPoints]; // where each point ends, in world units;
                                       // the kept points stay where they are

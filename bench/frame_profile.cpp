@@ -2,7 +2,9 @@
 // callgrind-frames.py can count instructions and allocations per frame:
 //   frame_profile <scene> [frames]
 // Scenes: floor, main_menu, play, pause, crossing_scrambled,
-// crossing_untangled; with the crossing display: play_moving,
+// crossing_untangled, crossing_solved (the points where Solve puts them) and
+// the same at 128 points (crossing_scrambled128...), par and par128 (the
+// deal's par and its plan); with the crossing display: play_moving,
 // play_crossings, play_crossings_moving and the same with 128 points
 // (play128...), count_all_pairs and count_all_pairs128 (every pair tested
 // afresh), count_moving128 (the display's own update for one moving point).
@@ -13,8 +15,24 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "puzzle/par.h"
 #include "puzzle/puzzle.h"
 #include "scenes.h"
+
+// The par of the deal in play and where its points go, as a deal would
+// work it out once.
+static void ParOfDeal(Game* game)
+{
+    static float x[ParPlan::maxPoints], y[ParPlan::maxPoints];
+    static ParPlan plan;
+    Puzzle* puzzle = game->puzzle;
+    int n = puzzle->nodes->Count();
+    for (int i = 0; i < n; i++) {
+        x[i] = puzzle->nodes->Get(i)->x;
+        y[i] = puzzle->nodes->Get(i)->y;
+    }
+    ComputePar(x, y, puzzle->outline, n, &plan);
+}
 
 int main(int argc, char** argv)
 {
@@ -35,12 +53,18 @@ int main(int argc, char** argv)
         StartPuzzle(game, 24);
     } else if (!strcmp(scene, "pause")) {
         ShowPause(game, 24);
-    } else if (!strcmp(scene, "crossing_scrambled")) {
-        StartPuzzle(game, 24);
+    } else if (!strncmp(scene, "crossing_scrambled", 18)) {
+        StartPuzzle(game, strstr(scene, "128") ? 128 : 24);
         body = [](Game* g) { g->puzzle->IsCrossingFree(); };
-    } else if (!strcmp(scene, "crossing_untangled")) {
-        UntanglePuzzle(game, 24);
+    } else if (!strncmp(scene, "crossing_untangled", 18)) {
+        UntanglePuzzle(game, strstr(scene, "128") ? 128 : 24);
         body = [](Game* g) { g->puzzle->IsCrossingFree(); };
+    } else if (!strncmp(scene, "crossing_solved", 15)) {
+        SolvePuzzle(game, strstr(scene, "128") ? 128 : 24);
+        body = [](Game* g) { g->puzzle->IsCrossingFree(); };
+    } else if (!strncmp(scene, "par", 3)) {
+        StartPuzzle(game, strstr(scene, "128") ? 128 : 24);
+        body = ParOfDeal;
     } else if (!strncmp(scene, "play", 4) || !strncmp(scene, "count_", 6)) {
         // play[128][_crossings][_moving], count_all_pairs[128], count_moving128
         unsigned points = strstr(scene, "128") ? 128 : 24;

@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include <math.h>
 #include <stdlib.h>
 
 #include "kit/game_run.h"
@@ -49,6 +50,18 @@ void UntanglePuzzle(Game* game, unsigned points)
     Puzzle* puzzle = game->puzzle;
     puzzle->Generate(points);
     puzzle->selected = puzzle->nodes->Get(0);
+}
+
+void SolvePuzzle(Game* game, unsigned points)
+{
+    StartPuzzle(game, points);
+    Puzzle* puzzle = game->puzzle;
+    // Where Solve's glide ends.
+    float step = 6.28318f / (float)points;
+    for (unsigned i = 0; i < points; i++) {
+        float angle = step * (float)i;
+        puzzle->PlaceNode(puzzle->outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
+    }
 }
 
 void GameFrame(Game*)

@@ -16,6 +16,10 @@ void StartPuzzle(Game* game, unsigned points);
 void ShowPause(Game* game, unsigned points);
 // Replaces the scrambled graph with the generator's own crossing-free one.
 void UntanglePuzzle(Game* game, unsigned points);
+// Puts every point of the deal where Solve puts it: crossing-free, each
+// pair of edges apart where it really is (the generator's graph has every
+// point at the origin).
+void SolvePuzzle(Game* game, unsigned points);
 
 // Turns the crossing display on, as SELECT does.
 void ShowCrossings(Game* game);

@@ -25,6 +25,7 @@ set_source_files_properties(${ZARNEL_WEB_STORE_SOURCES}
   DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -Oz)
 
 add_library(zarnel_platform_web STATIC
+  src/platform/daily.cpp
   src/platform/key_table.cpp
   src/platform/web/events.cpp
   src/platform/web/storage.cpp

@@ -41,12 +41,13 @@ kit::GameRun* Run()
     return run;
 }
 
-void PlayGame(const std::string& body)
+void PlayGame(const std::string& body, Uint32 version)
 {
     SavedGame game;
     std::string why;
-    if (!DecodeGame(body, &game, &why))
+    if (!DecodeGame(body, version, &game, &why))
         return;
+    // A version 1 game has nothing that version 2 writes anew.
     std::string again;
     EncodeGame(game, &again);
     if (again != body)
@@ -72,21 +73,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::string text((const char*)data + 1, size - 1);
+    // Either format version the game reads.
+    Uint32 version = data[0] / 3 % 2 ? 1 : GAME_VERSION;
     switch (data[0] % 3) {
     case 0: {
-        Uint32 version, sequence;
+        Uint32 sequence;
         std::string body, why;
-        if (SlotPair::Unseal("game", 1, text, &version, &sequence, &body, &why) == SlotPair::SEALED)
-            PlayGame(body);
+        if (SlotPair::Unseal("game", GAME_VERSION, text, &version, &sequence, &body, &why) ==
+            SlotPair::SEALED)
+            PlayGame(body, version);
         break;
     }
     case 1:
-        PlayGame(text);
+        PlayGame(text, version);
         break;
     default: {
         Records records;
         std::string why, again;
-        if (DecodeRecords(text, &records, &why)) {
+        if (DecodeRecords(text, version == 1 ? 1 : RECORDS_VERSION, &records, &why) && version != 1) {
             EncodeRecords(records, &again);
             if (again != text)
                 Fail("records read back differ from their text");

@@ -91,10 +91,19 @@ void Game::Start()
     SetMode(MODE_MENU);
 
     // A game saved by an earlier run is offered back on the pause screen,
-    // over the puzzle as it was; with nothing saved the main menu stays.
+    // over the puzzle as it was; with nothing saved the main menu stays,
+    // unless the player chose a puzzle to start with: a size, the daily.
+    Uint32 day = 0;
+    bool daily = platform::ChosenDaily(&day);
+    Uint32 points = platform::ChosenPoints();
     if (progress->Resume()) {
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);
+    } else if (points || daily) {
+        puzzle->pointCount = points ? points : 24;
+        puzzle->daily = daily;
+        puzzle->day = day;
+        SetMode(MODE_PLAY);
     }
 }
 
@@ -151,6 +160,8 @@ void Game::SetMode(int newMode)
 {
     if (newMode == MODE_MENU) {
         puzzle->SetActive(false);
+        // The menu's sizes deal as ever, whatever the game started with.
+        puzzle->daily = false;
         menu->Show(SCREEN_MAIN);
     } else if (newMode == MODE_PLAY) {
         menu->Show(SCREEN_NONE);

@@ -7,6 +7,7 @@ GnuRandom::GnuRandom()
 
 void GnuRandom::Seed(unsigned seed)
 {
+    seeded = seed;
     if (seed == 0)
         seed = 1;
     state[0] = (Sint32)seed;

@@ -14,10 +14,13 @@ public:
 
     // As srand(seed).
     void Seed(unsigned seed);
+    // The seed last given: the deals since come from it.
+    unsigned Seeded() const { return seeded; }
     // As rand(): 0 .. 2^31-1.
     int Next();
 
 private:
+    unsigned seeded;
     Sint32 state[31];
     int front; // the r[i-31] slot, also where r[i] is written
     int rear;  // the r[i-3] slot

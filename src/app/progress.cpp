@@ -1,12 +1,14 @@
 #include "app/progress.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <vector>
 
 #include "app/game.h"
 #include "app/saved_puzzle.h"
 #include "menu/menu.h"
+#include "platform/daily.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
@@ -21,21 +23,19 @@ const Uint32 patience = 2000;
 // How long the end of the game waits for the last write.
 const Uint32 lastWrite = 2000;
 
-const Uint32 gameVersion = 1;
-const Uint32 recordsVersion = 1;
 
 } // namespace
 
 namespace {
 
-bool DecodeGameInto(const std::string& body, void* game, std::string* why)
+bool DecodeGameInto(const std::string& body, Uint32 version, void* game, std::string* why)
 {
-    return DecodeGame(body, static_cast<SavedGame*>(game), why);
+    return DecodeGame(body, version, static_cast<SavedGame*>(game), why);
 }
 
-bool DecodeRecordsInto(const std::string& body, void* records, std::string* why)
+bool DecodeRecordsInto(const std::string& body, Uint32 version, void* records, std::string* why)
 {
-    return DecodeRecords(body, static_cast<Records*>(records), why);
+    return DecodeRecords(body, version, static_cast<Records*>(records), why);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool DecodeRecordsInto(const std::string& body, void* records, std::string* why)
 // A kind of record: its reader, and how the lines on standard error name it.
 struct Progress::Kind {
     SaveWriter::Kind kind;
-    bool (*decode)(const std::string& body, void* into, std::string* why);
+    bool (*decode)(const std::string& body, Uint32 version, void* into, std::string* why);
     const char* what; // "the saved game"
     const char* was;
     const char* it;
@@ -58,7 +58,7 @@ const Progress::Kind Progress::recordsKind = {SaveWriter::RECORDS, DecodeRecords
 struct Progress::Disk {
     Disk(platform::Files* files, const std::string& state, const std::string& data)
         : stateFolder(files, state), dataFolder(files, data),
-          game("game", gameVersion, &stateFolder), records("records", recordsVersion, &dataFolder),
+          game("game", GAME_VERSION, &stateFolder), records("records", RECORDS_VERSION, &dataFolder),
           writer(&game, &records)
     {
     }
@@ -72,7 +72,7 @@ struct Progress::Disk {
 
 Progress::Progress(Game* owner)
     : owner(owner), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
-      gameOnFile(false), ended(false), yielded(false), waiting(false), waited(0)
+      gameOnFile(false), ended(false), yielded(false), holding(false), waiting(false), waited(0)
 {
     writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
     platform::Files* files = owner->files ? owner->files : platform::MachineFiles();
@@ -116,7 +116,7 @@ bool Progress::ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::st
     int good = -1;
     for (size_t i = 0; i < copies.size() && good < 0; i++) {
         SlotPair::Damage damage;
-        if (kind.decode(copies[i].body, into, &damage.why)) {
+        if (kind.decode(copies[i].body, copies[i].version, into, &damage.why)) {
             good = (int)i;
         } else {
             damage.slot = copies[i].slot;
@@ -164,10 +164,21 @@ bool Progress::Resume()
 {
     bool found = haveFolders && ReadNewest(&disk->game, gameKind, &game, &saved);
     gameOnFile = found;
+    if (!found)
+        return false;
+    // One rule for every way to start: a game dealt as the player now asks
+    // is given back.
     unsigned seed;
-    if (!found || platform::ChosenSeed(&seed)) {
-        // Kept on file until a new deal replaces it.
+    Uint32 day;
+    bool seeded = platform::ChosenSeed(&seed);
+    Uint32 points = platform::ChosenPoints();
+    bool daily = platform::ChosenDaily(&day);
+    bool asked = (!seeded || (game.seedKnown && game.seed == seed)) &&
+                 (!daily || (game.daily && game.day == day && game.size == (points ? points : 24))) &&
+                 (daily || !points || (game.size == points && !game.daily));
+    if (!asked) {
         saved.clear();
+        holding = true;
         return false;
     }
     RestoreGame(game, owner->puzzle);
@@ -182,6 +193,8 @@ void Progress::Dealt()
 
 void Progress::Moved()
 {
+    // The first move of a deal replaces the saved game that waited.
+    holding = false;
     // The move that solves the puzzle ends it: nothing of it is kept.
     if (owner->menu->shown == SCREEN_SOLVED)
         return;
@@ -219,9 +232,30 @@ void Progress::Solved()
     // Counted once per deal; a solve with help not at all.
     ended = true;
     Puzzle* puzzle = owner->puzzle;
-    if (!puzzle->helped && records.Solved(puzzle->pointCount, puzzle->played, puzzle->moves))
+    if (!puzzle->helped) {
+        records.Solved(puzzle->pointCount, puzzle->played, puzzle->moves,
+                       puzzle->parKnown && puzzle->moves <= puzzle->par);
+        if (puzzle->daily) {
+            records.SolvedDaily(puzzle->day);
+            ShareDaily();
+        }
         SaveRecords();
+    }
     DropGame();
+}
+
+void Progress::ShareDaily()
+{
+    Puzzle* puzzle = owner->puzzle;
+    char day[11], line[96];
+    DayText((long)puzzle->day, day);
+    unsigned long seconds = puzzle->played / 1000;
+    unsigned long moves = puzzle->moves;
+    sprintf(line, "Zarnel daily %s: %lu move%s", day, moves, moves == 1 ? "" : "s");
+    if (puzzle->parKnown)
+        sprintf(line + strlen(line), " (par %lu)", (unsigned long)puzzle->par);
+    sprintf(line + strlen(line), ", %lu:%02lu", seconds / 60, seconds % 60);
+    platform::ShareResult(line);
 }
 
 void Progress::GaveUp()
@@ -261,6 +295,7 @@ bool Progress::TakeOver()
     gameOnFile = found;
     ended = false;
     waiting = false;
+    holding = false;
     if (!found) {
         saved.clear();
         owner->puzzle->showInfo = records.showInfo ? 1 : 0;
@@ -312,7 +347,7 @@ void Progress::SaveGame()
     Puzzle* puzzle = owner->puzzle;
     // Mid-solve the points are nowhere a player put them: the save from
     // before the solve stands until they arrive.
-    if (!puzzle->active || ended || puzzle->gliding || yielded || !disk)
+    if (!puzzle->active || ended || puzzle->gliding || yielded || holding || !disk)
         return;
     waiting = false;
     CaptureGame(puzzle, &game);
@@ -334,7 +369,7 @@ void Progress::DropGame()
 {
     saved.clear();
     waiting = false;
-    if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || yielded || !disk)
+    if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || yielded || holding || !disk)
         return;
     disk->writer.Remove(SaveWriter::GAME);
     gameOnFile = false;

@@ -31,8 +31,11 @@ public:
     // Waits for the last write, at most 2 s (see Finish).
     ~Progress();
 
-    // Puts the saved game, if there is a good one and the player chose no
-    // seed, into the puzzle: true when the puzzle now holds it, active.
+    // Puts the saved game, if there is a good one, into the puzzle: true
+    // when the puzzle now holds it, active. Where the player chose how to
+    // start (a seed, a size, the daily puzzle), only a game dealt that way
+    // is given back; any other stays on file until the next deal's first
+    // move, so that a game left at once loses nothing.
     bool Resume();
 
     // What happened in play, as the game tells it.
@@ -88,6 +91,8 @@ private:
     void DropGame();
     // Writes the records, with the info display's setting as it is now.
     void SaveRecords();
+    // Offers the daily puzzle's result, just solved, for the player to share.
+    void ShareDaily();
     // Reports what the writer did since the last call.
     void Report();
     void Warn(const std::string& problem);
@@ -105,6 +110,7 @@ private:
     bool gameOnFile;        // a saved game may be on file
     bool ended;             // this deal is solved: nothing more to save
     bool yielded;           // another copy has the files
+    bool holding;           // the saved game on file waits for this deal's first move
     bool waiting;           // a change waits for the next save
     Uint32 waited;          // milliseconds it has waited
     std::string saved;      // the body last written or read for this game

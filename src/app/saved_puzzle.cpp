@@ -34,6 +34,12 @@ void CaptureGame(Puzzle* puzzle, SavedGame* game)
     game->showInfo = puzzle->showInfo != 0;
     game->helped = puzzle->helped;
     game->outline.assign(puzzle->outline, puzzle->outline + n);
+    game->seedKnown = puzzle->seedKnown;
+    game->seed = puzzle->seed;
+    game->daily = puzzle->daily;
+    game->day = puzzle->day;
+    game->parKnown = puzzle->parKnown;
+    game->par = puzzle->par;
 }
 
 void RestoreGame(const SavedGame& game, Puzzle* puzzle)
@@ -72,6 +78,12 @@ void RestoreGame(const SavedGame& game, Puzzle* puzzle)
     puzzle->gliding = false;
     for (Uint32 i = 0; i < game.size; i++)
         puzzle->outline[i] = game.outline[i];
+    puzzle->seedKnown = game.seedKnown;
+    puzzle->seed = game.seed;
+    puzzle->daily = game.daily;
+    puzzle->day = game.day;
+    puzzle->parKnown = game.parKnown;
+    puzzle->par = game.par;
     puzzle->crossings.Forget();
 }
 

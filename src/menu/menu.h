@@ -88,9 +88,11 @@ public:
     void Show(int screen);
     // Runs the selected button's action.
     void Activate();
-    // The solved screen's lines with the info display on: the time and the
-    // moves of the puzzle, and the size's best or a new best.
-    void AddResult(float cx);
+    // The solved screen's lines with the info display on, or for the daily
+    // puzzle: its day, the time and the moves of the puzzle, the moves
+    // against par, and the size's best or a new best (the days in a row
+    // for the daily). Returns the last line's top.
+    float AddResult(float cx);
     // A label in the captions' font, centred on cx.
     void AddCentredLabel(float cx, float y, const char* text);
 

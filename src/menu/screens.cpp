@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "menu/menu.h"
+#include "platform/daily.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
@@ -60,6 +61,8 @@ Menu::~Menu()
 
 void Menu::Show(int screen)
 {
+    if (shown == SCREEN_SOLVED && screen != SCREEN_SOLVED)
+        platform::ShareResult(0);
     if (screen == SCREEN_PAUSE)
         platform::Announce("Paused");
     else if (screen == SCREEN_SOLVED)
@@ -114,11 +117,11 @@ void Menu::Show(int screen)
         AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
         AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
         LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
-        if (owner->puzzle->showInfo) {
-            // With the info display on: how this puzzle went, under the
-            // buttons, on a longer panel.
-            AddResult(cx);
-            AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.82f);
+        if (owner->puzzle->showInfo || owner->puzzle->daily) {
+            // With the info display on, and always for the daily puzzle:
+            // how this puzzle went, under the buttons, on a longer panel.
+            float last = AddResult(cx);
+            AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, last + 0.09f);
         } else {
             // One single-precision step above the float nearest 0.7, on purpose.
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
@@ -151,26 +154,54 @@ void Menu::AddCentredLabel(float cx, float y, const char* text)
     AddLabel(cx + (-0.5f * w), y, text, 1, owner->palette->Get(1));
 }
 
-void Menu::AddResult(float cx)
+float Menu::AddResult(float cx)
 {
     Puzzle* puzzle = owner->puzzle;
     unsigned long seconds = puzzle->played / 1000;
     unsigned long moves = puzzle->moves;
     char line[64];
+    float y = 0.66f;
+    if (puzzle->daily) {
+        char day[11];
+        DayText((long)puzzle->day, day);
+        sprintf(line, "Daily %s", day);
+        AddCentredLabel(cx, y, line);
+        y += 0.07f;
+    }
     sprintf(line, "Time %lu:%02lu, %lu move%s", seconds / 60, seconds % 60, moves,
             moves == 1 ? "" : "s");
-    AddCentredLabel(cx, 0.66f, line);
+    AddCentredLabel(cx, y, line);
 
     if (puzzle->helped) {
-        AddCentredLabel(cx, 0.73f, "Solved with help");
-        return;
+        AddCentredLabel(cx, y + 0.07f, "Solved with help");
+        return y + 0.07f;
+    }
+    if (puzzle->parKnown) {
+        // The moves against the par: a solution known to exist.
+        unsigned long par = puzzle->par;
+        if (moves < par)
+            sprintf(line, "%lu under par", par - moves);
+        else if (moves > par)
+            sprintf(line, "%lu over par", moves - par);
+        else
+            strcpy(line, "Par");
+        y += 0.07f;
+        AddCentredLabel(cx, y, line);
     }
     // Against the records before this solve, which the game counts once
     // this screen is up.
-    Records::Size* best = owner->progress->records.For(puzzle->pointCount);
-    if (!best)
-        return;
-    bool first = best->solved == 0;
+    Records& records = owner->progress->records;
+    if (puzzle->daily) {
+        Uint32 run = records.anyDay && records.lastDay + 1 == puzzle->day ? records.run + 1 : 1;
+        if (records.anyDay && records.lastDay == puzzle->day)
+            run = records.run;
+        sprintf(line, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
+        y += 0.07f;
+        AddCentredLabel(cx, y, line);
+        return y;
+    }
+    Records::Size* best = records.For(puzzle->pointCount);
+    bool first = !best || best->solved == 0;
     bool faster = first || puzzle->played < best->bestTime;
     bool fewer = first || puzzle->moves < best->fewestMoves;
     if (faster && fewer) {
@@ -184,7 +215,9 @@ void Menu::AddResult(float cx)
         sprintf(line, "Best %lu:%02lu, %lu move%s", bestSeconds / 60, bestSeconds % 60,
                 (unsigned long)best->fewestMoves, best->fewestMoves == 1 ? "" : "s");
     }
-    AddCentredLabel(cx, 0.73f, line);
+    y += 0.07f;
+    AddCentredLabel(cx, y, line);
+    return y;
 }
 
 void Menu::Activate()

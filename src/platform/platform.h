@@ -55,6 +55,17 @@ const char* FontPath();
 // generator; otherwise the game seeds it with the time.
 bool ChosenSeed(unsigned int* seed);
 
+// The puzzle the player chose to start with, dealt at once instead of the
+// main menu: a size from 4 to 128, or 0 for none chosen.
+Uint32 ChosenPoints();
+// True, with *day set (days since 1970-01-01, UTC), when the player chose a
+// day's daily puzzle: today's unless another day was named.
+bool ChosenDaily(Uint32* day);
+
+// Offers the result of a daily puzzle, one line, for the player to share
+// (the page's "Copy result"); null takes the offer back.
+void ShareResult(const char* line);
+
 // Says what a screen just told the player to those who may not see it: the
 // browser's live region for screen readers. Nothing where the screen is all.
 void Announce(const char* text);

@@ -86,6 +86,10 @@ void Puzzle::DrawInfo()
     sprintf(text, "Crossings: %d", crossings.Count());
     countText.Draw(owner->screen, 2, 2, false, text, font, ink, face, rim);
     unsigned long seconds = played / 1000;
-    sprintf(text, "Moves: %lu  %lu:%02lu", (unsigned long)moves, seconds / 60, seconds % 60);
+    if (parKnown)
+        sprintf(text, "Moves: %lu / par %lu  %lu:%02lu", (unsigned long)moves, (unsigned long)par,
+                seconds / 60, seconds % 60);
+    else
+        sprintf(text, "Moves: %lu  %lu:%02lu", (unsigned long)moves, seconds / 60, seconds % 60);
     movesText.Draw(owner->screen, 318, 2, true, text, font, ink, face, rim);
 }

@@ -3,6 +3,8 @@
 
 #include "app/game.h"
 #include "app/progress.h"
+#include "platform/daily.h"
+#include "puzzle/par.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
 
@@ -34,7 +36,8 @@ Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
       grabbed(false), grabX(0), grabY(0), showInfo(0), played(0), moves(0), deals(0),
-      solves(0), helped(false), viewEasing(false), gliding(false), glided(0)
+      solves(0), helped(false), viewEasing(false), seed(0), seedKnown(false), daily(false), day(0),
+      par(0), parKnown(false), gliding(false), glided(0)
 {
     for (int i = 0; i < maxPoints; i++)
         outline[i] = i;
@@ -126,6 +129,12 @@ void Puzzle::Generate(Uint32 n)
 
 void Puzzle::NewPuzzle()
 {
+    // The daily puzzle is the same deal for every player that day, however
+    // often it is dealt.
+    if (daily)
+        owner->random.Seed(DailySeed((long)day));
+    seed = owner->random.Seeded();
+    seedKnown = true;
     Generate(pointCount);
 
     int table[maxPoints];
@@ -159,6 +168,14 @@ void Puzzle::NewPuzzle()
     moves = 0;
     helped = false;
     gliding = false;
+    // From the dealt places, drawing nothing from the generator.
+    float x[maxPoints], y[maxPoints];
+    for (int i = 0; i < nodes->Count(); i++) {
+        x[i] = nodes->Get(i)->x;
+        y[i] = nodes->Get(i)->y;
+    }
+    par = (Uint32)ComputePar(x, y, outline, nodes->Count(), 0);
+    parKnown = true;
     deals++;
     owner->progress->Dealt();
 }

@@ -126,7 +126,8 @@ public:
     // graph (1: the next, -1: the previous).
     void SelectAround(int steps);
     // The info display, while SELECT shows it: "Crossings: N" in the
-    // top-left corner, the moves and the time played in the top-right one.
+    // top-left corner, the moves against par and the time played in the
+    // top-right one.
     void DrawInfo();
     // Opens the solved screen and counts the solve.
     void ShowSolved();
@@ -158,6 +159,14 @@ public:
     // them), noted by the generator.
     int outline[128];
     bool viewEasing;         // the view moved in the last update
+    // How this deal came about, and its par: the moves known to untangle
+    // it (puzzle/par.h).
+    unsigned seed;           // the generator's seed the deal came from
+    bool seedKnown;          // false for a game an earlier version saved
+    bool daily;              // the daily puzzle of day: each deal reseeds from it
+    Uint32 day;              // days since 1970-01-01, UTC
+    Uint32 par;
+    bool parKnown;           // false for a game an earlier version saved
     bool gliding;            // a solve is under way
     Uint32 glided;           // milliseconds of the glide so far
     float glideFromX[128], glideFromY[128];

@@ -26,6 +26,19 @@ bool LineReader::NextLine()
     return true;
 }
 
+bool LineReader::NextLineIs(const char* word)
+{
+    size_t start = lineStart, end = lineEnd, at = pos;
+    bool wasStarted = started;
+    if (NextLine() && Word(word))
+        return true;
+    lineStart = start;
+    lineEnd = end;
+    pos = at;
+    started = wasStarted;
+    return false;
+}
+
 bool LineReader::NextWord(const char** word, size_t* length)
 {
     if (pos >= lineEnd)

@@ -18,6 +18,9 @@ public:
     // Moves to the next line; false at the end of the text, or when the last
     // line has no newline.
     bool NextLine();
+    // Moves to the next line and past its first word if that word is word;
+    // otherwise stays where it is. For lines a body may leave out.
+    bool NextLineIs(const char* word);
     // The line's next word is exactly word.
     bool Word(const char* word);
     // The next word is a decimal number from 0 to max.

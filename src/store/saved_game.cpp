@@ -5,7 +5,8 @@
 
 SavedGame::SavedGame()
     : size(0), selected(0), offsetX(0), offsetY(0), targetX(0), targetY(0), done(0), played(0),
-      moves(0), showInfo(false), helped(false)
+      moves(0), showInfo(false), helped(false), seedKnown(false), seed(0), daily(false), day(0),
+      parKnown(false), par(0)
 {
 }
 
@@ -24,6 +25,14 @@ void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
     AppendLine(body, "moves", game.moves);
     AppendLine(body, "info", game.showInfo ? 1 : 0);
     AppendLine(body, "helped", game.helped ? 1 : 0);
+    // The seed is known for every game this version deals; only a game
+    // first read from a version 1 save lacks it, and its par.
+    if (game.seedKnown)
+        AppendLine(body, "seed", game.seed);
+    if (game.daily)
+        AppendLine(body, "daily", game.day);
+    if (game.parKnown)
+        AppendLine(body, "par", game.par);
     AppendWord(body, "outline");
     for (Uint32 i = 0; i < game.size; i++)
         AppendUnsigned(body, (Uint32)game.outline[i]);
@@ -103,7 +112,7 @@ bool LinksHold(const SavedGame& game, std::string* why)
 
 } // namespace
 
-bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
+bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::string* why)
 {
     LineReader in(body);
     Uint32 info;
@@ -131,6 +140,15 @@ bool DecodeGame(const std::string& body, SavedGame* game, std::string* why)
     if (!in.NextLine() || !in.Word("helped") || !in.Unsigned(1, &helped) || !in.LineEnd())
         return Fail(why, "no word of help");
     game->helped = helped == 1;
+    game->seedKnown = version >= 2 && in.NextLineIs("seed");
+    if (game->seedKnown && (!in.Unsigned(0xFFFFFFFFu, &game->seed) || !in.LineEnd()))
+        return Fail(why, "no seed");
+    game->daily = version >= 2 && in.NextLineIs("daily");
+    if (game->daily && (!in.Unsigned(0xFFFFFFFFu, &game->day) || !in.LineEnd()))
+        return Fail(why, "no day");
+    game->parKnown = version >= 2 && in.NextLineIs("par");
+    if (game->parKnown && (!in.Unsigned(n, &game->par) || !in.LineEnd()))
+        return Fail(why, "a par past the points");
     // The outline: every slot once.
     game->outline.assign(n, 0);
     std::vector<bool> seen(n, false);

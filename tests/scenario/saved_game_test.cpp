@@ -208,10 +208,11 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
     h.run.Restart(3);
     EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
     Records::Size* six = h.game->progress->records.For(6);
+    ASSERT_NE(six, nullptr);
     EXPECT_EQ(six->solved, 1u);
     EXPECT_EQ(six->bestTime, played);
     EXPECT_EQ(six->fewestMoves, 0u);
-    EXPECT_EQ(h.game->progress->records.For(12)->solved, 0u);
+    EXPECT_EQ(h.game->progress->records.For(12), nullptr);
 
     // A slower solve counts, and leaves the bests alone.
     h.game->random.Seed(seed);
@@ -221,6 +222,7 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     h.run.Restart(3);
     six = h.game->progress->records.For(6);
+    ASSERT_NE(six, nullptr);
     EXPECT_EQ(six->solved, 2u);
     EXPECT_EQ(six->bestTime, played);
     EXPECT_EQ(six->fewestMoves, 0u);
@@ -254,7 +256,7 @@ TEST(SolvedScreen, WithTheInfoDisplayOffItIsTheGamesOwnWithItTheResult)
 
 }
 
-TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesAndTheBest)
+TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesParAndTheBest)
 {
     GameHarness h(1);
     unsigned seed = kit::FindSeed(h.game, 6, true);
@@ -266,10 +268,14 @@ TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesAndTheBest)
     puzzle->played = 83000;
     h.Tap(BUTTON_A);
     ASSERT_EQ(menu->shown, SCREEN_SOLVED);
-    ASSERT_EQ(menu->labelCount, 3u);
+    ASSERT_EQ(menu->labelCount, 4u);
     EXPECT_STREQ(menu->labels[1].text, "Time 1:23, 0 moves");
-    EXPECT_STREQ(menu->labels[2].text, "New best time and moves!") << "a first solve";
-    EXPECT_GT(menu->panels[0].bottom, menu->labels[2].y + 0.0625f) << "the panel holds them";
+    // Dealt untangled, but with points out of the outline's order.
+    ASSERT_TRUE(puzzle->parKnown);
+    std::string par = puzzle->par == 0 ? "Par" : std::to_string(puzzle->par) + " under par";
+    EXPECT_EQ(menu->labels[2].text, par);
+    EXPECT_STREQ(menu->labels[3].text, "New best time and moves!") << "a first solve";
+    EXPECT_GT(menu->panels[0].bottom, menu->labels[3].y + 0.0625f) << "the panel holds them";
 
     // A slower solve shows the best so far.
     h.Tap(BUTTON_A); // "New game"
@@ -279,13 +285,13 @@ TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesAndTheBest)
     h.Tap(BUTTON_A);
     ASSERT_EQ(menu->shown, SCREEN_SOLVED);
     EXPECT_STREQ(menu->labels[1].text, "Time 1:39, 0 moves");
-    EXPECT_STREQ(menu->labels[2].text, "Best 1:23, 0 moves");
+    EXPECT_STREQ(menu->labels[3].text, "Best 1:23, 0 moves");
 }
 
 namespace {
 
 // A body of a real game with one line replaced, sealed as a good copy.
-std::string Sealed(const std::string& body, const char* kind = "game", Uint32 version = 1)
+std::string Sealed(const std::string& body, const char* kind = "game", Uint32 version = GAME_VERSION)
 {
     std::string text;
     SlotPair::Seal(kind, version, 9, body, &text);
@@ -373,13 +379,13 @@ TEST(SavedGame, ACutNewestCopyGivesBackTheOneBeforeIt)
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
     DiskFolder folder(platform::MachineFiles(), h.run.folder);
-    SlotPair slots("game", 1, &folder);
+    SlotPair slots("game", GAME_VERSION, &folder);
     std::string problem;
     slots.Read(&copies, &damaged, &problem);
     ASSERT_EQ(copies.size(), 2u);
     SavedGame before;
     std::string why;
-    ASSERT_TRUE(DecodeGame(copies[1].body, &before, &why)) << why;
+    ASSERT_TRUE(DecodeGame(copies[1].body, GAME_VERSION, &before, &why)) << why;
     std::string path = h.run.folder + "/" + slots.FileName(copies[0].slot);
     std::string newest = ReadFile(path);
     WriteFile(path, newest.substr(0, newest.size() - 20));
@@ -459,11 +465,11 @@ TEST(SavedGame, ASelectionWaitsForTheNextMoveOrTwoSeconds)
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
     DiskFolder folder(platform::MachineFiles(), h.run.folder);
-    SlotPair slots("game", 1, &folder);
+    SlotPair slots("game", GAME_VERSION, &folder);
     std::string problem, why;
     slots.Read(&copies, &damaged, &problem);
     ASSERT_FALSE(copies.empty());
-    ASSERT_TRUE(DecodeGame(copies[0].body, &game, &why)) << why;
+    ASSERT_TRUE(DecodeGame(copies[0].body, GAME_VERSION, &game, &why)) << why;
     EXPECT_EQ(game.moves, 1u);
 }
 

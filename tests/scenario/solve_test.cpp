@@ -429,6 +429,6 @@ TEST(SolveAid, ASolveWithHelpCountsInNoRecords)
     ASSERT_EQ(h.game->menu->labelCount, 3u);
     EXPECT_STREQ(h.game->menu->labels[2].text, "Solved with help");
     h.run.Restart(3);
-    EXPECT_EQ(h.game->progress->records.For(12)->solved, 0u);
+    EXPECT_EQ(h.game->progress->records.For(12), nullptr);
     EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN) << "the solved game is not offered back";
 }

@@ -280,7 +280,7 @@ int Change(const std::string& body)
 {
     SavedGame game;
     std::string why;
-    if (!DecodeGame(body, &game, &why))
+    if (!DecodeGame(body, GAME_VERSION, &game, &why))
         return -1;
     return (int)game.moves;
 }
@@ -292,7 +292,7 @@ int Loaded(const std::map<std::string, std::string>& files)
     RecordingDisk disk;
     disk.Load(files);
     DiskFolder folder(&disk, "state");
-    SlotPair slots("game", 1, &folder);
+    SlotPair slots("game", GAME_VERSION, &folder);
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
     std::string problem;
@@ -320,7 +320,7 @@ struct Case {
 std::string Sealed(Uint32 sequence, const std::string& body)
 {
     std::string text;
-    SlotPair::Seal("game", 1, sequence, body, &text);
+    SlotPair::Seal("game", GAME_VERSION, sequence, body, &text);
     return text;
 }
 
@@ -356,7 +356,7 @@ TEST(CrashConsistency, EveryCrashLeavesTheNewestFlushedGameOrALaterOne)
         RecordingDisk disk;
         disk.Load(c.start);
         DiskFolder folder(&disk, "state");
-        SlotPair slots("game", 1, &folder);
+        SlotPair slots("game", GAME_VERSION, &folder);
         // What each op leaves on the disk once done: the change a start
         // loads (-1: none), the newest change it supersedes (a later one
         // may load instead), and where its steps end.

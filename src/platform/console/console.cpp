@@ -59,6 +59,20 @@ bool ChosenSeed(unsigned int*)
     return false;
 }
 
+Uint32 ChosenPoints()
+{
+    return 0;
+}
+
+bool ChosenDaily(Uint32*)
+{
+    return false;
+}
+
+void ShareResult(const char*)
+{
+}
+
 void Announce(const char*)
 {
 }

@@ -1,5 +1,6 @@
 #include "platform/desktop/command_line.h"
 
+#include "platform/daily.h"
 #include "platform/desktop/controls.h"
 
 #include <getopt.h>
@@ -9,7 +10,8 @@
 namespace {
 
 // Long options without a short one get values beyond any character.
-enum Option { OPT_HELP = 'h', OPT_VERSION = 'V', OPT_FULLSCREEN = 256, OPT_SCALE, OPT_SEED };
+enum Option { OPT_HELP = 'h', OPT_VERSION = 'V', OPT_FULLSCREEN = 256, OPT_SCALE, OPT_SEED, OPT_POINTS,
+              OPT_DAILY };
 
 const option longOptions[] = {
     {"help", no_argument, nullptr, OPT_HELP},
@@ -17,6 +19,8 @@ const option longOptions[] = {
     {"fullscreen", no_argument, nullptr, OPT_FULLSCREEN},
     {"scale", required_argument, nullptr, OPT_SCALE},
     {"seed", required_argument, nullptr, OPT_SEED},
+    {"points", required_argument, nullptr, OPT_POINTS},
+    {"daily", optional_argument, nullptr, OPT_DAILY},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -109,6 +113,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             result.hasSeed = true;
             result.seed = number;
             break;
+        case OPT_POINTS:
+            if (!ParseNumber(optarg, CommandLine::maxPoints, &number) || number < CommandLine::minPoints)
+                return Fail(std::string("bad number of points '") + optarg + "': a whole number from " +
+                            std::to_string(CommandLine::minPoints) + " to " +
+                            std::to_string(CommandLine::maxPoints));
+            result.points = static_cast<int>(number);
+            break;
+        case OPT_DAILY:
+            result.daily = true;
+            result.day = -1;
+            if (optarg && !ParseDayText(optarg, &result.day))
+                return Fail(std::string("bad day '") + optarg + "': a date YYYY-MM-DD from 1970-01-01 on");
+            break;
         case ':':
             return Fail(std::string("option '--") + OptionWithValue(optopt)->name + "' needs a value");
         default: // '?'
@@ -121,6 +138,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     }
     if (optind < argc)
         return Fail(std::string("unexpected argument '") + argv[optind] + "'");
+    // The daily puzzle is the day's deal for every player: no seed of one's own.
+    if (result.daily && result.hasSeed)
+        return Fail("--daily deals the day's puzzle, which --seed would change: choose one");
     return result;
 }
 
@@ -134,7 +154,12 @@ std::string CommandLineUsage()
            "                 the screen holds), instead of SDL12COMPAT_WINDOW_SCALING\n"
            "                 or the default 3\n"
            "  --seed N       deal from seed N (0 to 4294967295) instead of the time;\n"
-           "                 the same seed and the same moves give the same puzzles\n"
+           "                 the same seed and the same moves give the same puzzles;\n"
+           "                 a game saved from seed N is offered back\n"
+           "  --points N     deal N points (4 to 128) at once; Reset deals N again\n"
+           "  --daily[=DAY]  deal the daily puzzle of today (UTC), or of DAY\n"
+           "                 (YYYY-MM-DD): the same deal for every player; 24 points,\n"
+           "                 or N with --points\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n"
            "\n"

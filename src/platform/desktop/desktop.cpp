@@ -3,12 +3,14 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include <chrono>
 #include <deque>
 #include <string>
 #include <thread>
 
+#include "platform/daily.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/events.h"
 #include "platform/desktop/folders.h"
@@ -177,6 +179,30 @@ bool ChosenSeed(unsigned int* seed)
     if (options.hasSeed)
         *seed = options.seed;
     return options.hasSeed;
+}
+
+Uint32 ChosenPoints()
+{
+    return (Uint32)options.points;
+}
+
+bool ChosenDaily(Uint32* day)
+{
+    if (!options.daily)
+        return false;
+    // The day when the game started: a daily begun before midnight stays
+    // that day's.
+    static long today = options.day >= 0 ? options.day : DayOfTime(time(NULL));
+    *day = (Uint32)today;
+    return true;
+}
+
+// A terminal's player can copy the line from there.
+void ShareResult(const char* line)
+{
+    if (line)
+        printf("%s\n", line);
+    fflush(stdout);
 }
 
 bool OpenControls(SDL_Joystick** joystick)

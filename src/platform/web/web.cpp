@@ -271,6 +271,25 @@ bool ChosenSeed(unsigned int* seed)
     return zarnel_address_seed(seed) != 0;
 }
 
+Uint32 ChosenPoints()
+{
+    return (Uint32)zarnel_address_points();
+}
+
+bool ChosenDaily(Uint32* day)
+{
+    int chosen = zarnel_address_daily();
+    if (chosen < 0)
+        return false;
+    *day = (Uint32)chosen;
+    return true;
+}
+
+void ShareResult(const char* line)
+{
+    zarnel_share_result(line);
+}
+
 void Announce(const char* text)
 {
     zarnel_announce(text);

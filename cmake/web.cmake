@@ -37,7 +37,7 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sFILESYSTEM=0
   -sINITIAL_MEMORY=16MB
   --js-library ${ZARNEL_WEB_LIBRARY}
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_pause")
 set_property(TARGET zarnel_platform_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${ZARNEL_WEB_LIBRARY})
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the

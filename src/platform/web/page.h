@@ -14,8 +14,8 @@ int zarnel_storage_read(const char* key, char* buffer, int capacity);
 int zarnel_storage_write(const char* key, const char* data, int length);
 // Removes the entry; 0 when the storage cannot be changed.
 int zarnel_storage_remove(const char* key);
-// Nonzero while the page's own panel has the keys.
-int zarnel_page_has_keys(void);
+// Shift+Tab in the game: the page's controls take the keyboard.
+void zarnel_leave_game(void);
 // Tells the page's live region.
 void zarnel_announce(const char* text);
 // 1 with *seed set when the address holds a good ?seed=N; 0 without one, or

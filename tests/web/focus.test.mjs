@@ -95,13 +95,17 @@ test('out of the game, through the page\'s buttons and back, with the keyboard a
   await tap(page, 'Escape');
   assert.deepEqual(await state(page), { screen: 'pause', selected: 0 });
 
-  // Enter on Fullscreen does what it says.
+  // Enter on Fullscreen does what it says, and gives the game the keys; the
+  // page's buttons are not in fullscreen: Shift+Tab ends it to reach them.
   await shiftTab(page);
   await shiftTab(page);
   assert.equal(await focused(page), 'fullscreen');
   await tap(page, 'Enter');
   await page.waitForFunction(() => document.fullscreenElement !== null);
-  await page.evaluate(() => document.exitFullscreen());
+  assert.equal(await focused(page), 'canvas');
+  await shiftTab(page);
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  assert.equal(await focused(page), 'show-controls');
   assert.deepEqual(errors, []);
   await page.close();
 });

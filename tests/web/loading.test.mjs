@@ -1,7 +1,9 @@
 // A game file that does not load: zarnel.js or zarnel.wasm cut off by the
 // network, missing (404) or cut short. The page replaces "Loading…" with one
 // line naming the file and what went wrong, and a Retry button that loads
-// the page again: once the file is there, the game starts.
+// the page again: once the file is there, the game starts. A host that
+// serves zarnel.wasm under another type only costs the compiling while it
+// downloads.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -73,3 +75,24 @@ for (const [file, how, line] of cases) {
     await server.close();
   });
 }
+
+test('zarnel.wasm served under another type than application/wasm still starts', async () => {
+  const server = await serve();
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.setRequestInterception(true);
+  page.on('request', (r) => {
+    if (!r.url().endsWith('/zarnel.wasm'))
+      return r.continue();
+    return r.respond({ status: 200, contentType: 'application/octet-stream',
+                       body: fs.readFileSync(path.join(dist, 'zarnel.wasm')) });
+  });
+  await page.goto(server.url, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.body.dataset.state === 'playing', { timeout: 10000 });
+  await frames(page, 3);
+  assert.deepEqual(shown(await screen(page)), { screen: 'main', selected: 0 });
+  assert.deepEqual(errors, []);
+  await page.close();
+  await server.close();
+});

@@ -90,8 +90,11 @@ test('by touch alone: Pause, then Reset; Pause, then Main Menu', async () => {
   await frames(page, 3);
   assert.deepEqual(shown(await screen(page)), { screen: 'main', selected: 0 });
 
+  await page.focus('#show-controls');
   await f.on(buttonCentre('main', 0));
   await waitFor(page, 'the 6-point puzzle', 'none');
+  assert.ok(await page.evaluate(() => document.activeElement === document.getElementById('canvas')),
+            'a tap gives the game the keyboard');
   const dealt = await screen(page);
   await f.pauseButton();
   assert.deepEqual(await waitFor(page, 'the pause screen', 'pause'), { screen: 'pause', selected: 0 });

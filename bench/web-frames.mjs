@@ -1,11 +1,12 @@
 #!/usr/bin/env node
-// The browser page's figures: what a first visit loads (every file the build
-// ships, gzipped, against the 100 KB budget), the time from navigation to the
-// first frame on the canvas, and the cost of one pass of the game's loop
-// (Module's pre/postMainLoop around Game::Frame) in the main menu and in a
-// 24-point game. Given a second built page, each figure is taken for both,
-// the first-frame runs interleaved, so that one busy moment weighs on both
-// alike; the frame costs too, the pages taking turns. Figures only.
+// The browser page's figures: what the build ships (every file, gzipped),
+// what a first visit moves over the wire with the service worker's install
+// (against the 100 KB budget), the time from navigation to the first frame
+// on the canvas, and the cost of one pass of the game's loop (Module's
+// pre/postMainLoop around Game::Frame) in the main menu and in a 24-point
+// game. Given a second built page, each figure is taken for both, the runs
+// interleaved, so that one busy moment weighs on both alike; the frame costs
+// too, the pages taking turns. Figures only.
 //
 //   make web && node bench/web-frames.mjs [dist/web [OTHER]]
 import fs from 'node:fs';
@@ -29,32 +30,87 @@ for (const dist of dists) {
     return { f, raw: raw.length, gz: zlib.gzipSync(raw, { level: 9 }).length };
   });
   const total = sizes.reduce((n, s) => n + s.gz, 0);
-  console.log(`${dist}: a first visit loads ${kb(total)} KB gzipped (budget 100 KB): ` +
+  console.log(`${dist}: the build ships ${kb(total)} KB gzipped: ` +
               sizes.map((s) => `${s.f} ${kb(s.gz)}`).join(', '));
 }
 
-// Compressed, as a web host sends them.
+// Compressed, as a web host sends them, with ETags.
 const servers = await Promise.all(dists.map((d) => page.serve(d, { gzip: true })));
+const median = (t) => [...t].sort((a, b) => a - b)[t.length >> 1];
+const list = (t) => [...t].sort((a, b) => a - b).map((x) => x.toFixed(0)).join(', ');
+
+// A first visit in a fresh browser, as a new player's: the bytes the server
+// sends (headers included) from the navigation until the service worker has
+// the page and nothing more is asked for a second and a half.
+for (let i = 0; i < dists.length; i++) {
+  const server = servers[i];
+  const cold = await page.launch();
+  try {
+    const p = await cold.newPage();
+    const asked = server.requests.length, sent = server.sent();
+    await p.goto(server.url);
+    await p.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+    for (let n = -1; n !== server.requests.length;) {
+      n = server.requests.length;
+      await new Promise((r) => setTimeout(r, 1500));
+    }
+    console.log(`${dists[i]}: a first visit, the worker's install included, moves ` +
+                `${kb(server.sent() - sent)} KB over the wire (budget 100 KB): ` +
+                server.requests.slice(asked).join(' '));
+  } finally {
+    await cold.close();
+  }
+}
+
+// Opens url in p; resolves to the time from navigation to the first frame
+// on the canvas, in ms.
+async function firstFrame(p, url) {
+  await p.evaluateOnNewDocument(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...a) {
+      if (this.canvas.id === 'canvas' && window.firstFrame === undefined)
+        window.firstFrame = performance.now();
+      return put.apply(this, a);
+    };
+  });
+  await p.goto(url);
+  await p.waitForFunction(() => window.firstFrame !== undefined, { timeout: 60000 });
+  return p.evaluate(() => window.firstFrame);
+}
+
+// The first frame of a cold load: a fresh browser each run, nothing cached.
+const coldFrame = async (url, network) => {
+  const cold = await page.launch();
+  try {
+    const p = await cold.newPage();
+    if (network)
+      await p.emulateNetworkConditions(network);
+    return await firstFrame(p, url);
+  } finally {
+    await cold.close();
+  }
+};
+for (const [name, network] of [['local', null], ['fast 4G', PredefinedNetworkConditions['Fast 4G']]]) {
+  const firsts = dists.map(() => []);
+  for (let run = 0; run < 5; run++)
+    for (let i = 0; i < dists.length; i++)
+      firsts[i].push(await coldFrame(servers[i].url, network));
+  for (let i = 0; i < dists.length; i++)
+    console.log(`${dists[i]}: first frame of a cold load, ${name}: median ${median(firsts[i]).toFixed(0)} ms ` +
+                `(${list(firsts[i])})`);
+}
+
 const browser = await page.launch();
 try {
-  // Each run a first visit: a fresh context, with no cache and no worker;
-  // on this machine's own network, then on an emulated fast 4G phone network.
-  const firstFrame = async (url, network) => {
+  // Each run a first visit in the browser already running: a fresh context,
+  // with no cache and no worker; on this machine's own network, then on an
+  // emulated fast 4G phone network.
+  const contextFrame = async (url, network) => {
     const context = await browser.createBrowserContext();
     const p = await context.newPage();
     if (network)
       await p.emulateNetworkConditions(network);
-    await p.evaluateOnNewDocument(() => {
-      const put = CanvasRenderingContext2D.prototype.putImageData;
-      CanvasRenderingContext2D.prototype.putImageData = function (...a) {
-        if (this.canvas.id === 'canvas' && window.firstFrame === undefined)
-          window.firstFrame = performance.now();
-        return put.apply(this, a);
-      };
-    });
-    await p.goto(url);
-    await p.waitForFunction(() => window.firstFrame !== undefined, { timeout: 60000 });
-    const t = await p.evaluate(() => window.firstFrame);
+    const t = await firstFrame(p, url);
     await context.close();
     return t;
   };
@@ -62,12 +118,10 @@ try {
     const firsts = dists.map(() => []);
     for (let run = 0; run < 11; run++)
       for (let i = 0; i < dists.length; i++)
-        firsts[i].push(await firstFrame(servers[i].url, network));
-    for (let i = 0; i < dists.length; i++) {
-      const t = firsts[i].sort((a, b) => a - b);
-      console.log(`${dists[i]}: first frame after navigation, ${name}: median ${t[t.length >> 1].toFixed(0)} ms ` +
-                  `(${t.map((x) => x.toFixed(0)).join(', ')})`);
-    }
+        firsts[i].push(await contextFrame(servers[i].url, network));
+    for (let i = 0; i < dists.length; i++)
+      console.log(`${dists[i]}: first frame in a fresh context, ${name}: median ${median(firsts[i]).toFixed(0)} ms ` +
+                  `(${list(firsts[i])})`);
   }
 
   // Frame costs: the pages take turns in front (a page behind gets no

@@ -46,7 +46,7 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sFILESYSTEM=0
   -sINITIAL_MEMORY=16MB
   --js-library ${ZARNEL_WEB_LIBRARY}
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_yield,_zarnel_take_over")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_pause,_zarnel_yield,_zarnel_take_over")
 set_property(TARGET zarnel_platform_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${ZARNEL_WEB_LIBRARY})
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the

@@ -10,8 +10,9 @@ WEB_DIST ?= dist/web
 WEB_PORT ?= 8320
 WEB_FONT := $(CURDIR)/$(BUILD)/generated/vera_font.cpp
 # What the page is made of, all built in $(WEB_BUILD). The service worker,
-# shipped beside them, caches exactly these, under a name made from their
-# contents: a new build is a new cache.
+# shipped beside them, keeps exactly these, checked against their digests,
+# under a name made from their contents: a new build is a new cache
+# (tools/service_worker.py writes them in).
 WEB_FILES := index.html zarnel.js zarnel.wasm manifest.webmanifest icon-192.png icon-512.png
 WEB_WORKER := service-worker.js
 
@@ -27,9 +28,7 @@ web: web-deps configure
 	rm -rf $(WEB_DIST)
 	mkdir -p $(WEB_DIST)
 	cd $(WEB_BUILD) && cp $(WEB_FILES) $(CURDIR)/$(WEB_DIST)/
-	cache=zarnel-$$(cd $(WEB_DIST) && cat $(WEB_FILES) | sha256sum | cut -c1-16) && \
-	  sed -e "s|@CACHE@|$$cache|" -e 's|@FILES@|$(foreach f,$(WEB_FILES),"$(f)",)|' \
-	    web/$(WEB_WORKER) > $(WEB_DIST)/$(WEB_WORKER)
+	python3 tools/service_worker.py web/$(WEB_WORKER) $(WEB_DIST) $(WEB_DIST)/$(WEB_WORKER) $(WEB_FILES)
 	@echo "web page: $(WEB_DIST)/ ($$(cd $(WEB_DIST) && for f in $(WEB_FILES) $(WEB_WORKER); do \
 	  gzip -9c $$f | wc -c; done | awk '{ n += $$1 } END { print n }') bytes, each file gzipped)"
 

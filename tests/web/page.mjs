@@ -18,10 +18,16 @@ export const repo = path.resolve(here, '../..');
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
-// Serves dist/web; resolves to { url, close }. With gzip, compressed as a
+// Serves dist/web; resolves to { url, close, requests, sent }: requests,
+// each request's path and query as it came; sent(), the bytes written to the
+// network so far, headers included. Each file has an ETag, and a request
+// that names it is answered 304, as web hosts do. With gzip, compressed as a
 // web host would send it to a browser that takes it.
 export function serve(root = dist, { gzip = false } = {}) {
+  const requests = [];
+  const sockets = new Set();
   const server = http.createServer((req, res) => {
+    requests.push(req.url);
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
@@ -29,7 +35,14 @@ export function serve(root = dist, { gzip = false } = {}) {
       res.end();
       return;
     }
-    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+    const stat = fs.statSync(file);
+    const etag = `"${stat.size}-${Math.round(stat.mtimeMs * 1000)}"`;
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, { ETag: etag });
+      res.end();
+      return;
+    }
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', ETag: etag };
     if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
       res.end(zlib.gzipSync(fs.readFileSync(file)));
@@ -38,11 +51,14 @@ export function serve(root = dist, { gzip = false } = {}) {
     res.writeHead(200, headers);
     fs.createReadStream(file).pipe(res);
   });
+  server.on('connection', (socket) => sockets.add(socket));
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         close: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }),
+        requests,
+        sent: () => [...sockets].reduce((n, s) => n + s.bytesWritten, 0),
       });
     });
   });

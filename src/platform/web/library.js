@@ -174,9 +174,10 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // Nonzero while the page's own panel is open and its buttons take the keys.
-  zarnel_page_has_keys: function () {
-    return Module['pageHasKeys'] && Module['pageHasKeys']() ? 1 : 0;
+  // Shift+Tab in the game: the page moves the focus to its own controls.
+  zarnel_leave_game: function () {
+    if (Module['leaveGame'])
+      Module['leaveGame']();
   },
 
   // For the page's live region.

@@ -22,8 +22,8 @@ int zarnel_storage_write(const char* key, const char* data, int length);
 void zarnel_storage_claim(void);
 // Removes the entry: as zarnel_storage_write.
 int zarnel_storage_remove(const char* key);
-// Nonzero while the page's own panel has the keys.
-int zarnel_page_has_keys(void);
+// Shift+Tab in the game: the page's controls take the keyboard.
+void zarnel_leave_game(void);
 // Tells the page's live region.
 void zarnel_announce(const char* text);
 // 1 with *seed set when the address holds a good ?seed=N; 0 without one, or

@@ -17,20 +17,24 @@ bool listening = false;
 bool running = false; // the frame loop runs: keys are the game's
 platform::FrameLoop* game = 0;
 
+// Keys reach the game only while the canvas has the focus: the page's own
+// buttons take theirs as on any page.
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
 {
     // Once the game has ended the page's own buttons take the keys.
     if (!running)
         return false;
-    // So they do while the page's panel is open; a key the game holds still
-    // comes up.
     bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-    bool page = zarnel_page_has_keys() != 0;
-    if (page && down)
-        return false;
+    // Tab is SELECT; Shift+Tab, SELECT too on the desktop, is the way out
+    // of the game to the page's controls, so that the keyboard is not trapped.
+    if (down && strcmp(e->code, "Tab") == 0 && e->shiftKey && !e->altKey && !e->ctrlKey &&
+        !e->metaKey) {
+        zarnel_leave_game();
+        return true;
+    }
     int mod = (e->altKey ? KMOD_ALT : 0) | (e->ctrlKey ? KMOD_CTRL : 0) |
               (e->metaKey ? KMOD_META : 0) | (e->shiftKey ? KMOD_SHIFT : 0);
-    return events.Key(e->code, e->key, down, mod) && !page;
+    return events.Key(e->code, e->key, down, mod);
 }
 
 // A page position in screen pixels, whatever size the page shows the
@@ -137,6 +141,8 @@ void ReleaseAll()
     touchId = -1;
 }
 
+// The window or, heard in the capture phase, the canvas losing the focus: a
+// key's release would go elsewhere.
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
 {
     ReleaseAll();
@@ -175,8 +181,8 @@ void Listen()
         return;
     listening = true;
     const char* win = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-    emscripten_set_keydown_callback(win, 0, true, OnKey);
-    emscripten_set_keyup_callback(win, 0, true, OnKey);
+    emscripten_set_keydown_callback("#canvas", 0, true, OnKey);
+    emscripten_set_keyup_callback("#canvas", 0, true, OnKey);
     emscripten_set_mousedown_callback("#canvas", 0, true, OnMouse);
     emscripten_set_mousemove_callback(win, 0, true, OnMouse);
     emscripten_set_mouseup_callback(win, 0, true, OnMouse);
@@ -306,6 +312,14 @@ void RunGame(FrameLoop* loop)
 }
 
 } // namespace platform
+
+// The page's Pause button: START pressed and released, as the keys press
+// it, seen by the game for one frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_pause()
+{
+    if (running)
+        events.PressStart();
+}
 
 // The page's "Play again" after "Exit": a fresh start of the same Game.
 // Another tab took the game over: this one pauses and saves nothing.

@@ -46,6 +46,8 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sFILESYSTEM=0
   -sINITIAL_MEMORY=16MB
   --js-library ${ZARNEL_WEB_LIBRARY}
+  # The daily's calendar, one copy for the game and the page's tests.
+  --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
   "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_pause,_zarnel_yield,_zarnel_take_over")
 set_property(TARGET zarnel_platform_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${ZARNEL_WEB_LIBRARY})
 

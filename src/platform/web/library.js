@@ -189,15 +189,73 @@ mergeInto(LibraryManager.library, {
   // ?seed=N in the page's address, read as the desktop reads --seed N: digits
   // only, 0 to 4294967295. A bad value goes to the page to be shown.
   zarnel_address_seed: function (out) {
-    var value = new URLSearchParams(location.search).get('seed');
+    var address = new URLSearchParams(location.search);
+    var value = address.get('seed');
     if (value === null)
       return 0;
+    // The daily puzzle is the day's deal for every player.
+    if (address.has('daily')) {
+      if (Module['onBadAddress'])
+        Module['onBadAddress']('The daily puzzle is the same for every player: the seed in the ' +
+                               'address is left aside.');
+      return 0;
+    }
     if (/^[0-9]+$/.test(value) && Number(value) <= 4294967295) {
       HEAPU32[out >> 2] = Number(value);
       return 1;
     }
-    if (Module['onBadSeed'])
-      Module['onBadSeed'](value);
+    if (Module['onBadAddress'])
+      Module['onBadAddress']('The seed "' + zarnelQuoted(value) + '" in the address is not a whole ' +
+                             'number from 0 to 4294967295: this deal is seeded by the time.');
     return 0;
+  },
+  zarnel_address_seed__deps: ['$zarnelQuoted'],
+
+  // What the address holds, cut short to be quoted in one line.
+  $zarnelQuoted: function (value) {
+    return value.length > 24 ? value.slice(0, 24) + '\u2026' : value;
+  },
+
+  // ?points=N: a size the menu does not offer, dealt at once.
+  zarnel_address_points__deps: ['$zarnelQuoted'],
+  zarnel_address_points: function () {
+    var value = new URLSearchParams(location.search).get('points');
+    if (value === null)
+      return 0;
+    if (/^[0-9]+$/.test(value) && Number(value) >= 4 && Number(value) <= 128)
+      return Number(value);
+    if (Module['onBadAddress'])
+      Module['onBadAddress']('The number of points "' + zarnelQuoted(value) + '" in the address is ' +
+                             'not a whole number from 4 to 128: the main menu opens.');
+    return 0;
+  },
+
+  // ?daily, or ?daily=YYYY-MM-DD for another day's: days since 1970-01-01
+  // in UTC, counted as the game counts them (web/daily.js). Today is the
+  // day the page started: a daily begun before midnight stays that day's.
+  zarnel_address_daily__deps: ['$zarnelQuoted'],
+  zarnel_address_daily: function () {
+    var address = new URLSearchParams(location.search);
+    if (!address.has('daily'))
+      return -1;
+    var value = address.get('daily');
+    if (value === '') {
+      if (Module['dailyToday'] === undefined)
+        Module['dailyToday'] = zarnelDaily.today();
+      return Module['dailyToday'];
+    }
+    var day = zarnelDaily.parseDayText(value);
+    if (day !== null)
+      return day;
+    if (Module['onBadAddress'])
+      Module['onBadAddress']('The day "' + zarnelQuoted(value) + '" in the address is not a date ' +
+                             'YYYY-MM-DD from 1970-01-01 on: the main menu opens.');
+    return -1;
+  },
+
+  // The daily puzzle's result, for the page's "Copy result"; 0 takes it back.
+  zarnel_share_result: function (line) {
+    if (Module['onShareResult'])
+      Module['onShareResult'](line ? UTF8ToString(line) : null);
   },
 });

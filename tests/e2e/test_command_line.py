@@ -29,7 +29,8 @@ def run(binary, args, env=None, cwd=None):
 def help_version_and_bad_options(args):
     status, out, err = run(args.zarnel, ["--help"])
     check(status == 0 and err == "", "--help: status %d, stderr %r" % (status, err))
-    for option in ("--fullscreen", "--scale N", "--seed N", "--help", "--version"):
+    for option in ("--fullscreen", "--scale N", "--seed N", "--points N", "--daily[=DAY]", "--help",
+                   "--version"):
         check(option in out, "--help does not list %s: %r" % (option, out))
     status, out, err = run(args.zarnel, ["--version"])
     check(status == 0 and out.startswith("zarnel ") and out.count("\n") == 1,
@@ -38,7 +39,8 @@ def help_version_and_bad_options(args):
         check(run(args.zarnel, [short]) == run(args.zarnel, [long]),
               "%s does not do what %s does" % (short, long))
     for bad in (["--bogus"], ["--seed"], ["--seed", "x1"], ["--scale", "0"], ["extra"],
-                ["--fullscreen=1"], ["--seed", "4294967296"]):
+                ["--fullscreen=1"], ["--seed", "4294967296"], ["--points", "3"],
+                ["--points=129"], ["--daily=2026-13-01"], ["--daily", "--seed", "3"]):
         status, out, err = run(args.zarnel, bad)
         check(status == 2, "%s: status %d, stderr %r" % (bad, status, err))
         check(out == "" and err.endswith("\n") and err.count("\n") == 1 and "--help" in err,
@@ -86,6 +88,27 @@ def seed_deals_as_the_second(args):
             SECOND, save_failure(timed, "dealt_at_the_second"), save_failure(seeded, "seeded")))
     check(cursorless_differences(timed, other) > 500,
           "seed %d deals the same puzzle" % (SECOND + 1))
+
+
+def the_daily_is_the_days_deal(args):
+    """The daily puzzle of 2026-12-16, as the clock gives it and as named: the
+    frame the scenario test and the page show for that day, cursor aside."""
+    expected = reference("daily-2026-12-16")
+    starts = [(["faketime", "-f", "2026-12-16 23:59:00"], ["--daily"]),
+              ([], ["--daily=2026-12-16"])]
+    for prefix, options in starts:
+        with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, prefix=prefix, args=options,
+                                  env={"FAKETIME_DONT_FAKE_MONOTONIC": "1", "TZ": "Pacific/Kiritimati"}) as game:
+            shown = game.wait_for("the daily puzzle",
+                                  lambda i: menu_screen(i) is None and puzzle_faces(i) >= 20)
+            if cursorless_differences(shown, expected):
+                raise AssertionError("%s: not the day's deal: %s" % (
+                    " ".join(prefix + options), save_failure(shown, "daily")))
+
+
+def points_deal_at_once(args):
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, args=["--points", "40"]) as game:
+        game.wait_for("40 points", lambda i: menu_screen(i) is None and puzzle_faces(i) >= 36)
 
 
 def scale_larger_than_the_screen(args):
@@ -153,6 +176,7 @@ def font_found_from_elsewhere(args):
 
 
 if __name__ == "__main__":
-    main(help_version_and_bad_options, seed_deals_as_the_second, scale_larger_than_the_screen,
+    main(help_version_and_bad_options, seed_deals_as_the_second, the_daily_is_the_days_deal,
+         points_deal_at_once, scale_larger_than_the_screen,
          scale_sizes_the_window,
          font_found_from_elsewhere)

@@ -107,6 +107,14 @@ TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
         {{"--scale", "2.5"}, "bad scale '2.5'"},
         {{"--scale", "-2"}, "bad scale '-2'"},
         {{"--scale="}, "bad scale ''"},
+        {{"--points", "3"}, "bad number of points '3': a whole number from 4 to 128"},
+        {{"--points", "129"}, "bad number of points '129'"},
+        {{"--points="}, "bad number of points ''"},
+        {{"--points"}, "option '--points' needs a value"},
+        {{"--daily=2026-02-30"}, "bad day '2026-02-30': a date YYYY-MM-DD"},
+        {{"--daily=1969-12-31"}, "bad day '1969-12-31'"},
+        {{"--daily="}, "bad day ''"},
+        {{"--daily", "--seed", "4"}, "--daily deals the day's puzzle, which --seed would change"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -122,10 +130,29 @@ TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
     }
 }
 
+TEST(DesktopCommandLine, PointsAndTheDaily)
+{
+    CommandLine points = Parse({"--points", "128", "--seed=5"});
+    EXPECT_EQ(points.action, CommandLine::RUN);
+    EXPECT_EQ(points.points, 128);
+    EXPECT_TRUE(points.hasSeed);
+    EXPECT_FALSE(points.daily);
+    CommandLine today = Parse({"--daily", "--po=4"});
+    EXPECT_EQ(today.action, CommandLine::RUN);
+    EXPECT_TRUE(today.daily);
+    EXPECT_EQ(today.day, -1) << "today's, as the game starts";
+    EXPECT_EQ(today.points, 4);
+    CommandLine named = Parse({"--daily=2026-12-16"});
+    EXPECT_TRUE(named.daily);
+    EXPECT_EQ(named.day, 20803);
+    EXPECT_EQ(Parse({}).points, 0);
+}
+
 TEST(DesktopCommandLine, UsageListsEveryOption)
 {
     std::string usage = CommandLineUsage();
-    for (const char* option : {"--fullscreen", "--scale N", "--seed N", "-h, --help", "-V, --version"})
+    for (const char* option : {"--fullscreen", "--scale N", "--seed N", "--points N", "--daily[=DAY]",
+                               "-h, --help", "-V, --version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -190,10 +190,10 @@ bool ChosenDaily(Uint32* day)
 {
     if (!options.daily)
         return false;
-    // The day when the game started: a daily begun before midnight stays
-    // that day's.
-    static long today = options.day >= 0 ? options.day : DayOfTime(time(NULL));
-    *day = (Uint32)today;
+    // Today is the day the game started: a daily begun before midnight
+    // stays that day's.
+    static long today = DayOfTime(time(NULL));
+    *day = (Uint32)(options.day >= 0 ? options.day : today);
     return true;
 }
 

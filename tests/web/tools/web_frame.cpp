@@ -9,8 +9,8 @@
 //   zarnel_web_frame solved SEED OUT.bmp
 //       "6 Points" with A, then A pressed and let go: the solved screen, for
 //       a seed whose 6-point deal is already untangled.
-//   zarnel_web_frame solved-seed
-//       prints the first such seed.
+//   zarnel_web_frame solved-seed [POINTS]
+//       prints the first such seed (of a 6-point deal, or of POINTS).
 #include <SDL.h>
 
 #include <cstdio>
@@ -27,7 +27,7 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: zarnel_web_frame 24-points|24-points-paused|solved SEED OUT.bmp\n"
-                         "       zarnel_web_frame solved-seed\n");
+                         "       zarnel_web_frame solved-seed [POINTS]\n");
     return 2;
 }
 
@@ -35,9 +35,10 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "solved-seed") == 0) {
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "solved-seed") == 0) {
         GameHarness h(1);
-        std::printf("%u\n", kit::FindSeed(h.game, 6, true));
+        unsigned points = argc == 3 ? (unsigned)std::strtoul(argv[2], 0, 10) : 6;
+        std::printf("%u\n", kit::FindSeed(h.game, points, true));
         return 0;
     }
     if (argc != 4)

@@ -1,0 +1,244 @@
+// Starts the player chose (a seed, a size, the daily puzzle), as the
+// desktop's command line gives them: what is dealt, and which saved game
+// is given back, kept, or replaced.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/progress.h"
+#include "kit/seeds.h"
+#include "platform/daily.h"
+#include "platform/platform.h"
+#include "support/game_harness.h"
+#include "support/surface.h"
+
+namespace {
+
+// The options of a start, read as main reads them; none when the test ends.
+class Options {
+public:
+    explicit Options(std::vector<const char*> args) { Set(args); }
+    ~Options() { Set({}); }
+    void Set(std::vector<const char*> args)
+    {
+        args.insert(args.begin(), "zarnel");
+        platform::ParseCommandLine((int)args.size(), const_cast<char**>(args.data()));
+    }
+};
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::string SavedFiles(GameHarness& h)
+{
+    return Contents(h.run.folder + "/game.0") + "|" + Contents(h.run.folder + "/game.1");
+}
+
+// One move of the selected point with the d-pad.
+void MovePoint(GameHarness& h)
+{
+    h.Press(BUTTON_A);
+    h.Press(BUTTON_RIGHT, 120);
+    h.Release(BUTTON_RIGHT);
+    h.Release(BUTTON_A);
+}
+
+void DealFromMenu(GameHarness& h, int downs)
+{
+    for (int i = 0; i < downs; i++)
+        h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+}
+
+} // namespace
+
+TEST(StartOptions, PointsDealThatSizeAtOnceAndResetDealsItAgain)
+{
+    GameHarness h(1);
+    Options options({"--points", "40"});
+    h.run.Restart(1);
+    EXPECT_EQ(h.game->mode, MODE_PLAY);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+    EXPECT_EQ(h.game->puzzle->nodes->Count(), 40);
+    h.Tap(BUTTON_START);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Reset"
+    EXPECT_EQ(h.game->puzzle->nodes->Count(), 40);
+    h.Tap(BUTTON_START);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Main Menu": the menu's sizes again
+    EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
+    DealFromMenu(h, 0);
+    EXPECT_EQ(h.game->puzzle->nodes->Count(), 6);
+}
+
+// One rule for every start that chose how to deal: a saved game dealt that
+// way is given back; another stays on file until the new deal's first move,
+// so that leaving at once loses nothing.
+TEST(StartOptions, ASavedGameIsGivenBackOnlyToAStartThatDealsItAndKeptUntilTheFirstMove)
+{
+    GameHarness h(7);
+    DealFromMenu(h, 2); // 24 points, from seed 7
+    MovePoint(h);
+    std::string menuGame = SavedFiles(h);
+
+    struct Start {
+        std::vector<const char*> args;
+        bool givesBack;
+    } starts[] = {
+        {{"--points", "40"}, false},
+        {{"--seed", "8"}, false},
+        {{"--daily=2026-12-16"}, false},
+        {{"--seed", "7"}, true},
+        {{"--points", "24"}, true},
+        {{"--points", "24", "--seed", "7"}, true},
+        {{}, true},
+    };
+    for (const Start& start : starts) {
+        std::string named;
+        for (const char* a : start.args)
+            named += std::string(a) + " ";
+        SCOPED_TRACE(named);
+        Options options(start.args);
+        h.run.Restart(3);
+        if (start.givesBack) {
+            EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+            EXPECT_EQ(h.game->puzzle->nodes->Count(), 24);
+            EXPECT_EQ(h.game->puzzle->moves, 1u);
+        } else {
+            EXPECT_NE(h.game->menu->shown, SCREEN_PAUSE);
+            // A deal and the pause screen, but no move: the saved game stays.
+            if (h.game->mode == MODE_MENU)
+                DealFromMenu(h, 1);
+            h.Tap(BUTTON_R);
+            h.Step(3000);
+            h.Tap(BUTTON_START);
+        }
+        EXPECT_EQ(SavedFiles(h), menuGame);
+    }
+
+    // With a move, the new deal replaces it.
+    Options options({"--points", "40"});
+    h.run.Restart(3);
+    MovePoint(h);
+    EXPECT_NE(SavedFiles(h), menuGame);
+    h.run.Restart(3);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE) << "a 40-point start gets its 40-point game";
+    EXPECT_EQ(h.game->puzzle->nodes->Count(), 40);
+}
+
+// The daily puzzle is the day's deal for every player: the deal of its
+// day's number as a seed, dealt again by Reset. Its frame is the one the
+// page and the real binary show for that day.
+TEST(StartOptions, TheDailyPuzzleIsTheDaysDeal)
+{
+    long day = 0;
+    ASSERT_TRUE(ParseDayText("2026-12-16", &day));
+    // 24 points from the menu with the day's number for a seed.
+    std::vector<float> seeded;
+    {
+        GameHarness h(DailySeed(day));
+        DealFromMenu(h, 2);
+        for (int i = 0; i < 24; i++) {
+            seeded.push_back(h.game->puzzle->nodes->Get(i)->x);
+            seeded.push_back(h.game->puzzle->nodes->Get(i)->y);
+        }
+    }
+
+    GameHarness h(1);
+    Options options({"--daily=2026-12-16"});
+    h.run.Restart(99);
+    Puzzle* puzzle = h.game->puzzle;
+    ASSERT_EQ(h.game->mode, MODE_PLAY);
+    EXPECT_TRUE(puzzle->daily);
+    EXPECT_EQ(puzzle->day, (Uint32)day);
+    EXPECT_EQ(puzzle->seed, DailySeed(day));
+    ASSERT_EQ(puzzle->nodes->Count(), 24);
+    for (int i = 0; i < 24; i++) {
+        EXPECT_EQ(puzzle->nodes->Get(i)->x, seeded[2 * i]);
+        EXPECT_EQ(puzzle->nodes->Get(i)->y, seeded[2 * i + 1]);
+    }
+    h.Step(0);
+    EXPECT_TRUE(MatchesReference(h.game->screen, "daily-2026-12-16", kExact));
+
+    // Reset deals the day's puzzle again.
+    MovePoint(h);
+    h.Tap(BUTTON_START);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    for (int i = 0; i < 24; i++)
+        EXPECT_EQ(puzzle->nodes->Get(i)->x, seeded[2 * i]);
+}
+
+// Solved, the daily counts once for its day, carries the run of days on,
+// and offers its result in one line.
+TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
+{
+    GameHarness h(1);
+    Options options({"--daily=2026-12-16"});
+    h.run.Restart(1);
+    Puzzle* puzzle = h.game->puzzle;
+    puzzle->played = 151000;
+    testing::internal::CaptureStdout();
+    h.Tap(BUTTON_L);
+    h.Tap(BUTTON_R);
+    h.Press(BUTTON_L);
+    h.Press(BUTTON_R); // Solve: with help, counted nowhere
+    for (int i = 0; i < 80 && h.game->menu->shown != SCREEN_SOLVED; i++)
+        h.Step(16);
+    h.Release(BUTTON_R);
+    h.Release(BUTTON_L);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    EXPECT_FALSE(h.game->progress->records.anyDay);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    // Taken back, and the points put there by hand: a solve of one's own.
+    h.Tap(BUTTON_B);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    std::vector<Move> solve(puzzle->history.Moves().begin() + (long)puzzle->history.Done(),
+                            puzzle->history.Moves().end());
+    puzzle->helped = false;
+    testing::internal::CaptureStdout();
+    for (size_t i = 0; i < solve.size(); i++)
+        puzzle->PlaceNode(solve[i].node, solve[i].toX, solve[i].toY);
+    puzzle->moves = puzzle->par + 2;
+    puzzle->played = 151000;
+    puzzle->PlacedMany();
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    char expected[128];
+    snprintf(expected, sizeof expected, "Zarnel daily 2026-12-16: %u moves (par %u), 2:31\n",
+             puzzle->moves, puzzle->par);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+    Records& records = h.game->progress->records;
+    EXPECT_TRUE(records.anyDay);
+    EXPECT_EQ(records.daysSolved, 1u);
+    EXPECT_EQ(records.run, 1u);
+    Menu* menu = h.game->menu;
+    ASSERT_GE(menu->labelCount, 5u);
+    EXPECT_STREQ(menu->labels[1].text, "Daily 2026-12-16");
+    EXPECT_STREQ(menu->labels[3].text, "2 over par");
+    EXPECT_STREQ(menu->labels[4].text, "1 day in a row");
+
+    // The next day's, solved, makes two in a row.
+    Options next({"--daily=2026-12-17"});
+    h.run.Restart(1);
+    ASSERT_TRUE(h.game->puzzle->daily);
+    EXPECT_EQ(h.game->progress->records.daysSolved, 1u) << "kept";
+    testing::internal::CaptureStdout();
+    h.game->progress->Solved();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(h.game->progress->records.run, 2u);
+    EXPECT_EQ(h.game->progress->records.daysSolved, 2u);
+}

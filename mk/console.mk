@@ -61,7 +61,7 @@ console-clean:
 
 # `make c98`: the game and the console flavour built natively as C++98 with
 # -pedantic-errors and warnings as errors, as the console's own compilers
-# (GCC 3.4 to 4.2) would take them. No tests: GoogleTest needs C++14.
+# (GCC 3.4 to 4.2) would take them. No tests: GoogleTest needs C++11.
 c98: deps
 	$(call configure,c98) -DZARNEL_WERROR=ON
 	$(call compile,c98)

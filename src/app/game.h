@@ -46,8 +46,10 @@ public:
     int Random();
 
     // The three stages of Run, kept apart so that tests can drive single
-    // frames. Start creates the objects and shows the main menu; Frame runs
-    // one pass of the loop (poll, menu, puzzle, render, frame time); Stop
+    // frames. Start creates the objects and shows the main menu (or the
+    // saved game, or the puzzle the player chose); Frame runs one pass of
+    // the loop (poll, menu, puzzle, the saves that wait, render, the
+    // platform's end of frame, frame time); Stop waits for the last save and
     // destroys the objects in reverse order of creation.
     void Start();
     void Frame();
@@ -74,8 +76,9 @@ public:
     int mode;            // a GameMode; the loop ends at MODE_QUIT
     Uint32 frameTime;    // milliseconds of the previous frame
 
-    // The millisecond clock the loop reads: SDL_GetTicks unless a test
-    // replaces it.
+    // The millisecond clock the loop reads: platform::Ticks (SDL_GetTicks,
+    // less the time F1's list held the game still) unless a test replaces
+    // it.
     Uint32 (*clock)();
     // The second clock reading of the last frame, the start of the next
     // frame's time.

@@ -259,7 +259,7 @@ void Puzzle::Undo()
     if (count == 0)
         return;
     moves++;
-    PlaceStep(history.Done(), count, true);
+    ReplayStep(history.Done(), count, true);
     owner->progress->Moved();
 }
 
@@ -271,26 +271,26 @@ void Puzzle::Redo()
     if (count == 0)
         return;
     moves++;
-    PlaceStep(history.Done() - count, count, false);
+    ReplayStep(history.Done() - count, count, false);
     owner->progress->Moved();
 }
 
-void Puzzle::PlaceStep(size_t first, size_t count, bool back)
+void Puzzle::ReplayStep(size_t first, size_t count, bool back)
 {
     const std::vector<Move>& kept = history.Moves();
     if (count == 1) {
         const Move& m = kept[first];
-        PlaceMoved(m.node, back ? m.fromX : m.toX, back ? m.fromY : m.toY);
+        PlaceAndSelect(m.node, back ? m.fromX : m.toX, back ? m.fromY : m.toY);
         return;
     }
     for (size_t i = first; i < first + count; i++) {
         const Move& m = kept[i];
-        PlaceNode(m.node, back ? m.fromX : m.toX, back ? m.fromY : m.toY);
+        PutNode(m.node, back ? m.fromX : m.toX, back ? m.fromY : m.toY);
     }
-    PlacedMany();
+    AimAndCheck();
 }
 
-void Puzzle::PlaceNode(int slot, float x, float y)
+void Puzzle::PutNode(int slot, float x, float y)
 {
     if (slot < 0 || slot >= nodes->Count())
         return;
@@ -299,7 +299,7 @@ void Puzzle::PlaceNode(int slot, float x, float y)
     n->y = y;
 }
 
-void Puzzle::PlacedMany()
+void Puzzle::AimAndCheck()
 {
     UpdateTarget();
     if (IsCrossingFree())
@@ -355,11 +355,11 @@ void Puzzle::Glide()
         history.Add(m);
     }
     moves++;
-    PlacedMany();
+    AimAndCheck();
     owner->progress->Moved();
 }
 
-void Puzzle::PlaceMoved(int slot, float x, float y)
+void Puzzle::PlaceAndSelect(int slot, float x, float y)
 {
     if (!nodes || slot < 0 || slot >= nodes->Count())
         return;

@@ -105,15 +105,15 @@ public:
     void Redo();
     // Puts the node in that slot at (x, y), selects it, aims the view and
     // shows "Well Done!" if no edges cross.
-    void PlaceMoved(int slot, float x, float y);
+    void PlaceAndSelect(int slot, float x, float y);
     // Puts the points of a step of the history (count moves from first)
     // where it found them (back) or where it left them.
-    void PlaceStep(size_t first, size_t count, bool back);
+    void ReplayStep(size_t first, size_t count, bool back);
     // Puts the node in that slot at (x, y), and nothing more.
-    void PlaceNode(int slot, float x, float y);
+    void PutNode(int slot, float x, float y);
     // After a step of several moves (a solve, undone or redone): aims the
     // view and shows "Well Done!" if no edges cross.
-    void PlacedMany();
+    void AimAndCheck();
 
     // Solve, on L and R together: every point glides to its place on the
     // circle in the order of the dealt strip's outline, where no edges

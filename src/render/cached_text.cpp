@@ -61,10 +61,3 @@ void CachedText::Blit(SDL_Surface* target, int x, int y)
     at.h = 0;
     SDL_BlitSurface(rendered, NULL, target, &at);
 }
-
-void CachedText::Draw(SDL_Surface* target, int x, int y, const char* newText,
-                      TTF_Font* newFont, SDL_Color newColour)
-{
-    if (Set(newText, newFont, newColour))
-        Blit(target, x, y);
-}

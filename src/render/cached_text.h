@@ -20,9 +20,6 @@ public:
     int Height() const;
     // Blits the rendered text with its top-left corner at pixel (x, y).
     void Blit(SDL_Surface* target, int x, int y);
-    // Set, then Blit.
-    void Draw(SDL_Surface* target, int x, int y, const char* text, TTF_Font* font,
-              SDL_Color colour);
     // Frees the rendered surface; the next Set renders again.
     void Drop();
 

@@ -9,7 +9,7 @@ import os
 import signal
 import time
 
-from xgame import (Game, Xvfb, check, cursorless_differences, files_home, is_main_menu,
+from xgame import (C3, Game, Xvfb, check, count, cursorless_differences, files_home, is_main_menu,
                    is_pause_screen, main, menu_screen, puzzle_faces, save_failure)
 
 
@@ -185,7 +185,9 @@ def a_home_that_cannot_be_written_costs_one_warning(args):
     env = {"XDG_STATE_HOME": blocked, "XDG_DATA_HOME": blocked}
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, env=env) as game:
         deal_24_and_move(game)
-        game.press("Tab", "the info display", lambda i: menu_screen(i) is None)
+        # The info display's counter box, rim and all, in the top-left corner.
+        game.press("Tab", "the info display",
+                   lambda i: menu_screen(i) is None and count(i, C3, (0, 0, 100, 20)) > 100)
         game.press("Escape", "the pause screen", lambda i: is_pause_screen(i, selected=0))
         said = game.stderr()
         check(said.count("\n") == 1 and said.startswith("zarnel: cannot save ("),

@@ -212,10 +212,10 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     puzzle->helped = false;
     testing::internal::CaptureStdout();
     for (size_t i = 0; i < solve.size(); i++)
-        puzzle->PlaceNode(solve[i].node, solve[i].toX, solve[i].toY);
+        puzzle->PutNode(solve[i].node, solve[i].toX, solve[i].toY);
     puzzle->moves = puzzle->par + 2;
     puzzle->played = 151000;
-    puzzle->PlacedMany();
+    puzzle->AimAndCheck();
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     char expected[128];
     snprintf(expected, sizeof expected, "Zarnel daily 2026-12-16: %u moves (par %u), 2:31\n",

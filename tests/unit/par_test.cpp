@@ -149,7 +149,7 @@ TEST_F(Par, MovingThePlannedPointsUntanglesEveryDeal)
                     EXPECT_EQ(plan.x[slot], x[slot]) << "kept slot " << slot;
                     EXPECT_EQ(plan.y[slot], y[slot]) << "kept slot " << slot;
                 }
-                puzzle.PlaceNode((int)slot, plan.x[slot], plan.y[slot]);
+                puzzle.PutNode((int)slot, plan.x[slot], plan.y[slot]);
             }
             EXPECT_EQ(moved, par);
             EXPECT_TRUE(puzzle.IsCrossingFree());
@@ -234,7 +234,7 @@ TEST_F(Par, IsZeroForADealInOutlineOrder)
                 int k = way.mirrored ? way.start - i : way.start + i;
                 float x, y;
                 CirclePlace(((k % count) + count) % count, count, &x, &y);
-                puzzle.PlaceNode(puzzle.outline[i], x, y);
+                puzzle.PutNode(puzzle.outline[i], x, y);
             }
             ASSERT_TRUE(puzzle.IsCrossingFree());
             ParPlan plan;
@@ -313,7 +313,7 @@ TEST(ParByHand, KnownParsAndWherePointsGo)
             if (!plan.moves[slot])
                 continue;
             moved++;
-            g.puzzle.PlaceNode(slot, plan.x[slot], plan.y[slot]);
+            g.puzzle.PutNode(slot, plan.x[slot], plan.y[slot]);
             if (c.arcFrom >= 0) {
                 double from = turn * c.arcFrom / n, to = turn * c.arcTo / n;
                 double at = AngleOf(plan.x[slot], plan.y[slot]);

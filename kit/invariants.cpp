@@ -12,7 +12,7 @@
 
 namespace kit {
 
-const char* GameInvariantFailure(Game* game)
+const char* GameInvariantFailure(Game* game, bool allPairs)
 {
     Puzzle* puzzle = game->puzzle;
     Menu* menu = game->menu;
@@ -73,7 +73,7 @@ const char* GameInvariantFailure(Game* game)
         }
     }
     // The display is brought up to date when the frame is drawn.
-    if (puzzle->showInfo) {
+    if (puzzle->showInfo && allPairs) {
         std::vector<bool> crossing;
         if (puzzle->crossings.Count() != AllPairsCrossings(nodes, &crossing))
             return "shown crossing count differs from the all-pairs count";

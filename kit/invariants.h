@@ -12,6 +12,8 @@ class Game;
 namespace kit {
 
 // Null when the game is consistent, else a description of the first fault.
-const char* GameInvariantFailure(Game* game);
+// Without allPairs the crossings shown are not counted again the slow way,
+// which is most of the cost.
+const char* GameInvariantFailure(Game* game, bool allPairs = true);
 
 } // namespace kit

@@ -17,9 +17,9 @@ kit::GameRun* Open()
     return new kit::GameRun();
 }
 
-void CheckInvariants(Game* game)
+void CheckInvariants(Game* game, bool allPairs)
 {
-    const char* failure = kit::GameInvariantFailure(game);
+    const char* failure = kit::GameInvariantFailure(game, allPairs);
     if (failure) {
         fprintf(stderr, "invariant broken: %s\n", failure);
         abort();

@@ -13,8 +13,9 @@ namespace driver {
 // process, from the folder holding Vera.ttf.
 kit::GameRun* Open();
 
-// Fails the process (abort) with the first broken invariant.
-void CheckInvariants(Game* game);
+// Fails the process (abort) with the first broken invariant; without
+// allPairs, the crossings shown are left unchecked.
+void CheckInvariants(Game* game, bool allPairs = true);
 
 // Peak and current resident set size of this process in KiB (Linux).
 long PeakRssKib();

@@ -1,5 +1,9 @@
 // libFuzzer target: a real Game driven by control streams decoded from the
-// input, its invariants checked after every frame.
+// input, its invariants checked after every frame. The crossings shown are
+// checked against the all-pairs count, which costs more than the frame,
+// on one frame in sampleEvery and after the last: a fault in them lasts
+// for frames, so a campaign still finds it, and plays several times the
+// frames.
 //
 // Input format, repeated until the bytes run out (a short read gives 0):
 //   header byte h: h & 3 events follow; (h >> 2) & 3 picks the frame time
@@ -124,6 +128,7 @@ void PushEvent(Reader& in)
 
 kit::GameRun* run = 0;
 unsigned long long frames = 0;
+const unsigned sampleEvery = 16;
 
 void ReportFrames()
 {
@@ -156,9 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         for (int r = 0; r <= (h >> 4) && game->mode != MODE_QUIT; r++) {
             run->Step(ms);
-            driver::CheckInvariants(game);
             frames++;
+            driver::CheckInvariants(game, frames % sampleEvery == 0);
         }
     }
+    driver::CheckInvariants(game);
     return 0;
 }

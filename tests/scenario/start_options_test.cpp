@@ -182,6 +182,36 @@ TEST(StartOptions, TheDailyPuzzleIsTheDaysDeal)
         EXPECT_EQ(puzzle->nodes->Get(i)->x, seeded[2 * i]);
 }
 
+// A daily is saved and given back like any game, its day kept with it: a
+// daily begun before midnight stays that day's puzzle, and Reset deals it
+// again.
+TEST(StartOptions, ADailyInProgressIsGivenBackAsThatDaysPuzzle)
+{
+    GameHarness h(1);
+    {
+        Options options({"--daily=2026-12-16"});
+        h.run.Restart(1);
+        MovePoint(h);
+    }
+    h.run.Restart(5); // a plain start the next day
+    Puzzle* puzzle = h.game->puzzle;
+    ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    EXPECT_TRUE(puzzle->daily);
+    EXPECT_EQ(puzzle->day, 20803u);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Reset": the day's deal afresh
+    GameHarness seeded(DailySeed(20803));
+    DealFromMenu(seeded, 2);
+    for (int i = 0; i < 24; i++)
+        EXPECT_EQ(puzzle->nodes->Get(i)->x, seeded.game->puzzle->nodes->Get(i)->x);
+
+    // The next day's daily deals that day's; the one before waits on file.
+    Options next({"--daily=2026-12-17"});
+    h.run.Restart(5);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+    EXPECT_EQ(h.game->puzzle->day, 20804u);
+}
+
 // Solved, the daily counts once for its day, carries the run of days on,
 // and offers its result in one line.
 TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)

@@ -106,20 +106,34 @@ bool SaveWriter::NextResult(Result* result)
     return any;
 }
 
+bool SaveWriter::Idle() const
+{
+    return !busy && waiting[GAME] == NONE && waiting[RECORDS] == NONE;
+}
+
+bool SaveWriter::Ended() const
+{
+    return ended;
+}
+
+void SaveWriter::Await(Uint32 ms, bool (SaveWriter::*done)() const)
+{
+    Uint32 start = SDL_GetTicks();
+    for (;;) {
+        Uint32 spent = SDL_GetTicks() - start;
+        if ((this->*done)() || ended || spent >= ms)
+            return;
+        worker.Wait(ms - spent);
+    }
+}
+
 bool SaveWriter::Wait(Uint32 ms)
 {
     if (!threaded)
         return true;
-    Uint32 start = SDL_GetTicks();
     worker.Lock();
-    bool idle;
-    for (;;) {
-        idle = !busy && waiting[GAME] == NONE && waiting[RECORDS] == NONE;
-        Uint32 spent = SDL_GetTicks() - start;
-        if (idle || ended || spent >= ms)
-            break;
-        worker.Wait(ms - spent);
-    }
+    Await(ms, &SaveWriter::Idle);
+    bool idle = Idle();
     worker.Unlock();
     return idle;
 }
@@ -128,16 +142,10 @@ bool SaveWriter::Stop(Uint32 ms)
 {
     if (!threaded)
         return true;
-    Uint32 start = SDL_GetTicks();
     worker.Lock();
     stopping = true;
     worker.Wake();
-    for (;;) {
-        Uint32 spent = SDL_GetTicks() - start;
-        if (ended || spent >= ms)
-            break;
-        worker.Wait(ms - spent);
-    }
+    Await(ms, &SaveWriter::Ended);
     bool finished = ended;
     worker.Unlock();
     if (!finished)

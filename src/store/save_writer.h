@@ -71,6 +71,13 @@ private:
     // go while the disk works.
     void Do(int kind);
     void Post(int kind, Job job, std::string* body);
+    // With the lock held: no job waits or is under way; the thread has
+    // left its loop.
+    bool Idle() const;
+    bool Ended() const;
+    // With the lock held: waits until done, or the thread ends, for at most
+    // ms milliseconds.
+    void Await(Uint32 ms, bool (SaveWriter::*done)() const);
 
     SlotPair* pairs[2];
     Job waiting[2];

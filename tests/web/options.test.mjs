@@ -6,7 +6,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { serve, launch, open, screen, frames, tap, readBmp, differences, repo } from './page.mjs';
+import { serve, launch, open, reopen, drag, screen, frames, tap, readBmp, differences, repo } from './page.mjs';
 import { shown } from './screens.mjs';
 
 // 2026-12-16 12:00:00 UTC.
@@ -51,35 +51,17 @@ test('?points=N deals N points at once; a bad value is one note, and the main me
   }
 });
 
-// Drags the point at from to to with the mouse, in screen pixels.
-async function drag(page, from, to) {
-  const box = await (await page.$('#canvas')).boundingBox();
-  const k = box.width / 320;
-  const at = (p) => [box.x + (p.x + 0.5) * k, box.y + (p.y + 0.5) * k];
-  await page.mouse.move(...at(from));
-  await page.mouse.down();
-  await frames(page, 2);
-  await page.mouse.move(...at(to), { steps: 4 });
-  await frames(page, 2);
-  await page.mouse.up();
-  await frames(page, 2);
-}
-
 // People share links with seeds, and reload them.
 test('a game dealt from ?seed=N is given back on a reload with the same seed', async () => {
   const { page, errors } = await open(browser, `${server.url}?seed=5`, { second: DAY, frozenClock: true });
   await tap(page, 'Space'); // 6 points
   await drag(page, BOTTOM_POINT, { x: 100, y: 130 });
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => document.body.dataset.state === 'playing');
-  await frames(page, 3);
+  await reopen(page);
   assert.deepEqual(shown(await screen(page)), { screen: 'pause', selected: 0 });
 
   // Another seed: the main menu, and the game stays on file until the
   // next deal's first move.
-  await page.goto(`${server.url}?seed=6`, { waitUntil: 'load' });
-  await page.waitForFunction(() => document.body.dataset.state === 'playing');
-  await frames(page, 3);
+  await reopen(page, `${server.url}?seed=6`);
   assert.equal(shown(await screen(page)).screen, 'main');
   const before = await page.evaluate(() => [localStorage.getItem('zarnel/state/game.0'),
                                             localStorage.getItem('zarnel/state/game.1')]);

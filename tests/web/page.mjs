@@ -168,6 +168,31 @@ export async function screen(page) {
   return px;
 }
 
+// Loads the page at url (or again, without one) and waits for the game's
+// first frames.
+export async function reopen(page, url) {
+  if (url)
+    await page.goto(url, { waitUntil: 'load' });
+  else
+    await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => document.body.dataset.state === 'playing');
+  await frames(page, 3);
+}
+
+// Drags the point at from to to with the mouse, in screen pixels.
+export async function drag(page, from, to) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  const k = box.width / 320;
+  const at = (p) => [box.x + (p.x + 0.5) * k, box.y + (p.y + 0.5) * k];
+  await page.mouse.move(...at(from));
+  await page.mouse.down();
+  await frames(page, 2);
+  await page.mouse.move(...at(to), { steps: 4 });
+  await frames(page, 2);
+  await page.mouse.up();
+  await frames(page, 2);
+}
+
 // Holds a key for a frame or more, as a player would.
 export async function tap(page, key, held = 2) {
   await page.keyboard.down(key);

@@ -5,7 +5,7 @@
 // points are moved with the mouse, which needs no time to pass.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, open, screen, frames, tap, differences } from './page.mjs';
+import { serve, launch, open, reopen, drag, screen, frames, tap, differences } from './page.mjs';
 import { shown } from './screens.mjs';
 
 const CROSSED = 1767225600;
@@ -14,20 +14,6 @@ const BOTTOM_POINT = { x: 159, y: 191 }; // every deal's, while the view rests o
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser.close(); await server.close(); });
-
-// Drags the point at from to to with the mouse, in screen pixels.
-async function drag(page, from, to) {
-  const box = await (await page.$('#canvas')).boundingBox();
-  const k = box.width / 320;
-  const at = (p) => [box.x + (p.x + 0.5) * k, box.y + (p.y + 0.5) * k];
-  await page.mouse.move(...at(from));
-  await page.mouse.down();
-  await frames(page, 2);
-  await page.mouse.move(...at(to), { steps: 4 });
-  await frames(page, 2);
-  await page.mouse.up();
-  await frames(page, 2);
-}
 
 // The screen once the view has come to rest: it eases a fixed fraction a
 // frame after every move, and its floats stop changing (when the game saves
@@ -53,9 +39,7 @@ test('a reload offers the game back on the pause screen, and resumed it is the s
   const before = await atRest(page);
   assert.equal(shown(before).screen, 'none');
 
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => document.body.dataset.state === 'playing');
-  await frames(page, 3);
+  await reopen(page);
   assert.deepEqual(shown(await screen(page)), { screen: 'pause', selected: 0 });
   await tap(page, 'Space'); // "Resume Game"
   const after = await atRest(page);
@@ -73,9 +57,7 @@ test('a reload offers the game back on the pause screen, and resumed it is the s
   await tap(page, 'ArrowDown');
   await tap(page, 'Space');
   assert.equal(shown(await screen(page)).screen, 'main');
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => document.body.dataset.state === 'playing');
-  await frames(page, 3);
+  await reopen(page);
   assert.equal(shown(await screen(page)).screen, 'main');
   assert.deepEqual(errors, []);
   await page.close();
@@ -149,9 +131,7 @@ test('clearing the site\'s data while the page is open sticks', async () => {
   assert.deepEqual(await page.evaluate(() => Object.keys(localStorage).filter((k) => !k.endsWith('/owner'))),
                    []);
   assert.match(await page.$eval('#note', (n) => n.textContent), /site's data was cleared/);
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => document.body.dataset.state === 'playing');
-  await frames(page, 3);
+  await reopen(page);
   assert.equal(shown(await screen(page)).screen, 'main');
   assert.deepEqual(errors, []);
   await page.close();

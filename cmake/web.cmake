@@ -18,7 +18,9 @@ if(NOT EXISTS "${ZARNEL_WEB_FONT}")
 endif()
 
 add_library(zarnel_platform_web STATIC
+  src/platform/edge_queue.cpp
   src/platform/key_table.cpp
+  src/platform/screen_changes.cpp
   src/platform/web/events.cpp
   src/platform/web/storage.cpp
   src/platform/web/text.cpp

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/screen_changes.h"
 #include "platform/web/alpha_blend.h"
 #include "platform/web/page.h"
 #include "platform/web/video.h"
@@ -16,7 +17,8 @@
 namespace {
 
 SDL_Surface* screen = 0;
-std::vector<Uint32> rgba; // the screen in the canvas's byte order
+std::vector<Uint32> rgba; // the screen as last shown, in the canvas's byte order
+ScreenChanges changes;    // against the screen as last shown
 double startTime = 0;
 
 SDL_PixelFormat* NewFormat(Uint32 amask)
@@ -198,18 +200,34 @@ void SDL_FreeSurface(SDL_Surface* surface)
     free(surface);
 }
 
-// One putImageData for the whole screen, whatever the rectangle.
+// Shows what changed since the last frame shown, whatever the rectangle
+// asked: nothing at all for a still picture, else a putImageData for each
+// band of changed rows.
 void SDL_UpdateRect(SDL_Surface* s, Sint32, Sint32, Uint32, Uint32)
 {
     if (s != screen)
         return;
-    const Uint32* p = (const Uint32*)screen->pixels;
-    size_t n = rgba.size();
-    for (size_t i = 0; i < n; i++) {
-        Uint32 c = p[i];
-        rgba[i] = 0xFF000000u | (c & 0x00FF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16);
+    SDL_Rect rects[ScreenChanges::MAX_RECTS];
+    int n = changes.Take(screen, rects);
+    if (!n)
+        return;
+    int bands[4 * ScreenChanges::MAX_RECTS];
+    for (int i = 0; i < n; i++) {
+        const SDL_Rect& r = rects[i];
+        for (int y = r.y; y < r.y + r.h; y++) {
+            const Uint32* p = (const Uint32*)screen->pixels + y * screen->w;
+            Uint32* q = rgba.data() + y * screen->w;
+            for (int x = r.x; x < r.x + r.w; x++) {
+                Uint32 c = p[x];
+                q[x] = 0xFF000000u | (c & 0x00FF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16);
+            }
+        }
+        bands[4 * i] = r.x;
+        bands[4 * i + 1] = r.y;
+        bands[4 * i + 2] = r.w;
+        bands[4 * i + 3] = r.h;
     }
-    zarnel_present(rgba.data(), (int)(n * 4));
+    zarnel_present(rgba.data(), bands, n);
 }
 
 int SDL_NumJoysticks(void)

@@ -1,9 +1,10 @@
 #!/usr/bin/env node
 // The browser page's figures: what a first visit loads (every file the build
 // ships, gzipped, against the 100 KB budget), the time from navigation to the
-// first frame on the canvas, and the cost of one pass of the game's loop
-// (Module's pre/postMainLoop around Game::Frame) in the main menu and in a
-// 24-point game. Given a second built page, each figure is taken for both,
+// first frame on the canvas, and the cost of one pass of the game's loop in
+// the main menu and in a 24-point game: each frame's (Module's
+// pre/postMainLoop around Game::Frame, as coarse as performance.now()), and
+// 1,000 frames run back to back and timed together. Given a second built page, each figure is taken for both,
 // the first-frame runs interleaved, so that one busy moment weighs on both
 // alike; the frame costs too, the pages taking turns. Figures only.
 //
@@ -84,21 +85,59 @@ try {
       }
     };
   }), frames);
+  // The main thread's time for a frame of the game's loop, timed over n
+  // frames together: the loop's next frame is taken from the browser and
+  // its passes called back to back, each a 60th of a second later on the
+  // clock the game reads, and the whole timed at once. What the game does
+  // with the page in a frame (its wasm, the JS around it, putImageData) is
+  // counted; the browser's own work of a frame (painting) is not.
+  const together = async (p, n) => p.evaluate((n) => new Promise((resolve) => {
+    const raf = window.requestAnimationFrame.bind(window);
+    const now = performance.now.bind(performance);
+    let next = null;
+    window.requestAnimationFrame = (f) => { next = f; return 0; };
+    const run = () => {
+      if (!next) {
+        raf(run); // the loop's frame now asked for is ours next time
+        return;
+      }
+      let t = now();
+      performance.now = () => t;
+      const start = now();
+      for (let i = 0; i < n; i++) {
+        t += 1000 / 60;
+        const f = next;
+        next = null;
+        f(t);
+      }
+      const spent = now() - start;
+      // The game's clock goes on from where the frames left it.
+      const offset = t - now();
+      performance.now = () => now() + offset;
+      window.requestAnimationFrame = raf;
+      raf(next);
+      resolve(spent / n);
+    };
+    raf(run);
+  }), n);
   const pages = [];
   for (const server of servers)
     pages.push((await page.open(browser, server.url)).page);
   const rounds = async (name) => {
     const costs = dists.map(() => []);
+    const fast = dists.map(() => []);
     for (let round = 0; round < 3; round++)
       for (let i = 0; i < pages.length; i++) {
         await pages[i].bringToFront();
         costs[i].push(...await measure(pages[i], 100));
+        fast[i].push(await together(pages[i], 1000));
       }
     costs.forEach((c, i) => {
       c.sort((a, b) => a - b);
       const mean = c.reduce((a, b) => a + b, 0) / c.length;
       console.log(`${dists[i]}: ${name}: ${mean.toFixed(3)} ms a frame (median ` +
-                  `${c[c.length >> 1].toFixed(3)}, 95% ${c[Math.floor(c.length * 0.95)].toFixed(3)})`);
+                  `${c[c.length >> 1].toFixed(3)}, 95% ${c[Math.floor(c.length * 0.95)].toFixed(3)}); ` +
+                  `1,000 frames together: ${fast[i].map((t) => t.toFixed(4)).join(', ')} ms a frame`);
     });
   };
   await rounds('main menu');

@@ -9,14 +9,24 @@ namespace {
 // rectangle more costs more than the rows between.
 const int joinGap = 4;
 
-// Reads the whole row whatever it finds: without a branch in it the loop is
-// one the compiler widens, and a still frame reads every row anyway.
+// Reads the whole row whatever it finds: a still frame reads every row
+// anyway, and a loop without a branch runs fastest. Two 64-bit words a
+// step are fastest both natively and in WebAssembly (whose memcmp goes a
+// byte at a time).
 bool SameRow(const Uint32* a, const Uint32* b, int n)
 {
-    Uint32 diff = 0;
-    for (int i = 0; i < n; i++)
-        diff |= a[i] ^ b[i];
-    return diff == 0;
+    Uint64 d0 = 0, d1 = 0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Uint64 x[2], y[2];
+        memcpy(x, a + i, sizeof x);
+        memcpy(y, b + i, sizeof y);
+        d0 |= x[0] ^ y[0];
+        d1 |= x[1] ^ y[1];
+    }
+    for (; i < n; i++)
+        d0 |= a[i] ^ b[i];
+    return (d0 | d1) == 0;
 }
 
 // Adds the band of rows top to bottom (not included), columns left to right

@@ -145,10 +145,28 @@ int SDL_FillRect(SDL_Surface* dst, const SDL_Rect* rect, Uint32 colour)
     }
     if (!Clip(dst, x, y, w, h, sx, sy))
         return 0;
-    for (int j = y; j < y + h; j++) {
-        Uint32* row = Row(dst, j) + x;
-        for (int i = 0; i < w; i++)
-            row[i] = colour;
+    // Two words a store. The game clears the whole screen every frame:
+    // rows without a gap between them are one block, which doubles from
+    // the first row in a few copies (large copies run natively).
+    Uint64 pair = ((Uint64)colour << 32) | colour;
+    size_t row = (size_t)w * 4;
+    bool block = row == (size_t)dst->pitch;
+    for (int j = y; j < (block ? y + 1 : y + h); j++) {
+        Uint32* p = Row(dst, j) + x;
+        int i = 0;
+        for (; i + 2 <= w; i += 2)
+            memcpy(p + i, &pair, sizeof pair);
+        if (i < w)
+            p[i] = colour;
+    }
+    if (block) {
+        Uint8* first = (Uint8*)(Row(dst, y) + x);
+        size_t done = row, all = row * (size_t)h;
+        while (done < all) {
+            size_t n = done < all - done ? done : all - done;
+            memcpy(first + done, first, n);
+            done += n;
+        }
     }
     return 0;
 }
@@ -172,8 +190,12 @@ int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, S
     for (int j = 0; j < h; j++) {
         Uint32* s = Row(src, sy + j) + sx;
         Uint32* d = Row(dst, y + j) + x;
+        if (!blend) {
+            memcpy(d, s, (size_t)w * 4);
+            continue;
+        }
         for (int i = 0; i < w; i++)
-            d[i] = blend ? AlphaBlend(s[i], d[i]) : s[i];
+            d[i] = AlphaBlend(s[i], d[i]);
     }
     if (dstrect) {
         dstrect->x = (Sint16)x;
@@ -191,9 +213,11 @@ SDL_Surface* SDL_CreateRGBSurface(Uint32, int width, int height, int, Uint32, Ui
     return NewWebSurface(width, height, Amask != 0);
 }
 
+// As SDL's: a surface that is referenced more than once (text the browser's
+// SDL_ttf keeps, see text.cpp) is only let go of once.
 void SDL_FreeSurface(SDL_Surface* surface)
 {
-    if (!surface || surface == screen)
+    if (!surface || surface == screen || --surface->refcount > 0)
         return;
     free(surface->pixels);
     free(surface->format);

@@ -144,7 +144,7 @@ void ClearOnly(benchmark::State& state)
 void CachedClear()
 {
     Uint32* p = (Uint32*)game->screen->pixels;
-    Uint32 colour = game->palette->Get(0);
+    Uint32 colour = FloorColour(game);
     for (int i = 0; i < game->screen->h * game->screen->pitch / 4; i++)
         p[i] = colour;
 }

@@ -41,6 +41,11 @@ extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, U
     }
     SDL_Rect rects[ScreenChanges::MAX_RECTS];
     shown = changes.Take(screen, rects) > 0;
+    // A frame that changed is shown whole, even when only the cursor moved:
+    // sdl12-compat shows a part of the screen (SDL_UpdateRects) only once a
+    // display period has passed since its last present, at a later event
+    // pump, and every present redraws the whole window anyway. Measured,
+    // the parts alone cost no less a present (bench/README.md).
     if (shown)
         __real_SDL_UpdateRect(screen, 0, 0, 0, 0);
 }

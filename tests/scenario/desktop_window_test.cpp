@@ -3,6 +3,7 @@
 
 #include "kit/allocation_count.h"
 #include "kit/events.h"
+#include "platform/desktop/presenter.h"
 #include "support/game_harness.h"
 
 // Every C++ allocation of the game's run is given back by its end, also when
@@ -214,4 +215,51 @@ TEST(DesktopKeys, EveryTapOfABurstCountsInOrderUpToTheBound)
     }
     EXPECT_EQ(presses, 32);
     EXPECT_FALSE(input->IsHeld(KEY_R));
+}
+
+// The game hands every frame over; the desktop shows one only when its
+// pixels changed, or when the window must show it anew.
+TEST(DesktopPresent, AFrameLikeTheLastIsNotShownAgainUnlessTheWindowLostIt)
+{
+    GameHarness h;
+    h.Step();
+    const struct {
+        const char* what;
+        SDL_Event event; // pushed before the frame; type 0: none
+        bool shown;
+    } frames[] = {
+        {"a still main menu", {}, false},
+        {"and again", {}, false},
+        {"down: another button lit", kit::KeyEvent(SDLK_DOWN, true), true},
+        {"held: the menu stands still", {}, false},
+        {"the window uncovered", kit::TypeEvent(SDL_VIDEOEXPOSE), true},
+        {"still again", {}, false},
+        {"the window resized", kit::TypeEvent(SDL_VIDEORESIZE), true},
+        {"the window restored from an icon", kit::FocusEvent(true, SDL_APPACTIVE), true},
+        {"the pointer leaving changes nothing", kit::FocusEvent(false, SDL_APPMOUSEFOCUS), false},
+        {"let go: nothing changes", kit::KeyEvent(SDLK_DOWN, false), false},
+    };
+    for (const auto& f : frames) {
+        if (f.event.type)
+            kit::Push(f.event);
+        h.Step();
+        EXPECT_EQ(presenter::Shown(), f.shown) << f.what;
+    }
+    // F11 switches to fullscreen and back: shown again each time.
+    kit::Push(kit::KeyEvent(SDLK_F11, true));
+    h.Step();
+    EXPECT_TRUE(presenter::Shown()) << "fullscreen";
+    kit::Push(kit::KeyEvent(SDLK_F11, false));
+    h.Step();
+    kit::Push(kit::KeyEvent(SDLK_F11, true));
+    h.Step();
+    EXPECT_TRUE(presenter::Shown()) << "a window again";
+    // In play the cursor turns every frame.
+    kit::Push(kit::KeyEvent(SDLK_F11, false));
+    h.Tap(BUTTON_UP);
+    h.Tap(BUTTON_A);
+    for (int frame = 0; frame < 3; frame++) {
+        h.Step();
+        EXPECT_TRUE(presenter::Shown()) << "play frame " << frame;
+    }
 }

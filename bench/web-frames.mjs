@@ -126,6 +126,11 @@ try {
   const rounds = async (name) => {
     const costs = dists.map(() => []);
     const fast = dists.map(() => []);
+    // Once through first, so that the browser's compiler has settled.
+    for (const p of pages) {
+      await p.bringToFront();
+      await together(p, 1000);
+    }
     for (let round = 0; round < 3; round++)
       for (let i = 0; i < pages.length; i++) {
         await pages[i].bringToFront();

@@ -72,7 +72,8 @@ try {
   }
 
   // Frame costs: the pages take turns in front (a page behind gets no
-  // frames), a few rounds of 100 frames each.
+  // frames), nine rounds of 100 frames each, and of 1,000 together, whose
+  // fastest round is the one the machine's other work disturbed least.
   const measure = async (p, frames) => p.evaluate((frames) => new Promise((resolve) => {
     const costs = [];
     let t0 = 0;
@@ -131,7 +132,7 @@ try {
       await p.bringToFront();
       await together(p, 1000);
     }
-    for (let round = 0; round < 3; round++)
+    for (let round = 0; round < 9; round++)
       for (let i = 0; i < pages.length; i++) {
         await pages[i].bringToFront();
         costs[i].push(...await measure(pages[i], 100));
@@ -142,7 +143,9 @@ try {
       const mean = c.reduce((a, b) => a + b, 0) / c.length;
       console.log(`${dists[i]}: ${name}: ${mean.toFixed(3)} ms a frame (median ` +
                   `${c[c.length >> 1].toFixed(3)}, 95% ${c[Math.floor(c.length * 0.95)].toFixed(3)}); ` +
-                  `1,000 frames together: ${fast[i].map((t) => t.toFixed(4)).join(', ')} ms a frame`);
+                  `1,000 frames together: fastest ${Math.min(...fast[i]).toFixed(4)}, median ` +
+                  `${[...fast[i]].sort((a, b) => a - b)[fast[i].length >> 1].toFixed(4)} ms a frame ` +
+                  `(${fast[i].map((t) => t.toFixed(3)).join(' ')})`);
     });
   };
   await rounds('main menu');

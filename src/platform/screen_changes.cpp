@@ -9,12 +9,12 @@ namespace {
 // rectangle more costs more than the rows between.
 const int joinGap = 4;
 
-// Reads the whole row whatever it finds: a still frame reads every row
-// anyway, and a loop without a branch runs fastest. Two 64-bit words a
-// step are fastest both natively and in WebAssembly (whose memcmp goes a
-// byte at a time).
+// The C library's memcmp where it is fast (glibc's compares with vector
+// instructions); WebAssembly's goes a byte at a time, so there two 64-bit
+// words a step, reading the whole row without a branch, are fastest.
 bool SameRow(const Uint32* a, const Uint32* b, int n)
 {
+#ifdef __EMSCRIPTEN__
     Uint64 d0 = 0, d1 = 0;
     int i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -27,6 +27,9 @@ bool SameRow(const Uint32* a, const Uint32* b, int n)
     for (; i < n; i++)
         d0 |= a[i] ^ b[i];
     return (d0 | d1) == 0;
+#else
+    return memcmp(a, b, (size_t)n * 4) == 0;
+#endif
 }
 
 // Adds the band of rows top to bottom (not included), columns left to right

@@ -10,8 +10,6 @@
 #include <thread>
 
 #include "platform/console_buttons.h"
-#include "platform/edge_queue.h"
-
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/events.h"
 #include "platform/desktop/folders.h"
@@ -22,6 +20,7 @@
 #include "platform/desktop/presenter.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_scale.h"
+#include "platform/edge_queue.h"
 #include "platform/platform.h"
 
 namespace {

@@ -78,6 +78,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Nonzero once the browser has told of a gamepad (it does once one is
+  // used on the page); before that there is nothing to sample.
+  zarnel_gamepads_seen: function () {
+    return Module['gamepadsSeen'] && Module['gamepadsSeen']() ? 1 : 0;
+  },
+
   // Nonzero while the page's own panel is open and its buttons take the keys.
   zarnel_page_has_keys: function () {
     return Module['pageHasKeys'] && Module['pageHasKeys']() ? 1 : 0;

@@ -16,6 +16,8 @@ int zarnel_storage_read(const char* key, char* buffer, int capacity);
 int zarnel_storage_write(const char* key, const char* data, int length);
 // Removes the entry; 0 when the storage cannot be changed.
 int zarnel_storage_remove(const char* key);
+// Nonzero once the browser has told of a gamepad.
+int zarnel_gamepads_seen(void);
 // Nonzero while the page's own panel has the keys.
 int zarnel_page_has_keys(void);
 // Tells the page's live region.

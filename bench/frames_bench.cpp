@@ -1,6 +1,9 @@
 // Whole frames of the game under the dummy video driver, each set against
 // the floor: clearing and presenting the screen and nothing else. The
-// "new/frame" counter counts the game's C++ allocations per iteration.
+// "new/frame" counter counts the game's C++ allocations per iteration. On
+// the desktop a frame like the last one shown is not presented again: the
+// floor alternates two colours, and a still scene (the main menu) costs
+// its drawing and the comparison.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -147,7 +150,7 @@ void ClearOnly(benchmark::State& state)
 void CachedClear()
 {
     Uint32* p = (Uint32*)game->screen->pixels;
-    Uint32 colour = game->palette->Get(0);
+    Uint32 colour = FloorColour(game);
     for (int i = 0; i < game->screen->h * game->screen->pitch / 4; i++)
         p[i] = colour;
 }

@@ -88,8 +88,14 @@ void CountAllPairs(Game* game)
     game->puzzle->crossings.Update(game->puzzle->nodes);
 }
 
+Uint32 FloorColour(Game* game)
+{
+    static int frame = 0;
+    return game->palette->Get(frame++ & 1);
+}
+
 void FloorFrame(Game* game)
 {
-    SDL_FillRect(game->screen, NULL, game->palette->Get(0));
+    SDL_FillRect(game->screen, NULL, FloorColour(game));
     SDL_UpdateRect(game->screen, 0, 0, 0, 0);
 }

@@ -32,5 +32,8 @@ void GameFrame(Game* game);
 void MovingFrame(Game* game);
 // Every pair of edges tested afresh, the way a direct all-pairs count works.
 void CountAllPairs(Game* game);
-// The least any frame costs: clear to colour 0 and present.
+// Colours 0 and 1 in turn, a frame each: the desktop shows a frame only
+// when it differs from the last one shown.
+Uint32 FloorColour(Game* game);
+// The least a frame that changes costs: clear (to FloorColour) and present.
 void FloorFrame(Game* game);

@@ -2,11 +2,12 @@
 // The browser page's figures: what the build ships (every file, gzipped),
 // what a first visit moves over the wire with the service worker's install
 // (against the 100 KB budget), the time from navigation to the first frame
-// on the canvas, and the cost of one pass of the game's loop (Module's
-// pre/postMainLoop around Game::Frame) in the main menu and in a 24-point
-// game. Given a second built page, each figure is taken for both, the runs
-// interleaved, so that one busy moment weighs on both alike; the frame costs
-// too, the pages taking turns. Figures only.
+// on the canvas, and the cost of one pass of the game's loop in the main menu
+// and in a 24-point game: each frame's (Module's pre/postMainLoop around
+// Game::Frame, as coarse as performance.now()), and 1,000 frames run back to
+// back and timed together. Given a second built page, each figure is taken
+// for both, the runs interleaved, so that one busy moment weighs on both
+// alike; the frame costs too, the pages taking turns. Figures only.
 //
 //   make web && node bench/web-frames.mjs [dist/web [OTHER]]
 import fs from 'node:fs';
@@ -125,7 +126,8 @@ try {
   }
 
   // Frame costs: the pages take turns in front (a page behind gets no
-  // frames), a few rounds of 100 frames each.
+  // frames), nine rounds of 100 frames each, and of 1,000 together, whose
+  // fastest round is the one the machine's other work disturbed least.
   const measure = async (p, frames) => p.evaluate((frames) => new Promise((resolve) => {
     const costs = [];
     let t0 = 0;
@@ -138,21 +140,66 @@ try {
       }
     };
   }), frames);
+  // The main thread's time for a frame of the game's loop, timed over n
+  // frames together: the loop's next frame is taken from the browser and
+  // its passes called back to back, each a 60th of a second later on the
+  // clock the game reads, and the whole timed at once. What the game does
+  // with the page in a frame (its wasm, the JS around it, putImageData) is
+  // counted; the browser's own work of a frame (painting) is not.
+  const together = async (p, n) => p.evaluate((n) => new Promise((resolve) => {
+    const raf = window.requestAnimationFrame.bind(window);
+    const now = performance.now.bind(performance);
+    let next = null;
+    window.requestAnimationFrame = (f) => { next = f; return 0; };
+    const run = () => {
+      if (!next) {
+        raf(run); // the loop's frame now asked for is ours next time
+        return;
+      }
+      let t = now();
+      performance.now = () => t;
+      const start = now();
+      for (let i = 0; i < n; i++) {
+        t += 1000 / 60;
+        const f = next;
+        next = null;
+        f(t);
+      }
+      const spent = now() - start;
+      // The game's clock goes on from where the frames left it.
+      const offset = t - now();
+      performance.now = () => now() + offset;
+      window.requestAnimationFrame = raf;
+      raf(next);
+      resolve(spent / n);
+    };
+    raf(run);
+  }), n);
   const pages = [];
   for (const server of servers)
     pages.push((await page.open(browser, server.url)).page);
   const rounds = async (name) => {
     const costs = dists.map(() => []);
-    for (let round = 0; round < 3; round++)
+    const fast = dists.map(() => []);
+    // Once through first, so that the browser's compiler has settled.
+    for (const p of pages) {
+      await p.bringToFront();
+      await together(p, 1000);
+    }
+    for (let round = 0; round < 9; round++)
       for (let i = 0; i < pages.length; i++) {
         await pages[i].bringToFront();
         costs[i].push(...await measure(pages[i], 100));
+        fast[i].push(await together(pages[i], 1000));
       }
     costs.forEach((c, i) => {
       c.sort((a, b) => a - b);
       const mean = c.reduce((a, b) => a + b, 0) / c.length;
       console.log(`${dists[i]}: ${name}: ${mean.toFixed(3)} ms a frame (median ` +
-                  `${c[c.length >> 1].toFixed(3)}, 95% ${c[Math.floor(c.length * 0.95)].toFixed(3)})`);
+                  `${c[c.length >> 1].toFixed(3)}, 95% ${c[Math.floor(c.length * 0.95)].toFixed(3)}); ` +
+                  `1,000 frames together: fastest ${Math.min(...fast[i]).toFixed(4)}, median ` +
+                  `${[...fast[i]].sort((a, b) => a - b)[fast[i].length >> 1].toFixed(4)} ms a frame ` +
+                  `(${fast[i].map((t) => t.toFixed(3)).join(' ')})`);
     });
   };
   await rounds('main menu');

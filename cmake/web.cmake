@@ -26,7 +26,9 @@ set_source_files_properties(${ZARNEL_WEB_STORE_SOURCES}
 
 add_library(zarnel_platform_web STATIC
   src/platform/daily.cpp
+  src/platform/edge_queue.cpp
   src/platform/key_table.cpp
+  src/platform/screen_changes.cpp
   src/platform/web/events.cpp
   src/platform/web/storage.cpp
   src/platform/web/worker.cpp

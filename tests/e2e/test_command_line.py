@@ -122,6 +122,19 @@ def scale_larger_than_the_screen(args):
         with Game(xvfb, args.zarnel, args.font, args=["--scale=2"], scale=2) as game:
             game.wait_for("main menu", is_main_menu)
             check(game.stderr() == "", "--scale 2 on 640x480: stderr %r" % game.stderr())
+        # The scale from the environment is brought down alike, with the
+        # same one line; a fractional one that fits is left to sdl12-compat.
+        for setting, scale, said in (("16", 2, True), ("2.5", 2, True), ("2", 2, False),
+                                     ("1.5", 1.5, False)):
+            what = "SDL12COMPAT_WINDOW_SCALING=%s on 640x480" % setting
+            with Game(xvfb, args.zarnel, args.font, scale=scale,
+                      env={"SDL12COMPAT_WINDOW_SCALING": setting}) as game:
+                err = game.stderr()
+                if said:
+                    check(err.count("\n") == 1 and "SDL12COMPAT_WINDOW_SCALING=%s" % setting in err
+                          and "640x480" in err and "using 2" in err, "%s: stderr %r" % (what, err))
+                else:
+                    check(err == "", "%s: stderr %r" % (what, err))
 
 
 def scale_sizes_the_window(args):

@@ -1,5 +1,6 @@
 """The desktop window under a window manager: fullscreen, maximising,
-keys with modifiers, losing the focus."""
+keys with modifiers, losing the focus; its title and class; a still picture
+shown again when the window is uncovered."""
 
 import importlib.util
 import os
@@ -11,8 +12,9 @@ import time
 
 from Xlib import X, display
 
-from xgame import (Game, WindowManager, Xvfb, check, game_env, is_main_menu, is_pause_screen,
-                   main, menu_screen, picture, puzzle_faces, save_failure, x_image)
+from xgame import (TITLE, Game, WindowManager, Xvfb, check, count, game_env, is_main_menu,
+                   is_pause_screen, main, menu_screen, picture, puzzle_faces, save_failure,
+                   x_image, C3)
 
 SCREEN = "1024x768"
 
@@ -135,9 +137,30 @@ def drawn_icon(size):
     return module.draw(size)
 
 
-def window_carries_title_and_icon(args):
+def desktop_entry_class():
+    """StartupWMClass of the menu entry that the install ships."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                        "zarnel.desktop.in")
+    with open(path) as entry:
+        found = [line.split("=", 1)[1].strip() for line in entry
+                 if line.startswith("StartupWMClass=")]
+    check(len(found) == 1, "StartupWMClass lines in the menu entry: %r" % found)
+    return found[0]
+
+
+def window_carries_title_class_and_icon(args):
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font) as game:
-        check(game.window.get_wm_name() == "Zarnel", "title %r" % game.window.get_wm_name())
+        # The title tells a player that F1 lists the controls.
+        check(game.window.get_wm_name() == TITLE, "title %r" % game.window.get_wm_name())
+        check("F1" in TITLE, "the title %r does not name F1" % TITLE)
+        # Docks tie the window to its launcher by the class: as xprop shows it,
+        # res_class is the entry's StartupWMClass, whatever the program file is
+        # called (the e2e binary sits in the build folder).
+        said = subprocess.run(["xprop", "-id", str(game.window.id), "WM_CLASS"], env=game.env,
+                              check=True, timeout=20, stdout=subprocess.PIPE).stdout.decode()
+        classes = [part.strip().strip('"') for part in said.split("=", 1)[1].split(",")]
+        check(len(classes) == 2 and classes[1] == desktop_entry_class(),
+              "WM_CLASS %r against StartupWMClass %r" % (said.strip(), desktop_entry_class()))
         icon = game.window.get_full_property(game.x.intern_atom("_NET_WM_ICON"),
                                              X.AnyPropertyType)
         check(icon is not None, "no _NET_WM_ICON")
@@ -169,10 +192,45 @@ def losing_focus_mid_game_pauses(args):
                    lambda image: menu_screen(image) is None and puzzle_faces(image) == 5)
 
 
+def cover_and_uncover(game):
+    """Another window over the game's, then gone: the X server keeps no copy
+    of what was under it, so the game must show its picture anew."""
+    geometry = game.window.get_geometry()
+    screen = game.x.screen()
+    cover = screen.root.create_window(0, 0, geometry.width, geometry.height, 0, screen.root_depth,
+                                      background_pixel=screen.black_pixel,
+                                      override_redirect=True)
+    cover.map()
+    game.x.sync()
+    time.sleep(0.5)
+    cover.destroy()
+    game.x.sync()
+
+
+def an_uncovered_window_shows_its_still_picture_again(args):
+    # No window manager: nothing but the game draws in its window.
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font) as game:
+        menu = game.wait_for("main menu", main_menu(0))
+        time.sleep(0.5)  # still: nothing changes, nothing is shown again
+        cover_and_uncover(game)
+        game.wait_for("the main menu again", lambda image: image.tobytes() == menu.tobytes(),
+                      timeout=5)
+        # So does F1's list, which waits for a key over the still game.
+        game._xdotool("key", "F1")
+        listed = game.wait_for("the list of controls", lambda image: count(image, C3) > 40000)
+        time.sleep(0.5)
+        cover_and_uncover(game)
+        game.wait_for("the list again", lambda image: image.tobytes() == listed.tobytes(),
+                      timeout=5)
+        game._xdotool("key", "Escape")
+        game.wait_for("the main menu after the list", lambda image: image.tobytes() == menu.tobytes())
+
+
 if __name__ == "__main__":
     main(f11_fills_the_screen_and_restores_the_window,
          alt_enter_with_exit_selected_stays_in_the_menu,
          fullscreen_from_the_start,
          maximised_window_scales_the_picture,
          losing_focus_mid_game_pauses,
-         window_carries_title_and_icon)
+         window_carries_title_class_and_icon,
+         an_uncovered_window_shows_its_still_picture_again)

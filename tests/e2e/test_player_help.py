@@ -1,6 +1,8 @@
-"""Helping the player in a real window: taps shorter than a frame count, F1
-lists the controls over a game held still, and Q with W solves."""
+"""Helping the player in a real window: taps shorter than a frame count, in
+bursts too, F1 lists the controls over a game held still, and Q with W
+solves."""
 
+import os
 import time
 
 from xgame import (C3, CROSSED_SIX, Game, Xvfb, check, count, crossed_six, cursorless_differences,
@@ -24,6 +26,62 @@ def twenty_taps_of_tab_give_twenty_toggles(args):
                 game.wait_for("the info display after tap %d" % n, lambda i: count(i, WARNING) > 20)
             else:
                 game.wait_for("the plain picture after tap %d" % n, lambda i: count(i, WARNING) == 0)
+
+
+def selected_in_save(game):
+    """The selected point's number in the newest saved copy of the game in
+    progress, or None: the game saves whenever another point is selected."""
+    folder = os.path.join(game.env["XDG_STATE_HOME"], "zarnel")
+    newest = (-1, None)
+    for name in ("game.0", "game.1"):
+        try:
+            with open(os.path.join(folder, name)) as saved:
+                fields = dict(line.split(" ", 1) for line in saved.read().splitlines()[:4]
+                              if " " in line)
+            newest = max(newest, (int(fields["seq"]), int(fields["selected"])))
+        except (OSError, KeyError, ValueError):
+            continue
+    return newest[1]
+
+
+def settled_selection(game, what, unlike=None, still=1.0, timeout=10):
+    """The selected point once the saves have named the same one for still
+    seconds (and, given unlike, another than that)."""
+    deadline = time.monotonic() + timeout
+    last, since = None, time.monotonic()
+    while True:
+        now = selected_in_save(game)
+        if now != last:
+            last, since = now, time.monotonic()
+        if now is not None and now != unlike and time.monotonic() - since >= still:
+            return now
+        if time.monotonic() > deadline:
+            raise AssertionError("%s: the selection never settled (last %r)" % (what, last))
+        time.sleep(0.05)
+
+
+def bursts_of_r_taps_move_the_selection_as_many_points(args):
+    with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, seed=CROSSED_SIX) as game:
+        game.wait_for("main menu", lambda i: is_main_menu(i, selected=0))
+        game.press("Down", "12 Points selected", lambda i: is_main_menu(i, selected=1))
+        game.press("Down", "24 Points selected", lambda i: is_main_menu(i, selected=2))
+        game.press("Return", "24-point puzzle", lambda i: menu_screen(i) is None)
+        # The ring of 24 points, one slow tap of R (w) at a time.
+        ring = [settled_selection(game, "the deal")]
+        for n in range(24):
+            game.key("w", hold=0.1)
+            ring.append(settled_selection(game, "slow tap %d" % (n + 1), unlike=ring[-1], still=0))
+        check(ring[24] == ring[0] and len(set(ring[:24])) == 24, "the ring: %r" % ring)
+        # Bursts, each tap's press and release apart by half the gap (SDL
+        # would take a release and a press closer than about 2 ms for the
+        # key repeating). 10 and then 13 points on: no two places alike.
+        at = 0
+        for gap, taps in ((10, 10), (20, 13)):
+            game._xdotool("key", "--delay", str(gap), *(["w"] * taps))
+            at += taps
+            got = settled_selection(game, "%d taps %d ms apart" % (taps, gap), unlike=ring[at - taps])
+            check(got == ring[at], "%d taps %d ms apart: point %d, %d places on, not %d (point %d)" % (
+                taps, gap, got, ring.index(got) - (at - taps), taps, ring[at]))
 
 
 def z_on_the_pause_screen_resumes_every_time(args):
@@ -71,5 +129,6 @@ def q_and_w_together_solve_24_points(args):
 
 
 if __name__ == "__main__":
-    main(twenty_taps_of_tab_give_twenty_toggles, z_on_the_pause_screen_resumes_every_time,
+    main(twenty_taps_of_tab_give_twenty_toggles, bursts_of_r_taps_move_the_selection_as_many_points,
+         z_on_the_pause_screen_resumes_every_time,
          f1_lists_the_controls_and_gives_the_picture_back, q_and_w_together_solve_24_points)

@@ -29,6 +29,9 @@ C4 = (0x19, 0x34, 0x41)  # captions, cursor
 
 WIDTH, HEIGHT = 320, 240
 
+# The window's title, which names the key that lists the controls.
+TITLE = "Zarnel (F1: controls)"
+
 # Seeds whose 6-point deal is already crossing-free, and one whose is not.
 SOLVED_SIX = 1767225640
 CROSSED_SIX = 1767225600
@@ -273,13 +276,13 @@ class Game:
                     name = window.get_wm_name()
                 except xerror.XError:
                     continue
-                if (name == "Zarnel" and attrs.map_state == X.IsViewable
+                if (name == TITLE and attrs.map_state == X.IsViewable
                         and (geometry.width, geometry.height)
                         == (WIDTH * self.scale, HEIGHT * self.scale)):
                     return window
             time.sleep(0.05)
-        raise AssertionError("no %dx%d window named Zarnel within %s s"
-                             % (WIDTH * self.scale, HEIGHT * self.scale, timeout))
+        raise AssertionError("no %dx%d window named %r within %s s"
+                             % (WIDTH * self.scale, HEIGHT * self.scale, TITLE, timeout))
 
     def _all_windows(self, window):
         try:

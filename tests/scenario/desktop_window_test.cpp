@@ -3,6 +3,7 @@
 
 #include "kit/allocation_count.h"
 #include "kit/events.h"
+#include "platform/desktop/presenter.h"
 #include "support/game_harness.h"
 
 // Every C++ allocation of the game's run is given back by its end, also when
@@ -157,17 +158,108 @@ TEST(DesktopKeys, ATapShorterThanAFrameCountsOnce)
         EXPECT_EQ(h.game->menu->shown, SCREEN_NONE) << "round " << round;
         h.Step();
     }
-    // Two taps of down within one frame on a menu are two steps, one frame
-    // after the other: each tap counts.
+    // Two taps of down within one frame on a menu are two steps, a press
+    // every other frame: each tap counts.
     h.Tap(BUTTON_START);
     for (int i = 0; i < 2; i++) {
         kit::Push(kit::KeyEvent(SDLK_DOWN, true));
         kit::Push(kit::KeyEvent(SDLK_DOWN, false));
     }
+    const int selected[] = {1, 1, 2, 2, 2};
+    for (int frame = 0; frame < 5; frame++) {
+        h.Step();
+        EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[selected[frame]]) << "frame " << frame;
+    }
+}
+
+// A burst of taps of one key within one frame is as many presses, one every
+// other frame; a key tapped with it keeps its place in the order; and the
+// queue holds at most 32 taps, dropping the presses past them with their
+// releases.
+TEST(DesktopKeys, EveryTapOfABurstCountsInOrderUpToTheBound)
+{
+    GameHarness h(1);
+    h.Tap(BUTTON_A); // 6 points
+    Input* input = h.game->input;
+    // Twenty taps of R, then one of SELECT, all before one frame: SELECT's
+    // press comes with R's last release.
+    for (int tap = 0; tap < 20; tap++) {
+        kit::Push(kit::KeyEvent(SDLK_w, true));
+        kit::Push(kit::KeyEvent(SDLK_w, false));
+    }
+    kit::Push(kit::KeyEvent(SDLK_TAB, true));
+    kit::Push(kit::KeyEvent(SDLK_TAB, false));
+    int presses = 0, selects = 0;
+    for (int frame = 0; frame < 44; frame++) {
+        h.Step();
+        presses += input->WasPressed(KEY_R);
+        selects += input->WasPressed(KEY_SELECT);
+        if (frame < 40) {
+            EXPECT_EQ(input->IsHeld(KEY_R), frame % 2 == 0) << "frame " << frame;
+        }
+        EXPECT_EQ(input->IsHeld(KEY_SELECT), frame == 39) << "frame " << frame;
+    }
+    EXPECT_EQ(presses, 20);
+    EXPECT_EQ(selects, 1);
+
+    // Forty taps at once: the first 32 count, the rest are dropped whole,
+    // and nothing stays held.
+    for (int tap = 0; tap < 40; tap++) {
+        kit::Push(kit::KeyEvent(SDLK_w, true));
+        kit::Push(kit::KeyEvent(SDLK_w, false));
+    }
+    presses = 0;
+    for (int frame = 0; frame < 100; frame++) {
+        h.Step();
+        presses += input->WasPressed(KEY_R);
+    }
+    EXPECT_EQ(presses, 32);
+    EXPECT_FALSE(input->IsHeld(KEY_R));
+}
+
+// The game hands every frame over; the desktop shows one only when its
+// pixels changed, or when the window must show it anew.
+TEST(DesktopPresent, AFrameLikeTheLastIsNotShownAgainUnlessTheWindowLostIt)
+{
+    GameHarness h;
     h.Step();
-    EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[1]);
+    const struct {
+        const char* what;
+        SDL_Event event; // pushed before the frame; type 0: none
+        bool shown;
+    } frames[] = {
+        {"a still main menu", {}, false},
+        {"and again", {}, false},
+        {"down: another button lit", kit::KeyEvent(SDLK_DOWN, true), true},
+        {"held: the menu stands still", {}, false},
+        {"the window uncovered", kit::TypeEvent(SDL_VIDEOEXPOSE), true},
+        {"still again", {}, false},
+        {"the window resized", kit::TypeEvent(SDL_VIDEORESIZE), true},
+        {"the window restored from an icon", kit::FocusEvent(true, SDL_APPACTIVE), true},
+        {"the pointer leaving changes nothing", kit::FocusEvent(false, SDL_APPMOUSEFOCUS), false},
+        {"let go: nothing changes", kit::KeyEvent(SDLK_DOWN, false), false},
+    };
+    for (const auto& f : frames) {
+        if (f.event.type)
+            kit::Push(f.event);
+        h.Step();
+        EXPECT_EQ(presenter::Shown(), f.shown) << f.what;
+    }
+    // F11 switches to fullscreen and back: shown again each time.
+    kit::Push(kit::KeyEvent(SDLK_F11, true));
     h.Step();
-    EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[2]);
+    EXPECT_TRUE(presenter::Shown()) << "fullscreen";
+    kit::Push(kit::KeyEvent(SDLK_F11, false));
     h.Step();
-    EXPECT_EQ(h.game->menu->selected, &h.game->menu->buttons[2]);
+    kit::Push(kit::KeyEvent(SDLK_F11, true));
+    h.Step();
+    EXPECT_TRUE(presenter::Shown()) << "a window again";
+    // In play the cursor turns every frame.
+    kit::Push(kit::KeyEvent(SDLK_F11, false));
+    h.Tap(BUTTON_UP);
+    h.Tap(BUTTON_A);
+    for (int frame = 0; frame < 3; frame++) {
+        h.Step();
+        EXPECT_TRUE(presenter::Shown()) << "play frame " << frame;
+    }
 }

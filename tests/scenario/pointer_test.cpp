@@ -267,6 +267,8 @@ TEST_F(Pointing, OtherButtonsAndTheWheelGrabNothing)
     }
 }
 
+// A click within one frame is a press in that frame and a release in the
+// next, as a key's tap is.
 TEST_F(Pointing, ATapWithinOneFrameSelectsThePointAndLetsItGo)
 {
     int x, y;
@@ -276,6 +278,8 @@ TEST_F(Pointing, ATapWithinOneFrameSelectsThePointAndLetsItGo)
     kit::Push(kit::MouseButtonEvent(SDL_BUTTON_LEFT, false, x, y));
     h.Step();
     EXPECT_EQ(puzzle->selected, NodeN(4));
+    EXPECT_TRUE(puzzle->grabbed);
+    h.Step();
     EXPECT_FALSE(puzzle->grabbed);
     EXPECT_EQ(NodeN(4)->x, px);
     EXPECT_NE(puzzle->targetX, 0.0f); // as after letting go of A

@@ -13,7 +13,7 @@ TEST(DesktopFramePacing, FastFramesKeepThePeriodAndALateOneIsNotMadeUpFor)
 {
     const Clock::time_point start = Clock::now();
     FramePacer pacer;
-    pacer.Start(us(16000), start);
+    pacer.Start(us(16000), us(16000), start);
     // Each frame's work, timed from the end of the frame before, and when the
     // frame must end, timed from the start.
     const struct {
@@ -34,7 +34,36 @@ TEST(DesktopFramePacing, FastFramesKeepThePeriodAndALateOneIsNotMadeUpFor)
     Clock::time_point previous = start;
     for (const auto& f : frames) {
         SCOPED_TRACE(f.what);
-        Clock::time_point end = pacer.End(previous + us(f.work));
+        Clock::time_point end = pacer.End(previous + us(f.work), false);
+        EXPECT_EQ(std::chrono::duration_cast<us>(end - start).count(), f.end);
+        previous = end;
+    }
+}
+
+// Under vertical sync a frame shown has waited for the display already: the
+// clock only stands by, a little faster. A frame not shown waited for
+// nothing and is held to the whole period.
+TEST(DesktopFramePacing, UnderVsyncOnlyFramesShownStandBy)
+{
+    const Clock::time_point start = Clock::now();
+    FramePacer pacer;
+    pacer.Start(us(16000), us(14400), start);
+    const struct {
+        const char* what;
+        int work;
+        bool synced;
+        int end;
+    } frames[] = {
+        {"a frame shown, the display waited", 16500, true, 16500},
+        {"a still frame not shown waits a whole period", 100, false, 32500},
+        {"and so does the next", 200, false, 48500},
+        {"a fast frame shown ends at the standby", 1000, true, 62900},
+        {"a frame shown late ends when its work is done", 15000, true, 77900},
+    };
+    Clock::time_point previous = start;
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.what);
+        Clock::time_point end = pacer.End(previous + us(f.work), f.synced);
         EXPECT_EQ(std::chrono::duration_cast<us>(end - start).count(), f.end);
         previous = end;
     }

@@ -27,4 +27,35 @@ TEST(DesktopWindowScale, LargestWholeScaleThatFitsTheScreen)
     }
 }
 
+// SDL12COMPAT_WINDOW_SCALING as the user set it: fractional values are
+// sdl12-compat's too, and whatever does not fit is brought down as --scale is.
+TEST(DesktopWindowScale, ASettingFromTheEnvironmentIsCappedToTheScreen)
+{
+    const struct {
+        const char* setting;
+        int width, height;
+        int scale; // 0: left as it is
+    } cases[] = {
+        {"16", 1280, 1024, 4},
+        {"4", 1280, 1024, 0},     // exactly as wide: fits
+        {"4.5", 1280, 1024, 4},   // 1440 wide: the whole scale below
+        {"2.5", 1280, 1024, 0},   // fractional and fitting: sdl12-compat's to scale
+        {"0.5", 200, 150, 0},     // smaller than the screen
+        {"3", 640, 480, 2},
+        {"1.5", 320, 240, 1},     // not even the next whole scale up fits: 1
+        {"1e300", 1920, 1080, 4}, // absurdly large
+        {"16", 0, 0, 0},          // screen size unknown
+        {"", 1280, 1024, 0},      // no number: sdl12-compat's to read
+        {"abc", 1280, 1024, 0},
+        {"5x", 1280, 1024, 0},
+        {"-3", 1280, 1024, 0},
+        {"0", 1280, 1024, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.setting + "\" on " + std::to_string(c.width) + "x"
+                     + std::to_string(c.height));
+        EXPECT_EQ(FittingScaleSetting(c.setting, c.width, c.height), c.scale);
+    }
+}
+
 } // namespace

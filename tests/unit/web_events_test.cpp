@@ -183,6 +183,35 @@ TEST(WebEvents, APressShorterThanAFrameIsSeenInTwoFrames)
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_START, false));
 }
 
+// A burst of taps, as a remote desktop or an on-screen keyboard sends them
+// between two frames: every tap is a press in one frame and a release in
+// the next, and a key tapped after the burst keeps its place in the order.
+TEST(WebEvents, EveryTapOfABurstCountsInOrder)
+{
+    WebEvents events;
+    for (int tap = 0; tap < 20; tap++) {
+        events.Key("KeyW", "w", true, KMOD_NONE);
+        events.Key("KeyW", "w", false, KMOD_NONE);
+    }
+    events.Key("Tab", "Tab", true, KMOD_NONE);
+    events.Key("Tab", "Tab", false, KMOD_NONE);
+    for (int frame = 0; frame < 39; frame++)
+        EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_R, frame % 2 == 0)) << "frame " << frame;
+    std::vector<Seen> last = Frame(events);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].type, SDL_JOYBUTTONUP);
+    EXPECT_EQ(last[0].button, BUTTON_R);
+    EXPECT_EQ(last[1].type, SDL_JOYBUTTONDOWN);
+    EXPECT_EQ(last[1].button, BUTTON_SELECT);
+    EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_SELECT, false));
+    EXPECT_TRUE(Frame(events).empty());
+
+    // A and a direction pressed together still count in one frame.
+    events.Key("Space", " ", true, KMOD_NONE);
+    events.Key("ArrowLeft", "ArrowLeft", true, KMOD_NONE);
+    EXPECT_EQ(Frame(events).size(), 2u);
+}
+
 TEST(WebEvents, StandardGamepadLayout)
 {
     const int expected[17] = {BUTTON_A, BUTTON_B, BUTTON_X, BUTTON_Y, BUTTON_L, BUTTON_R, -1, -1,

@@ -37,3 +37,21 @@ test('d-pad, stick, A and START of a standard gamepad', async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// The browser tells of a gamepad once it is used on the page; before that
+// the page does not read the gamepads every frame.
+test('the gamepads are read only once the browser has told of one', async () => {
+  const { page, errors } = await open(browser, server.url);
+  await page.evaluate(() => {
+    window.reads = 0;
+    const read = navigator.getGamepads.bind(navigator);
+    navigator.getGamepads = () => { window.reads++; return read(); };
+  });
+  await frames(page, 10);
+  assert.equal(await page.evaluate(() => window.reads), 0);
+  await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
+  await frames(page, 10);
+  assert.ok(await page.evaluate(() => window.reads) >= 9, 'read every frame once told');
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -82,7 +82,8 @@ export async function launch() {
 // Opens the game. Options: second, a fixed Date (seconds since 1970) that
 // decides the deal; frozenClock, a performance.now() that never moves, so
 // that every frame takes 0 ms; gamepad, a simulated standard gamepad the
-// test drives through window.testPad; viewport, puppeteer's; keepStorage,
+// test drives through window.testPad, announced as a browser announces a
+// pad once it is used; viewport, puppeteer's; keepStorage,
 // the origin's saved game and records as earlier pages left them. Returns
 // { page, errors, requests }, requests as { url, type } from the start.
 export async function open(browser, url, { second, frozenClock = false, gamepad = false,
@@ -131,6 +132,8 @@ export async function open(browser, url, { second, frozenClock = false, gamepad 
         axis(i, v) { pad.axes[i] = v; pad.timestamp++; },
       };
       navigator.getGamepads = () => [pad, null, null, null];
+      // As the browser tells of a pad once it is used on the page.
+      document.addEventListener('DOMContentLoaded', () => window.dispatchEvent(new Event('gamepadconnected')));
     }
   }, second, frozenClock, gamepad);
   await page.goto(url, { waitUntil: 'load' });

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/console_buttons.h"
 #include "platform/daily.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/events.h"
@@ -18,9 +19,10 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/help_panel.h"
 #include "platform/desktop/icon.h"
-#include "platform/desktop/short_presses.h"
+#include "platform/desktop/presenter.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_scale.h"
+#include "platform/edge_queue.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -35,16 +37,12 @@ const int defaultScale = 3;
 int windowScale = 0;
 
 DesktopEvents events;
-SDL_Event pending[2];
-int pendingCount = 0;
-int pendingNext = 0;
-bool pendingFromDevice = false; // pending stands for a key, gamepad button or hat
-bool polling = false; // inside one Input::Poll: PollEvent has not yet said "no more"
-ShortPresses taps;
+EdgeQueue queue;                 // the game's events, at most one edge a button a frame
 std::deque<SDL_Event> afterHelp; // what came while F1's list showed, for the game
 Uint32 heldStill = 0;            // milliseconds F1's list held the game still
 
 bool pacing = false; // frames are paced by the clock, not by vsync
+bool vsync = false;  // presenting a frame waits for the display
 FramePacer pacer;    // at the display's refresh rate
 
 // Windows that nobody sees have no display to keep pace with.
@@ -92,19 +90,75 @@ void ShowPointerFor(const SDL_Event& event)
 
 // Before the window opens, which is when sdl12-compat reads its scale: a
 // window larger than the screen would leave its title bar out of reach.
+// The scale the game chooses (--scale, the default) and one set in the
+// environment are both brought down to the largest whole scale that fits.
 void ChooseWindowScale()
 {
-    if (!windowScale)
+    const SDL_VideoInfo* screen = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetVideoInfo() : nullptr;
+    int width = screen ? screen->current_w : 0, height = screen ? screen->current_h : 0;
+    if (!windowScale) {
+        const char* setting = getenv("SDL12COMPAT_WINDOW_SCALING");
+        int scale = setting ? FittingScaleSetting(setting, width, height) : 0;
+        if (scale) {
+            fprintf(stderr, "zarnel: SDL12COMPAT_WINDOW_SCALING=%s does not fit the %dx%d screen; using %d\n",
+                    setting, width, height, scale);
+            setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(scale).c_str(), 1);
+        }
         return;
-    int scale = windowScale;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        const SDL_VideoInfo* screen = SDL_GetVideoInfo();
-        scale = FittingWindowScale(windowScale, screen->current_w, screen->current_h);
-        if (scale < windowScale && options.scale > 0)
-            fprintf(stderr, "zarnel: --scale %d does not fit the %dx%d screen; using %d\n", windowScale,
-                    screen->current_w, screen->current_h, scale);
     }
+    int scale = FittingWindowScale(windowScale, width, height);
+    if (scale < windowScale && options.scale > 0)
+        fprintf(stderr, "zarnel: --scale %d does not fit the %dx%d screen; using %d\n", windowScale, width,
+                height, scale);
     setenv("SDL12COMPAT_WINDOW_SCALING", std::to_string(scale).c_str(), 1);
+}
+
+// The next event from the window system, or from what came while F1's list
+// showed, which goes first.
+bool NextRawEvent(SDL_Event* event)
+{
+    if (afterHelp.empty())
+        return SDL_PollEvent(event) != 0;
+    *event = afterHelp.front();
+    afterHelp.pop_front();
+    return true;
+}
+
+// Translates an event from the window system and queues what it means for
+// the game. Keys, gamepad buttons, the hat and mouse buttons are edges of
+// their buttons; events a program passed on in the console's numbers
+// already arrive as the console would deliver them.
+void Queue(const SDL_Event& raw)
+{
+    ShowPointerFor(raw);
+    if (raw.type == SDL_VIDEOEXPOSE || raw.type == SDL_VIDEORESIZE
+        || (raw.type == SDL_ACTIVEEVENT && raw.active.gain && (raw.active.state & SDL_APPACTIVE)))
+        presenter::Forget(); // the window shows nothing, or must show it anew
+    SDL_Event out[2];
+    int n = events.Translate(raw, out);
+    for (int i = 0; i < n; i++) {
+        const SDL_Event& e = out[i];
+        if (e.type == SDL_JOYBUTTONDOWN || e.type == SDL_JOYBUTTONUP) {
+            // START for a focus loss comes with the window's event.
+            bool edge = events.fromDevice || raw.type == SDL_ACTIVEEVENT;
+            queue.Push(e, edge ? e.jbutton.button : (int)EdgeQueue::NO_BUTTON, e.type == SDL_JOYBUTTONDOWN);
+        } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+            queue.Push(e, EdgeQueue::POINTER + (e.button.button & 7), e.type == SDL_MOUSEBUTTONDOWN);
+        } else {
+            queue.Push(e, EdgeQueue::NO_BUTTON, false);
+        }
+    }
+    // The START that a focus loss pressed comes up in the next frame: the
+    // game sees it pressed for exactly one frame, and whatever came after
+    // the loss waits behind it.
+    if (events.focusPause)
+        queue.Push(events.ReleaseFocusPause(), BUTTON_START, false);
+    for (; events.fullscreenToggles > 0; events.fullscreenToggles--)
+        desktop_window::ToggleFullscreen();
+    if (events.helpRequested) {
+        events.helpRequested = false;
+        heldStill += help_panel::Show(SDL_GetVideoSurface(), platform::FontPath(), &afterHelp);
+    }
 }
 
 } // namespace
@@ -142,6 +196,9 @@ void BeforeInit()
     setenv("SDL_VIDEODRIVER", "x11,wayland", 0);
     // Gamepads report SDL's standard button layout instead of raw numbers.
     setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
+    // The window's class, whatever the program file is called: the menu
+    // entry's StartupWMClass ties the window to its launcher.
+    setenv("SDL_VIDEO_X11_WMCLASS", "zarnel", 0);
     // Before any window opens: without its font the game cannot start.
     FontPath();
 }
@@ -149,7 +206,9 @@ void BeforeInit()
 void AfterInit()
 {
     ChooseWindowScale();
-    SDL_WM_SetCaption("Zarnel", "Zarnel");
+    // The title names the key that lists every control: a player learns it
+    // without reading anything.
+    SDL_WM_SetCaption("Zarnel (F1: controls)", "Zarnel");
     // SDL 1.2 takes the icon before the window opens.
     if (SDL_Surface* icon = CreateDesktopIcon()) {
         SDL_WM_SetIcon(icon, NULL);
@@ -209,9 +268,7 @@ bool OpenControls(SDL_Joystick** joystick)
 {
     *joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : 0;
     events.Reset(*joystick != 0);
-    pendingCount = pendingNext = 0;
-    polling = false;
-    taps.Reset();
+    queue.Reset();
     afterHelp.clear();
 
     // The screen is open by now: the game is about to start.
@@ -222,12 +279,16 @@ bool OpenControls(SDL_Joystick** joystick)
     // SDL 2's software renderer reports vertical sync even when
     // sdl12-compat was told not to ask for it.
     const char* sync = getenv("SDL12COMPAT_SYNC_TO_VBLANK");
-    bool vsync = resizable && sync && atoi(sync) != 0 && desktop_window::VsyncInEffect();
-    // Under vertical sync the clock only stands by, a little faster than the
-    // display, in case the driver does not really wait: pacing at the very
-    // rate would fight the display's own and now and then miss a refresh.
-    double period = (vsync ? 0.9 : 1.0) / desktop_window::RefreshRate();
-    pacer.Start(std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(period)),
+    vsync = resizable && sync && atoi(sync) != 0 && desktop_window::VsyncInEffect();
+    // Under vertical sync the clock only stands by after a frame shown, a
+    // little faster than the display, in case the driver does not really
+    // wait: pacing at the very rate would fight the display's own and now
+    // and then miss a refresh. A frame not shown waits for nothing but the
+    // clock, a whole period.
+    double period = 1.0 / desktop_window::RefreshRate();
+    typedef std::chrono::duration<double> Seconds;
+    pacer.Start(std::chrono::duration_cast<FramePacer::Clock::duration>(Seconds(period)),
+                std::chrono::duration_cast<FramePacer::Clock::duration>(Seconds((vsync ? 0.9 : 1.0) * period)),
                 FramePacer::Clock::now());
 
     pointerShown = false; // the game starts with it hidden
@@ -237,59 +298,12 @@ bool OpenControls(SDL_Joystick** joystick)
 
 int PollEvent(SDL_Event* event)
 {
-    if (!polling) {
-        polling = true;
-        taps.BeginPoll();
-        // START went down for a focus loss in the previous poll: it comes up
-        // in this one, a press the game has seen for exactly one frame.
-        if (events.focusPause) {
-            *event = events.ReleaseFocusPause();
-            return 1;
-        }
-    }
-    for (;;) {
-        // What an earlier poll held over, then what this one translated.
-        // Events a program passed on in the console's numbers already
-        // arrive as the console would deliver them.
-        SDL_Event next;
-        bool device = taps.Due(&next);
-        bool have = device;
-        if (!have && pendingNext < pendingCount) {
-            next = pending[pendingNext++];
-            device = pendingFromDevice;
-            have = true;
-        }
-        if (have) {
-            if (!device || taps.Pass(next)) {
-                *event = next;
-                return 1;
-            }
-            continue;
-        }
-        SDL_Event raw;
-        bool got = !events.focusPause && !afterHelp.empty();
-        if (got) {
-            raw = afterHelp.front();
-            afterHelp.pop_front();
-        } else if (!events.focusPause) {
-            got = SDL_PollEvent(&raw) != 0;
-        }
-        if (!got) {
-            // Whatever came after a focus loss waits for the next poll.
-            polling = false;
-            return 0;
-        }
-        ShowPointerFor(raw);
-        pendingCount = events.Translate(raw, pending);
-        pendingFromDevice = events.fromDevice;
-        pendingNext = 0;
-        for (; events.fullscreenToggles > 0; events.fullscreenToggles--)
-            desktop_window::ToggleFullscreen();
-        if (events.helpRequested) {
-            events.helpRequested = false;
-            heldStill += help_panel::Show(SDL_GetVideoSurface(), FontPath(), &afterHelp);
-        }
-    }
+    // Everything the window system has now joins the queue, behind what
+    // waits there already.
+    SDL_Event raw;
+    while (NextRawEvent(&raw))
+        Queue(raw);
+    return queue.Next(event) ? 1 : 0;
 }
 
 Uint32 Ticks()
@@ -315,7 +329,7 @@ void Announce(const char*)
 void EndFrame()
 {
     if (pacing)
-        std::this_thread::sleep_until(pacer.End(FramePacer::Clock::now()));
+        std::this_thread::sleep_until(pacer.End(FramePacer::Clock::now(), vsync && presenter::Shown()));
 }
 
 std::string StateFolder(std::string* problem)

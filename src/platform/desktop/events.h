@@ -20,9 +20,9 @@ public:
     // Translates one event into at most two console events in out; returns
     // how many. Window-close requests set quit; F11 and Alt+Enter add one to
     // fullscreenToggles. When the window loses the keyboard or is minimised,
-    // START goes down and focusPause is set: the caller ends the current poll
-    // there and starts the next one with ReleaseFocusPause, so that the game
-    // sees one fresh press of START.
+    // START goes down and focusPause is set: the caller queues
+    // ReleaseFocusPause behind it, a frame later (EdgeQueue), so that the
+    // game sees one fresh press of START.
     int Translate(const SDL_Event& in, SDL_Event out[2]);
     // The START release that ends a focus pause; clears focusPause.
     SDL_Event ReleaseFocusPause();

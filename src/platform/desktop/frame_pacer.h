@@ -9,14 +9,18 @@ class FramePacer {
 public:
     typedef std::chrono::steady_clock Clock;
 
-    // The first frame ends a period after start.
-    void Start(Clock::duration period, Clock::time_point start);
+    // Frames last period; those whose present already waited for the
+    // display's vertical sync only standby (at most period). The first
+    // frame ends a period after start.
+    void Start(Clock::duration period, Clock::duration standby, Clock::time_point start);
 
-    // For a frame whose work was done at now: when it is to end (now itself
-    // for a late frame). The next frame's period runs from there.
-    Clock::time_point End(Clock::time_point now);
+    // For a frame whose work was done at now, shown under vertical sync
+    // (synced) or not: when it is to end (now itself for a late frame). The
+    // next frame's time runs from there.
+    Clock::time_point End(Clock::time_point now, bool synced);
 
 private:
     Clock::duration period;
+    Clock::duration standby;
     Clock::time_point frameEnd; // when the last frame ended
 };

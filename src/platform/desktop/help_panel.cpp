@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/desktop/controls.h"
+#include "platform/desktop/presenter.h"
 
 namespace {
 
@@ -98,9 +99,10 @@ Uint32 Show(SDL_Surface* screen, const char* fontPath, std::deque<SDL_Event>* la
             break;
         // A window shown anew (uncovered, resized, back from fullscreen)
         // shows the list again.
-        if (e.type == SDL_VIDEOEXPOSE || e.type == SDL_VIDEORESIZE)
+        if (e.type == SDL_VIDEOEXPOSE || e.type == SDL_VIDEORESIZE) {
+            presenter::Forget();
             SDL_UpdateRect(screen, 0, 0, 0, 0);
-        else
+        } else
             later->push_back(e);
     }
 

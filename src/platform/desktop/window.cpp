@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include "platform/desktop/presenter.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -89,6 +91,7 @@ bool MakeResizable()
 void ToggleFullscreen()
 {
     SDL_WM_ToggleFullScreen(SDL_GetVideoSurface());
+    presenter::Forget();
 }
 
 bool VsyncInEffect()

@@ -11,7 +11,8 @@ namespace desktop_window {
 // centred on black. Returns false where the SDL 2 window is out of reach.
 bool MakeResizable();
 
-// Switches between window and fullscreen on the desktop's resolution.
+// Switches between window and fullscreen on the desktop's resolution; the
+// next frame is shown whole.
 void ToggleFullscreen();
 
 // True when presenting a frame waits for the display's vertical sync.

@@ -14,10 +14,11 @@ inline Uint32 AlphaBlend(Uint32 source, Uint32 dest)
         return dest;
     if (alpha == 255)
         return (source & 0xFFFFFF) | (dest & 0xFF000000);
-    Uint32 out = dest & 0xFF000000;
-    for (int shift = 0; shift < 24; shift += 8) {
-        Uint32 s = (source >> shift) & 0xFF, d = (dest >> shift) & 0xFF;
-        out |= (((s * alpha) >> 8) + ((d * (255 - alpha)) >> 8)) << shift;
-    }
-    return out;
+    Uint32 rest = 255 - alpha;
+    // Red and blue in one multiply: each product stays within its own 16
+    // bits, so each is truncated on its own, and no sum reaches 256.
+    Uint32 rb = ((((source & 0xFF00FF) * alpha) >> 8) & 0xFF00FF) +
+                ((((dest & 0xFF00FF) * rest) >> 8) & 0xFF00FF);
+    Uint32 g = ((((source >> 8) & 0xFF) * alpha) >> 8) + ((((dest >> 8) & 0xFF) * rest) >> 8);
+    return (dest & 0xFF000000) | rb | (g << 8);
 }

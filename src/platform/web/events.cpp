@@ -7,8 +7,6 @@
 
 namespace {
 
-const int pointerButton = -1; // stands for the mouse in pressedThisFrame
-
 struct CodeKey {
     const char* code;
     SDLKey key;
@@ -53,9 +51,8 @@ WebEvents::WebEvents()
 
 void WebEvents::Reset()
 {
-    queue.clear();
+    queue.Reset();
     heldKeys.clear();
-    pressedThisFrame.clear();
     memset(padButtons, 0, sizeof padButtons);
     padAxes[0] = padAxes[1] = 0;
     pointerDown = false;
@@ -133,7 +130,7 @@ void WebEvents::Gamepad(const bool* pressed, int buttonCount, const double* axes
         e.jaxis.which = 0;
         e.jaxis.axis = (Uint8)i;
         e.jaxis.value = value;
-        queue.push_back(e);
+        queue.Push(e, EdgeQueue::NO_BUTTON, false);
     }
 }
 
@@ -157,7 +154,7 @@ void WebEvents::ReleaseAll()
         e.button.state = SDL_RELEASED;
         e.button.x = pointerX;
         e.button.y = pointerY;
-        queue.push_back(e);
+        queue.Push(e, EdgeQueue::POINTER + SDL_BUTTON_LEFT, false);
     }
 }
 
@@ -182,7 +179,7 @@ void WebEvents::Pointer(PointerAction action, int x, int y)
         // As SDL reports a real move: by how much it went.
         e.motion.xrel = (Sint16)(x - fromX);
         e.motion.yrel = (Sint16)(y - fromY);
-        queue.push_back(e);
+        queue.Push(e, EdgeQueue::NO_BUTTON, false);
         return;
     }
     bool down = action == POINTER_DOWN;
@@ -194,39 +191,15 @@ void WebEvents::Pointer(PointerAction action, int x, int y)
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;
-    queue.push_back(e);
+    queue.Push(e, EdgeQueue::POINTER + SDL_BUTTON_LEFT, down);
 }
 
 void WebEvents::PushButton(int button, bool down)
 {
-    queue.push_back(ConsoleButtonEvent(button, down));
+    queue.Push(ConsoleButtonEvent(button, down), button, down);
 }
 
 int WebEvents::Poll(SDL_Event* event)
 {
-    if (!queue.empty()) {
-        const SDL_Event& next = queue.front();
-        int pressed = 0;
-        bool release = false;
-        if (next.type == SDL_JOYBUTTONDOWN || next.type == SDL_JOYBUTTONUP) {
-            pressed = next.jbutton.button;
-            release = next.type == SDL_JOYBUTTONUP;
-        } else if (next.type == SDL_MOUSEBUTTONDOWN || next.type == SDL_MOUSEBUTTONUP) {
-            pressed = pointerButton;
-            release = next.type == SDL_MOUSEBUTTONUP;
-        } else {
-            *event = next;
-            queue.pop_front();
-            return 1;
-        }
-        if (!release || pressedThisFrame.count(pressed) == 0) {
-            if (!release)
-                pressedThisFrame.insert(pressed);
-            *event = next;
-            queue.pop_front();
-            return 1;
-        }
-    }
-    pressedThisFrame.clear();
-    return 0;
+    return queue.Next(event) ? 1 : 0;
 }

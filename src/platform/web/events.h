@@ -2,14 +2,15 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <map>
-#include <set>
+
+#include "platform/edge_queue.h"
 
 // Turns the browser's input into the console's joystick events, as
 // DesktopEvents does for a desktop: keys by the desktop's table, the
 // standard gamepad layout, and the pointer as SDL mouse events in screen
-// pixels. Events wait in a queue until the frame loop polls them.
+// pixels. Events wait in a queue until the frame loop polls them, where a
+// frame takes at most one press or release of each button (EdgeQueue).
 class WebEvents {
 public:
     WebEvents();
@@ -42,9 +43,9 @@ public:
     void Pointer(PointerAction action, int x, int y);
 
     // Like SDL_PollEvent: returns 1 and the next event, or 0 at the end of
-    // this frame's events. A release of something pressed in the same frame
-    // waits for the next frame, so that a press shorter than a frame is
-    // still seen.
+    // this frame's events. A button's second press or release waits for
+    // the next frame, and so does everything after it, so that every tap is
+    // seen, in order, however short.
     int Poll(SDL_Event* event);
 
 private:
@@ -52,9 +53,8 @@ private:
     // The key a DOM event stands for among SDL's, or SDLK_UNKNOWN.
     static SDLKey KeyFor(const char* code, const char* key);
 
-    std::deque<SDL_Event> queue;
+    EdgeQueue queue;
     std::map<int, int> heldKeys; // SDL keys down, and the console button each holds
-    std::set<int> pressedThisFrame; // console buttons (and -1, the pointer) pressed since the last frame
     bool padButtons[17];
     Sint16 padAxes[2];
     bool pointerDown;

@@ -27,11 +27,18 @@ mergeInto(LibraryManager.library, {
     Module['screenImage'] = Module['screenContext'].createImageData(width, height);
   },
 
-  // Shows a frame: bytes of RGBA at rgba, the whole screen.
-  zarnel_present: function (rgba, bytes) {
+  // Shows what changed of a frame: the screen as RGBA at rgba, and n
+  // rectangles (x, y, w, h) at bands. Only their rows are copied, and only
+  // the rectangles reach the canvas.
+  zarnel_present: function (rgba, bands, n) {
     var image = Module['screenImage'];
-    image.data.set(HEAPU8.subarray(rgba, rgba + bytes));
-    Module['screenContext'].putImageData(image, 0, 0);
+    var row = image.width * 4;
+    for (var i = 0; i < n; i++) {
+      var b = (bands >> 2) + 4 * i;
+      var x = HEAP32[b], y = HEAP32[b + 1], w = HEAP32[b + 2], h = HEAP32[b + 3];
+      image.data.set(HEAPU8.subarray(rgba + y * row, rgba + (y + h) * row), y * row);
+      Module['screenContext'].putImageData(image, 0, 0, x, y, w, h);
+    }
   },
 
   // The page's localStorage, holding the player's files: see storage.cpp.
@@ -178,6 +185,12 @@ mergeInto(LibraryManager.library, {
   zarnel_leave_game: function () {
     if (Module['leaveGame'])
       Module['leaveGame']();
+  },
+
+  // Nonzero once the browser has told of a gamepad (it does once one is
+  // used on the page); before that there is nothing to sample.
+  zarnel_gamepads_seen: function () {
+    return Module['gamepadsSeen'] && Module['gamepadsSeen']() ? 1 : 0;
   },
 
   // For the page's live region.

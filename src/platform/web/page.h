@@ -5,7 +5,9 @@ extern "C" {
 void zarnel_canvas_box(double* out);
 void zarnel_game_ended(void);
 void zarnel_open_screen(int width, int height);
-void zarnel_present(const void* rgba, int bytes);
+// Shows n rectangles (x, y, w, h in bands) of the screen held as RGBA at
+// rgba, 4 bytes a pixel, whole rows.
+void zarnel_present(const void* rgba, const int* bands, int n);
 // The page's localStorage: the entry's length, copying at most capacity
 // bytes of it to buffer; -1 when there is no entry, -2 when the storage
 // cannot be read.
@@ -24,6 +26,8 @@ void zarnel_storage_claim(void);
 int zarnel_storage_remove(const char* key);
 // Shift+Tab in the game: the page's controls take the keyboard.
 void zarnel_leave_game(void);
+// Nonzero once the browser has told of a gamepad.
+int zarnel_gamepads_seen(void);
 // Tells the page's live region.
 void zarnel_announce(const char* text);
 // 1 with *seed set when the address holds a good ?seed=N; 0 without one, or

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string.h>
+
 #include <vector>
 
 #include "platform/web/text_layout.h"
@@ -12,6 +14,39 @@
 struct _TTF_Font {
     const WebFont* font;
 };
+
+namespace {
+
+// Texts drawn lately, kept: the menus draw the same few every frame, and
+// the game only blits and frees what it gets. A kept text is handed out
+// with one more reference (SDL_FreeSurface lets go of one); nothing the
+// game does writes into it.
+struct Kept {
+    const WebFont* font;
+    Uint32 colour;
+    char text[48]; // longer texts are composed afresh every time
+    SDL_Surface* surface;
+    unsigned used; // when it was last handed out
+};
+const int keptCount = 16;
+Kept kept[keptCount];
+unsigned handedOut = 0;
+
+SDL_Surface* Compose(const WebFont& font, const char* text, Uint32 colour)
+{
+    int w, h;
+    if (!MeasureWebText(font, text, &w, &h) || w <= 0)
+        return 0;
+    std::vector<unsigned char> coverage((size_t)(w * h), 0);
+    ComposeWebText(font, text, w, h, coverage.data());
+    SDL_Surface* s = NewWebSurface(w, h, true);
+    Uint32* p = (Uint32*)s->pixels;
+    for (size_t i = 0; i < coverage.size(); i++)
+        p[i] = colour | ((Uint32)coverage[i] << 24);
+    return s;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -58,16 +93,29 @@ int TTF_SizeText(TTF_Font* font, const char* text, int* w, int* h)
 // The colour in every pixel, the coverage in alpha, as SDL_ttf's blended text.
 SDL_Surface* TTF_RenderText_Blended(TTF_Font* font, const char* text, SDL_Color fg)
 {
-    int w, h;
-    if (!MeasureWebText(*font->font, text, &w, &h) || w <= 0)
-        return 0;
-    std::vector<unsigned char> coverage((size_t)(w * h), 0);
-    ComposeWebText(*font->font, text, w, h, coverage.data());
-    SDL_Surface* s = NewWebSurface(w, h, true);
     Uint32 colour = ((Uint32)fg.r << 16) | ((Uint32)fg.g << 8) | fg.b;
-    Uint32* p = (Uint32*)s->pixels;
-    for (size_t i = 0; i < coverage.size(); i++)
-        p[i] = colour | ((Uint32)coverage[i] << 24);
+    Kept* oldest = &kept[0];
+    for (int i = 0; i < keptCount; i++) {
+        Kept& k = kept[i];
+        if (k.surface && k.font == font->font && k.colour == colour && strcmp(k.text, text) == 0) {
+            k.used = ++handedOut;
+            k.surface->refcount++;
+            return k.surface;
+        }
+        if (k.used < oldest->used)
+            oldest = &k;
+    }
+    SDL_Surface* s = Compose(*font->font, text, colour);
+    if (!s || strlen(text) >= sizeof oldest->text)
+        return s;
+    if (oldest->surface)
+        SDL_FreeSurface(oldest->surface);
+    oldest->font = font->font;
+    oldest->colour = colour;
+    strcpy(oldest->text, text);
+    oldest->surface = s;
+    oldest->used = ++handedOut;
+    s->refcount++; // the one kept here
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/screen_changes.h"
 #include "platform/web/alpha_blend.h"
 #include "platform/web/page.h"
 #include "platform/web/video.h"
@@ -16,7 +17,8 @@
 namespace {
 
 SDL_Surface* screen = 0;
-std::vector<Uint32> rgba; // the screen in the canvas's byte order
+std::vector<Uint32> rgba; // the screen as last shown, in the canvas's byte order
+ScreenChanges changes;    // against the screen as last shown
 double startTime = 0;
 
 SDL_PixelFormat* NewFormat(Uint32 amask)
@@ -143,10 +145,28 @@ int SDL_FillRect(SDL_Surface* dst, const SDL_Rect* rect, Uint32 colour)
     }
     if (!Clip(dst, x, y, w, h, sx, sy))
         return 0;
-    for (int j = y; j < y + h; j++) {
-        Uint32* row = Row(dst, j) + x;
-        for (int i = 0; i < w; i++)
-            row[i] = colour;
+    // Two words a store. The game clears the whole screen every frame:
+    // rows without a gap between them are one block, which doubles from
+    // the first row in a few copies (large copies run natively).
+    Uint64 pair = ((Uint64)colour << 32) | colour;
+    size_t row = (size_t)w * 4;
+    bool block = row == (size_t)dst->pitch;
+    for (int j = y; j < (block ? y + 1 : y + h); j++) {
+        Uint32* p = Row(dst, j) + x;
+        int i = 0;
+        for (; i + 2 <= w; i += 2)
+            memcpy(p + i, &pair, sizeof pair);
+        if (i < w)
+            p[i] = colour;
+    }
+    if (block) {
+        Uint8* first = (Uint8*)(Row(dst, y) + x);
+        size_t done = row, all = row * (size_t)h;
+        while (done < all) {
+            size_t n = done < all - done ? done : all - done;
+            memcpy(first + done, first, n);
+            done += n;
+        }
     }
     return 0;
 }
@@ -170,8 +190,12 @@ int SDL_UpperBlit(SDL_Surface* src, const SDL_Rect* srcrect, SDL_Surface* dst, S
     for (int j = 0; j < h; j++) {
         Uint32* s = Row(src, sy + j) + sx;
         Uint32* d = Row(dst, y + j) + x;
+        if (!blend) {
+            memcpy(d, s, (size_t)w * 4);
+            continue;
+        }
         for (int i = 0; i < w; i++)
-            d[i] = blend ? AlphaBlend(s[i], d[i]) : s[i];
+            d[i] = AlphaBlend(s[i], d[i]);
     }
     if (dstrect) {
         dstrect->x = (Sint16)x;
@@ -189,27 +213,45 @@ SDL_Surface* SDL_CreateRGBSurface(Uint32, int width, int height, int, Uint32, Ui
     return NewWebSurface(width, height, Amask != 0);
 }
 
+// As SDL's: a surface that is referenced more than once (text the browser's
+// SDL_ttf keeps, see text.cpp) is only let go of once.
 void SDL_FreeSurface(SDL_Surface* surface)
 {
-    if (!surface || surface == screen)
+    if (!surface || surface == screen || --surface->refcount > 0)
         return;
     free(surface->pixels);
     free(surface->format);
     free(surface);
 }
 
-// One putImageData for the whole screen, whatever the rectangle.
+// Shows what changed since the last frame shown, whatever the rectangle
+// asked: nothing at all for a still picture, else a putImageData for each
+// band of changed rows.
 void SDL_UpdateRect(SDL_Surface* s, Sint32, Sint32, Uint32, Uint32)
 {
     if (s != screen)
         return;
-    const Uint32* p = (const Uint32*)screen->pixels;
-    size_t n = rgba.size();
-    for (size_t i = 0; i < n; i++) {
-        Uint32 c = p[i];
-        rgba[i] = 0xFF000000u | (c & 0x00FF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16);
+    SDL_Rect rects[ScreenChanges::MAX_RECTS];
+    int n = changes.Take(screen, rects);
+    if (!n)
+        return;
+    int bands[4 * ScreenChanges::MAX_RECTS];
+    for (int i = 0; i < n; i++) {
+        const SDL_Rect& r = rects[i];
+        for (int y = r.y; y < r.y + r.h; y++) {
+            const Uint32* p = (const Uint32*)screen->pixels + y * screen->w;
+            Uint32* q = rgba.data() + y * screen->w;
+            for (int x = r.x; x < r.x + r.w; x++) {
+                Uint32 c = p[x];
+                q[x] = 0xFF000000u | (c & 0x00FF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16);
+            }
+        }
+        bands[4 * i] = r.x;
+        bands[4 * i + 1] = r.y;
+        bands[4 * i + 2] = r.w;
+        bands[4 * i + 3] = r.h;
     }
-    zarnel_present(rgba.data(), (int)(n * 4));
+    zarnel_present(rgba.data(), bands, n);
 }
 
 int SDL_NumJoysticks(void)

@@ -107,10 +107,14 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*)
     return true;
 }
 
-// The first gamepad with the standard layout; others are not mapped.
+// The first gamepad with the standard layout; others are not mapped. Read
+// only once the browser has told of one: reading costs the page a good part
+// of a still frame.
 void SampleGamepad()
 {
     static bool had = false;
+    if (!had && !zarnel_gamepads_seen())
+        return;
     if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS)
         return;
     int n = emscripten_get_num_gamepads();

@@ -276,6 +276,7 @@ bool OpenControls(SDL_Joystick** joystick)
     if (options.fullscreen)
         desktop_window::ToggleFullscreen();
     pacing = !VideoIsHeadless();
+    presenter::SetSeen(pacing);
     // SDL 2's software renderer reports vertical sync even when
     // sdl12-compat was told not to ask for it.
     const char* sync = getenv("SDL12COMPAT_SYNC_TO_VBLANK");

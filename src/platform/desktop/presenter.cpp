@@ -9,6 +9,7 @@ namespace {
 ScreenChanges changes;
 const SDL_Surface* lastScreen = nullptr; // the screen changes compares
 bool shown = true;
+bool seen = true;
 
 } // namespace
 
@@ -22,6 +23,11 @@ void Forget()
 bool Shown()
 {
     return shown;
+}
+
+void SetSeen(bool windowSeen)
+{
+    seen = windowSeen;
 }
 
 } // namespace presenter
@@ -46,6 +52,6 @@ extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, U
     // display period has passed since its last present, at a later event
     // pump, and every present redraws the whole window anyway. Measured,
     // the parts alone cost no less a present (bench/README.md).
-    if (shown)
+    if (shown && seen)
         __real_SDL_UpdateRect(screen, 0, 0, 0, 0);
 }

@@ -17,6 +17,12 @@ void Forget();
 // the one before and went no further.
 bool Shown();
 
+// Whether anyone sees the window. Under SDL's dummy and offscreen drivers
+// nobody does: a frame that changed counts as shown, but costs no upload
+// and no present into nowhere (the tests and robustness drivers read the
+// screen surface itself).
+void SetSeen(bool seen);
+
 } // namespace presenter
 
 extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h);

@@ -128,7 +128,7 @@ static void Line32(Uint8* p, int majorStep, int minorStep, int dx, int dy, Uint3
     int error = FirstError(dx);
     Plot32(p, colour, opaque, fraction);
     // A row or a column, as the menus' box edges are: every step straight,
-    // 3 instructions a pixel on ARM.
+    // 3 ARM instructions an opaque pixel.
     if (dy == 0) {
         for (int n = dx; n > 0; n--) {
             p += majorStep;

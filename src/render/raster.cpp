@@ -96,25 +96,60 @@ static float Fraction(Uint32 colour)
     return (float)(colour >> 24) / 255.0f;
 }
 
-// Bresenham along the major axis, with the ends already ordered as in
-// RasterLine; majorStep and minorStep are byte offsets.
+// Bresenham's first error, -dx / 2 truncated toward zero: for dx = 5 this is
+// -2, not -3. It equals the double product (int)(-dx * 0.5) that the lines
+// once took, without the console's software doubles.
+static int FirstError(int dx)
+{
+    return -(dx / 2);
+}
+
+// One Bresenham step to the next pixel, straight along the major axis or
+// diagonal (byte offsets). The error is tested before dy is added
+// (error > -dy is RasterLine's error + dy > 0), so the pointer moves by one
+// addition, not two in a row.
+static inline Uint8* Step(Uint8* p, int& error, int dx, int dy, int majorStep, int diagonalStep)
+{
+    if (error > -dy) {
+        error += dy - dx;
+        return p + diagonalStep;
+    }
+    error += dy;
+    return p + majorStep;
+}
+
+// RasterLine's pixels on a 4-byte surface, with the ends already ordered as
+// in RasterLine; majorStep and minorStep are byte offsets.
 template <bool opaque>
 static void Line32(Uint8* p, int majorStep, int minorStep, int dx, int dy, Uint32 colour)
 {
     float fraction = Fraction(colour);
-    // The same truncated double product as in RasterLine.
-    int error = (int)(-dx * 0.5);
-    for (int i = 0;; i++) {
-        Plot32(p, colour, opaque, fraction);
-        // No step past the last pixel: it could leave the surface.
-        if (i == dx)
-            break;
-        p += majorStep;
-        error += dy;
-        if (error > 0) {
-            p += minorStep;
-            error -= dx;
+    int diagonalStep = majorStep + minorStep;
+    int error = FirstError(dx);
+    Plot32(p, colour, opaque, fraction);
+    // A row or a column, as the menus' box edges are: every step straight,
+    // 3 ARM instructions an opaque pixel.
+    if (dy == 0) {
+        for (int n = dx; n > 0; n--) {
+            p += majorStep;
+            Plot32(p, colour, opaque, fraction);
         }
+        return;
+    }
+    // Two pixels a turn. With one, x86's speed hung on where the loop fell
+    // in the code (0.65-0.92x SDL_gfx's time from one place to another,
+    // 0.43-0.66x with two), and ARM needs 7 instructions a pixel instead of
+    // 8 (bench/README.md). No step past the last pixel: it could leave the
+    // surface.
+    for (int pairs = dx / 2; pairs > 0; pairs--) {
+        p = Step(p, error, dx, dy, majorStep, diagonalStep);
+        Plot32(p, colour, opaque, fraction);
+        p = Step(p, error, dx, dy, majorStep, diagonalStep);
+        Plot32(p, colour, opaque, fraction);
+    }
+    if (dx % 2 != 0) {
+        p = Step(p, error, dx, dy, majorStep, diagonalStep);
+        Plot32(p, colour, opaque, fraction);
     }
 }
 
@@ -152,8 +187,7 @@ void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 col
             Line32<false>(p, majorStep, minorStep, dx, dy, colour);
         return;
     }
-    // Truncated toward zero: for dx = 5 this is -2, not -3.
-    int error = (int)(-dx * 0.5);
+    int error = FirstError(dx);
     int y = y0;
     for (int x = x0; x <= x1; x++) {
         if (steep)
@@ -179,28 +213,22 @@ void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint
     int dx = x1 - x0;
     int dy = abs(y1 - y0);
     int ystep = y1 > y0 ? 1 : -1;
-    int error = (int)(-dx * 0.5);
+    int error = FirstError(dx);
     if (surface->format->BytesPerPixel == 4 && colour >> 24 == 255 && other >> 24 == 255) {
-        // As Line32 does for opaque colours: a pointer stepped along.
+        // Line32's steps for opaque colours, the colour swapped every dash pixels.
         int pitch = surface->pitch;
         Uint8* p = steep ? PixelAddress(surface, y0, x0) : PixelAddress(surface, x0, y0);
         int majorStep = steep ? pitch : 4;
-        int minorStep = steep ? ystep * 4 : ystep * pitch;
+        int diagonalStep = majorStep + (steep ? ystep * 4 : ystep * pitch);
         Uint32 now = colour, next = other;
-        for (int i = 0, run = 0;; i++) {
-            *(Uint32*)p = now;
-            if (i == dx)
-                break;
+        *(Uint32*)p = now;
+        for (int n = dx, run = 0; n > 0; n--) {
             if (++run == dash) {
                 Uint32 t = now; now = next; next = t;
                 run = 0;
             }
-            p += majorStep;
-            error += dy;
-            if (error > 0) {
-                p += minorStep;
-                error -= dx;
-            }
+            p = Step(p, error, dx, dy, majorStep, diagonalStep);
+            *(Uint32*)p = now;
         }
         return;
     }

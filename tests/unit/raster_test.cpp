@@ -43,6 +43,29 @@ protected:
         return OnlyPixels(wide, background | 0xFF000000, pixels, name + "_24bit");
     }
 
+    // A surface of either depth whose pixels all differ, so that a blend
+    // that reads the wrong pixel shows.
+    SDL_Surface* Patterned(int w, int h, int depth)
+    {
+        SDL_Surface* s = Surface(w, h, 0, depth);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                PutPixel(x, y, s, 0xFF000000 | (Uint32)(x * 0x150B07 + y * 0x0A1321));
+        return s;
+    }
+
+    // A 32-bit copy holding only the red, green and blue of each pixel.
+    SDL_Surface* Colours(SDL_Surface* s)
+    {
+        SDL_Surface* copy = Surface(s->w, s->h, 0);
+        for (int y = 0; y < s->h; y++) {
+            Uint32* row = (Uint32*)((Uint8*)copy->pixels + y * copy->pitch);
+            for (int x = 0; x < s->w; x++)
+                row[x] = ReadPixel(s, x, y) & 0x00FFFFFF;
+        }
+        return copy;
+    }
+
     void TearDown() override
     {
         for (SDL_Surface* s : owned)
@@ -182,6 +205,51 @@ TEST_F(RasterTest, BlendedLineBlendsEachPixelOnce)
                           {{0, 0, v}, {1, 0, v}, {2, 1, v}, {3, 1, v}, {4, 2, v}, {5, 2, v},
                            {7, 1, v}, {7, 2, v}, {7, 3, v}, {7, 4, v}, {7, 5, v}, {7, 6, v}},
                           CurrentTestName()));
+    }
+}
+
+// The 32-bit screen's lines step a pointer, two pixels a turn, with a loop
+// of their own for rows and columns; every other depth goes through
+// PutPixel pixel by pixel. Both must draw the same pixels with the same
+// values: every octant, odd and even lengths, rows, columns, diagonals, a
+// point, ends on the surface's edges, opaque, blended and dashed.
+TEST_F(RasterTest, ScreenDepthDrawsWhatEveryOtherDepthDraws)
+{
+    struct Case {
+        const char* name;
+        int x0, y0, x1, y1;
+    } cases[] = {
+        {"shallow_even", 1, 2, 9, 5},     {"shallow_odd", 1, 2, 10, 6},
+        {"shallow_rising", 1, 9, 10, 3},  {"shallow_gentle", 0, 6, 11, 7},
+        {"steep_even", 2, 1, 6, 11},      {"steep_odd", 2, 1, 7, 10},
+        {"steep_leftward", 9, 1, 3, 10},  {"diagonal", 1, 1, 10, 10},
+        {"antidiagonal", 0, 11, 11, 0},   {"row_even", 1, 4, 11, 4},
+        {"row_odd", 0, 4, 9, 4},          {"column_odd", 5, 0, 5, 11},
+        {"column_even", 11, 1, 11, 11},   {"two_pixels", 3, 3, 4, 4},
+        {"point", 6, 6, 6, 6},
+    };
+    const Uint32 colours[] = {0xFF3E606F, 0x803E606F};
+    for (const Case& k : cases) {
+        for (int reversed = 0; reversed < 2; reversed++) {
+            int x0 = reversed ? k.x1 : k.x0, y0 = reversed ? k.y1 : k.y0;
+            int x1 = reversed ? k.x0 : k.x1, y1 = reversed ? k.y0 : k.y1;
+            std::string name = CurrentTestName() + "." + k.name + (reversed ? "_reversed" : "");
+            for (Uint32 colour : colours) {
+                SDL_Surface* screen = Patterned(12, 12, 32);
+                SDL_Surface* other = Patterned(12, 12, 24);
+                RasterLine(x0, y0, x1, y1, screen, colour);
+                RasterLine(x0, y0, x1, y1, other, colour);
+                EXPECT_TRUE(SurfacesMatch(Colours(screen), Colours(other), name, kExact)) << std::hex << colour;
+            }
+            for (int dash : {1, 2, 3}) {
+                SDL_Surface* screen = Patterned(12, 12, 32);
+                SDL_Surface* other = Patterned(12, 12, 24);
+                RasterLineDashed(x0, y0, x1, y1, screen, 0xFFFF0000, 0xFF0000FF, dash);
+                RasterLineDashed(x0, y0, x1, y1, other, 0xFFFF0000, 0xFF0000FF, dash);
+                EXPECT_TRUE(SurfacesMatch(Colours(screen), Colours(other), name + "_dashed", kExact))
+                    << "dash " << dash;
+            }
+        }
     }
 }
 

@@ -222,6 +222,8 @@ TEST(DesktopKeys, EveryTapOfABurstCountsInOrderUpToTheBound)
 TEST(DesktopPresent, AFrameLikeTheLastIsNotShownAgainUnlessTheWindowLostIt)
 {
     GameHarness h;
+    // As a window someone sees: under the dummy driver nothing is compared.
+    presenter::SetSeen(true);
     h.Step();
     const struct {
         const char* what;
@@ -262,4 +264,5 @@ TEST(DesktopPresent, AFrameLikeTheLastIsNotShownAgainUnlessTheWindowLostIt)
         h.Step();
         EXPECT_TRUE(presenter::Shown()) << "play frame " << frame;
     }
+    presenter::SetSeen(false);
 }

@@ -28,6 +28,7 @@ bool Shown()
 void SetSeen(bool windowSeen)
 {
     seen = windowSeen;
+    changes.Forget();
 }
 
 } // namespace presenter
@@ -41,6 +42,10 @@ extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, U
         __real_SDL_UpdateRect(screen, x, y, w, h);
         return;
     }
+    if (!seen) {
+        shown = true;
+        return;
+    }
     if (screen != lastScreen) {
         lastScreen = screen;
         changes.Forget();
@@ -52,6 +57,6 @@ extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, U
     // display period has passed since its last present, at a later event
     // pump, and every present redraws the whole window anyway. Measured,
     // the parts alone cost no less a present (bench/README.md).
-    if (shown && seen)
+    if (shown)
         __real_SDL_UpdateRect(screen, 0, 0, 0, 0);
 }

@@ -18,9 +18,9 @@ void Forget();
 bool Shown();
 
 // Whether anyone sees the window. Under SDL's dummy and offscreen drivers
-// nobody does: a frame that changed counts as shown, but costs no upload
-// and no present into nowhere (the tests and robustness drivers read the
-// screen surface itself).
+// nobody does: frames are neither compared nor presented into nowhere (the
+// tests and the robustness drivers read the screen surface itself), and
+// each counts as shown.
 void SetSeen(bool seen);
 
 } // namespace presenter

@@ -146,7 +146,9 @@ try {
   // clock the game reads, and the whole timed at once. What the game does
   // with the page in a frame (its wasm, the JS around it, putImageData) is
   // counted; the browser's own work of a frame (painting) is not.
-  const together = async (p, n) => p.evaluate((n) => new Promise((resolve) => {
+  // With keys, before each frame the next of them goes down or up on the
+  // canvas (a code, then "+" or "-"), in turn.
+  const together = async (p, n, keys = []) => p.evaluate((n, keys) => new Promise((resolve) => {
     const raf = window.requestAnimationFrame.bind(window);
     const now = performance.now.bind(performance);
     let next = null;
@@ -159,7 +161,13 @@ try {
       let t = now();
       performance.now = () => t;
       const start = now();
+      const canvas = document.getElementById('canvas');
       for (let i = 0; i < n; i++) {
+        if (keys.length) {
+          const key = keys[i % keys.length];
+          canvas.dispatchEvent(new KeyboardEvent(key.endsWith('+') ? 'keydown' : 'keyup',
+                                                 { code: key.slice(0, -1), bubbles: true }));
+        }
         t += 1000 / 60;
         const f = next;
         next = null;
@@ -174,7 +182,7 @@ try {
       resolve(spent / n);
     };
     raf(run);
-  }), n);
+  }), n, keys);
   const pages = [];
   for (const server of servers)
     pages.push((await page.open(browser, server.url)).page);
@@ -211,6 +219,30 @@ try {
     await page.frames(p, 5);
   }
   await rounds('24-point game');
+
+  // A save in the frame: undo and redo (Z, S) by turns, each a move the
+  // game saves at once into the page's storage, against the same keys'
+  // rhythm with a key the game leaves alone (M). Half the frames save.
+  const saving = ['KeyZ+', 'KeyZ-', 'KeyS+', 'KeyS-'];
+  const idle = ['KeyM+', 'KeyM-', 'KeyM+', 'KeyM-'];
+  for (const p of pages) {
+    await p.bringToFront();
+    await page.drag(p, { x: 159, y: 191 }, { x: 120, y: 150 });
+    await page.frames(p, 5);
+  }
+  const saves = dists.map(() => []);
+  for (let round = 0; round < 9; round++)
+    for (let i = 0; i < pages.length; i++) {
+      await pages[i].bringToFront();
+      const withSaves = await together(pages[i], 1000, saving);
+      const without = await together(pages[i], 1000, idle);
+      saves[i].push(2 * (withSaves - without));
+    }
+  saves.forEach((s, i) => {
+    s.sort((a, b) => a - b);
+    console.log(`${dists[i]}: a save in the frame (undo or redo of a 24-point game): median ` +
+                `${s[s.length >> 1].toFixed(3)} ms (${s.map((t) => t.toFixed(3)).join(' ')})`);
+  });
 } finally {
   await browser.close();
   await Promise.all(servers.map((s) => s.close()));

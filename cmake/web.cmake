@@ -17,26 +17,6 @@ if(NOT EXISTS "${ZARNEL_WEB_FONT}")
     "(cmake --build build --target zarnel_web_font); `make web` does both")
 endif()
 
-# Every byte is downloaded here: what runs once a save, not once a frame,
-# is built for size.
-file(GLOB ZARNEL_WEB_STORE_SOURCES ${PROJECT_SOURCE_DIR}/src/store/*.cpp)
-set_source_files_properties(${ZARNEL_WEB_STORE_SOURCES}
-  src/app/progress.cpp src/app/saved_puzzle.cpp src/platform/web/storage.cpp
-  DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -Oz)
-
-add_library(zarnel_platform_web STATIC
-  src/platform/daily.cpp
-  src/platform/key_table.cpp
-  src/platform/web/events.cpp
-  src/platform/web/storage.cpp
-  src/platform/web/worker.cpp
-  src/platform/web/text.cpp
-  src/platform/web/text_layout.cpp
-  src/platform/web/video.cpp
-  src/platform/web/web.cpp
-  ${ZARNEL_WEB_FONT})
-target_include_directories(zarnel_platform_web PUBLIC src)
-
 # zarnel.js and zarnel.wasm, loaded by web/index.html, which sets up the
 # Module (canvas, the page's hooks) before the script runs; the page side of
 # the platform is src/platform/web/library.js.
@@ -49,7 +29,6 @@ set(ZARNEL_WEB_LINK_OPTIONS
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
   "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_pause,_zarnel_yield,_zarnel_take_over")
-set_property(TARGET zarnel_platform_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${ZARNEL_WEB_LIBRARY})
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the
 # project's version, the web app manifest and its icons. The icons are the

@@ -4,10 +4,10 @@ namespace {
 const ControlWords none = {0, 0};
 } // namespace
 
-// Each control in three lines: where it applies, then in full (the
-// console's control and what it does, the keys, gamepad, pointer); in a few
-// words for F1 (keys, gamepad, mouse); and for the page (what it does, its
-// keys and gamepad buttons, its mouse and touch).
+// Each control: where it applies; in full (the console's control and what
+// it does, the keys, gamepad, pointer); in a few words for F1 (keys,
+// gamepad, mouse); for the page (what it does, its keys and gamepad
+// buttons, its mouse and touch). Its continuations follow it.
 const Control controlTable[] = {
     {ON_ALL, "Direction: up, left, down, right", "arrow keys; keypad 8, 4, 2, 6",
      "d-pad or hat; left stick", 0,

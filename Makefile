@@ -5,13 +5,15 @@
 # targets here and in mk/ only pick one, build it and run something in it.
 
 JOBS ?= $(shell nproc)
-# Warnings are errors in CI.
-WERROR ?= $(if $(CI),ON,OFF)
+# WERROR=ON makes warnings errors (.ci/run sets it); unset, each preset's own
+# choice holds (c98's is ON).
+WERROR ?=
 # Set to override a preset's build type, e.g. CONFIG=Debug.
 CONFIG ?=
 
 # $(call configure,PRESET): configure that preset's build folder.
-configure = cmake --preset $(1) -DZARNEL_WERROR=$(WERROR) $(if $(CONFIG),-DCMAKE_BUILD_TYPE=$(CONFIG))
+configure = cmake --preset $(1) $(if $(WERROR),-DZARNEL_WERROR=$(WERROR)) \
+	$(if $(CONFIG),-DCMAKE_BUILD_TYPE=$(CONFIG))
 # $(call compile,PRESET): build it (the preset names its targets, if not all).
 compile = cmake --build --preset $(1) -j $(JOBS)
 

@@ -25,7 +25,15 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 string(TIMESTAMP ZARNEL_RELEASE_DATE "%Y-%m-%d" UTC)
 
-configure_file(${PROJECT_SOURCE_DIR}/packaging/zarnel.6.in ${CMAKE_BINARY_DIR}/install/zarnel.6 @ONLY)
+# The version and date now; the list of controls from the control table at
+# build time.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/zarnel.6.in ${CMAKE_BINARY_DIR}/templates/zarnel.6 @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/install/zarnel.6
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/install
+  COMMAND zarnel_controls ${CMAKE_BINARY_DIR}/templates/zarnel.6 ${CMAKE_BINARY_DIR}/install/zarnel.6
+  DEPENDS zarnel_controls ${CMAKE_BINARY_DIR}/templates/zarnel.6
+  COMMENT "Writing the controls into the man page")
+add_custom_target(zarnel_man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/install/zarnel.6)
 
 if(ZARNEL_SCREENSHOT_URL)
   string(REGEX REPLACE "/+$" "" base "${ZARNEL_SCREENSHOT_URL}")

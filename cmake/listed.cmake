@@ -1,6 +1,6 @@
 # zarnel_require_listed(FOLDER PATTERN...): configuration fails, naming the
 # files, when a source under FOLDER that matches a PATTERN (a file-name glob)
-# is named in none of the CMakeLists.txt files under FOLDER. A test, driver
+# is named in none of the CMakeLists.txt files under FOLDER, comments aside. A test, driver
 # or benchmark that no list names is never built or run; this keeps one from
 # being forgotten.
 function(zarnel_require_listed folder)
@@ -8,6 +8,9 @@ function(zarnel_require_listed folder)
   set(listed "")
   foreach(list ${lists})
     file(READ ${list} text)
+    # A file named in a comment is not built: the rest of a line from a #
+    # is left out. (No list here has a bracket comment or a # in a string.)
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
     string(APPEND listed "\n${text}\n")
   endforeach()
   set(sources "")

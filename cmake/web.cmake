@@ -8,36 +8,12 @@ set(ZARNEL_TESTS OFF CACHE BOOL "" FORCE)
 set(ZARNEL_E2E OFF CACHE BOOL "" FORCE)
 set(ZARNEL_BENCH OFF CACHE BOOL "" FORCE)
 
-# Vera as the desktop's SDL_ttf draws it, written by the desktop build
-# (tools/vera_font.cpp, its target zarnel_web_font): `make web` builds that
-# first and names the file here.
-set(ZARNEL_WEB_FONT "" CACHE FILEPATH "vera_font.cpp written by the desktop build's zarnel_web_font target")
-if(NOT EXISTS "${ZARNEL_WEB_FONT}")
-  message(FATAL_ERROR "ZARNEL_WEB_FONT must name the vera_font.cpp that the desktop build writes "
-    "(cmake --build build --target zarnel_web_font); `make web` does both")
-endif()
-
-# Every byte is downloaded here: what runs once a save, not once a frame,
-# is built for size.
-file(GLOB ZARNEL_WEB_STORE_SOURCES ${PROJECT_SOURCE_DIR}/src/store/*.cpp)
-set_source_files_properties(${ZARNEL_WEB_STORE_SOURCES}
-  src/app/progress.cpp src/app/saved_puzzle.cpp src/platform/web/storage.cpp
-  DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -Oz)
-
-add_library(zarnel_platform_web STATIC
-  src/platform/daily.cpp
-  src/platform/edge_queue.cpp
-  src/platform/key_table.cpp
-  src/platform/screen_changes.cpp
-  src/platform/web/events.cpp
-  src/platform/web/storage.cpp
-  src/platform/web/worker.cpp
-  src/platform/web/text.cpp
-  src/platform/web/text_layout.cpp
-  src/platform/web/video.cpp
-  src/platform/web/web.cpp
-  ${ZARNEL_WEB_FONT})
-target_include_directories(zarnel_platform_web PUBLIC src)
+# The host's tools, built by this build itself: Vera as the desktop's SDL_ttf
+# draws it (tools/vera_font.cpp), compiled into the page's game, and the
+# lists of the Controls panel.
+include(${PROJECT_SOURCE_DIR}/cmake/host_tools.cmake)
+zarnel_host_tools(zarnel_web_font zarnel_controls)
+set(ZARNEL_WEB_FONT ${ZARNEL_HOST_TOOLS_DIR}/generated/vera_font.cpp)
 
 # zarnel.js and zarnel.wasm, loaded by web/index.html, which sets up the
 # Module (canvas, the page's hooks) before the script runs; the page side of
@@ -51,12 +27,17 @@ set(ZARNEL_WEB_LINK_OPTIONS
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
   "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_pause,_zarnel_yield,_zarnel_take_over")
-set_property(TARGET zarnel_platform_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${ZARNEL_WEB_LIBRARY})
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the
 # project's version, the web app manifest and its icons. The icons are the
 # game's drawing with a palette of 32 colours: a first visit loads them too.
-configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+configure_file(web/index.html ${CMAKE_BINARY_DIR}/templates/index.html @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls ${CMAKE_BINARY_DIR}/templates/index.html
+    ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${CMAKE_BINARY_DIR}/templates/index.html ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls
+    zarnel_host_tools
+  COMMENT "Writing the Controls panel into index.html")
 configure_file(web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
 set(ZARNEL_WEB_ICONS "")
 foreach(size 192 512)
@@ -69,4 +50,27 @@ foreach(size 192 512)
     COMMENT "Re-encoding the ${size}x${size} icon with a palette")
   list(APPEND ZARNEL_WEB_ICONS ${icon})
 endforeach()
-add_custom_target(zarnel_web_icons ALL DEPENDS ${ZARNEL_WEB_ICONS})
+
+# The page as it is served, in ZARNEL_WEB_DIST: the build's files and the
+# service worker, which keeps exactly these, checked against their digests,
+# under a name made from their contents, so that a new build is a new cache
+# (tools/service_worker.py writes them in). The folder is made afresh.
+set(ZARNEL_WEB_DIST ${CMAKE_BINARY_DIR}/dist/web CACHE PATH "Where the page is put together")
+set(page_files index.html zarnel.js zarnel.wasm manifest.webmanifest icon-192.png icon-512.png)
+set(page_sources "")
+foreach(file ${page_files})
+  list(APPEND page_sources ${CMAKE_BINARY_DIR}/${file})
+endforeach()
+set(worker ${ZARNEL_WEB_DIST}/service-worker.js)
+add_custom_command(OUTPUT ${worker}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZARNEL_WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZARNEL_WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_sources} ${ZARNEL_WEB_DIST}
+  COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/service_worker.py
+    ${PROJECT_SOURCE_DIR}/web/service-worker.js ${ZARNEL_WEB_DIST} ${worker} ${page_files}
+  # zarnel: its zarnel.js and zarnel.wasm.
+  DEPENDS zarnel ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/manifest.webmanifest
+    ${ZARNEL_WEB_ICONS} ${PROJECT_SOURCE_DIR}/web/service-worker.js
+    ${PROJECT_SOURCE_DIR}/tools/service_worker.py
+  COMMENT "Putting the page together in ${ZARNEL_WEB_DIST}")
+add_custom_target(zarnel_web_page ALL DEPENDS ${worker})

@@ -1,6 +1,7 @@
 # `make console`: the console flavour cross-built for ARM with Debian's armel
-# port, its unit and scenario tests run under qemu, and the package for the
-# console's SD card in dist/zarnel-console/ and dist/zarnel-console.zip.
+# port, its unit and scenario tests run under qemu. The preset's build also
+# puts the package for the console's SD card together, in
+# dist/zarnel-console/ and dist/zarnel-console.zip (cmake/console_package.cmake).
 
 # The folders of the console preset (CMakePresets.json).
 CONSOLE_DIR := console-build
@@ -14,14 +15,6 @@ CONSOLE_PACKAGE := dist/zarnel-console
 	console-build console-test console-cost console-clean c98
 
 console: console-test
-	rm -rf $(CONSOLE_PACKAGE) $(CONSOLE_PACKAGE).zip
-	mkdir -p $(CONSOLE_PACKAGE)
-	arm-linux-gnueabi-strip -o $(CONSOLE_PACKAGE)/zarnel.gpe $(CONSOLE_BUILD)/zarnel
-	cp $(CONSOLE_BUILD)/Vera.ttf $(CONSOLE_PACKAGE)/
-	cp $(CONSOLE_BUILD)/zarnel-32.png $(CONSOLE_PACKAGE)/zarnel.png
-	sed "s|@COMPILER@|$$(arm-linux-gnueabi-g++ --version | head -1)|" \
-		packaging/readme-console.txt > $(CONSOLE_PACKAGE)/README.txt
-	cd dist && zip -qr zarnel-console.zip zarnel-console
 	@echo "console package: $(CONSOLE_PACKAGE)/ and $(CONSOLE_PACKAGE).zip"
 
 console-deps:
@@ -60,8 +53,9 @@ console-clean:
 	rm -rf $(CONSOLE_DIR) $(CONSOLE_PACKAGE) $(CONSOLE_PACKAGE).zip
 
 # `make c98`: the game and the console flavour built natively as C++98 with
-# -pedantic-errors and warnings as errors, as the console's own compilers
-# (GCC 3.4 to 4.2) would take them. No tests: GoogleTest needs C++11.
+# -pedantic-errors and warnings as errors (the preset's), as the console's
+# own compilers (GCC 3.4 to 4.2) would take them. No tests: GoogleTest needs
+# C++11.
 c98: deps
-	$(call configure,c98) -DZARNEL_WERROR=ON
+	$(call configure,c98)
 	$(call compile,c98)

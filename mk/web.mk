@@ -1,35 +1,24 @@
-# The browser flavour: `make web` builds dist/web/ with Debian's Emscripten,
-# `make web-serve` serves it on 127.0.0.1, `make web-test` plays it in
-# headless Chromium.
+# The browser flavour: `make web` builds the web preset, which puts the page
+# together in dist/web/ (cmake/web.cmake), and prints its size; `make
+# web-serve` serves it on 127.0.0.1, `make web-test` plays it in headless
+# Chromium.
 #
-# The desktop build writes the page's Vera from the real SDL_ttf first (its
-# target zarnel_web_font), and the browser build compiles it in.
+# The preset builds its own host tools first (cmake/host_tools.cmake): the
+# page's Vera from the real SDL_ttf, and the Controls panel.
 
 WEB_BUILD := build-web
-WEB_DIST ?= dist/web
+WEB_DIST := dist/web
 WEB_PORT ?= 8320
-WEB_FONT := $(CURDIR)/$(BUILD)/generated/vera_font.cpp
-# What the page is made of, all built in $(WEB_BUILD). The service worker,
-# shipped beside them, keeps exactly these, checked against their digests,
-# under a name made from their contents: a new build is a new cache
-# (tools/service_worker.py writes them in).
-WEB_FILES := index.html zarnel.js zarnel.wasm manifest.webmanifest icon-192.png icon-512.png
-WEB_WORKER := service-worker.js
 
 .PHONY: web web-deps web-serve web-test web-bench web-clean
 
 web-deps:
 	scripts/install-deps web
 
-web: web-deps configure
-	cmake --build --preset desktop --target zarnel_web_font -j $(JOBS)
-	$(call configure,web) -DZARNEL_WEB_FONT=$(WEB_FONT)
+web: web-deps
+	$(call configure,web)
 	$(call compile,web)
-	rm -rf $(WEB_DIST)
-	mkdir -p $(WEB_DIST)
-	cd $(WEB_BUILD) && cp $(WEB_FILES) $(CURDIR)/$(WEB_DIST)/
-	python3 tools/service_worker.py web/$(WEB_WORKER) $(WEB_DIST) $(WEB_DIST)/$(WEB_WORKER) $(WEB_FILES)
-	@echo "web page: $(WEB_DIST)/ ($$(cd $(WEB_DIST) && for f in $(WEB_FILES) $(WEB_WORKER); do \
+	@echo "web page: $(WEB_DIST)/ ($$(cd $(WEB_DIST) && for f in *; do \
 	  gzip -9c $$f | wc -c; done | awk '{ n += $$1 } END { print n }') bytes, each file gzipped)"
 
 web-serve: web

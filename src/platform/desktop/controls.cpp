@@ -1,39 +1,48 @@
 #include "platform/desktop/controls.h"
 
-const ControlLine desktopControls[] = {
-    {0, "Keyboard"},
-    {"Arrows, keypad", "choose a point; with A, move it"},
-    {"Space, Return, X", "A: hold to move; choose a button"},
-    {"Z, Backspace", "B: undo; resume from pause"},
-    {"S", "X: redo"},
-    {"A", "Y: with A held, fine moves"},
-    {"Q / W", "L / R: previous / next point"},
-    {"Q and W together", "solve, as one move"},
-    {"Escape, P", "START: pause"},
-    {"Tab, right Shift", "SELECT: crossings, moves, time"},
-    {"F11, Alt+Enter", "window or fullscreen"},
-    {"F1", "this list"},
-    {0, "Gamepad"},
-    {"D-pad, left stick", "the direction control"},
-    {"South, east, west, north", "A, B, X, Y"},
-    {"Shoulders, Start, Back", "L, R, START, SELECT"},
-    {0, "Mouse"},
-    {"Drag a point", "move it; let go as of A"},
-    {"Click a button", "choose it"},
-};
+#include "platform/control_table.h"
 
-const int desktopControlCount = sizeof desktopControls / sizeof desktopControls[0];
+namespace {
+
+void AddSection(std::vector<ControlLine>* lines, const char* heading,
+                ControlWords Control::*words)
+{
+    ControlLine line;
+    line.does = heading;
+    lines->push_back(line);
+    for (int i = 0; i < controlTableSize; i++) {
+        const Control& c = controlTable[i];
+        const ControlWords& w = c.*words;
+        if (!(c.places & ON_DESKTOP) || !w.control)
+            continue;
+        line.control = w.control;
+        line.does = w.does;
+        lines->push_back(line);
+    }
+}
+
+} // namespace
+
+std::vector<ControlLine> DesktopControls()
+{
+    std::vector<ControlLine> lines;
+    AddSection(&lines, "Keyboard", &Control::briefKeys);
+    AddSection(&lines, "Gamepad", &Control::briefGamepad);
+    AddSection(&lines, "Mouse", &Control::briefMouse);
+    return lines;
+}
 
 std::string ControlsText()
 {
     std::string text;
-    for (int i = 0; i < desktopControlCount; i++) {
-        const ControlLine& line = desktopControls[i];
-        if (!line.control) {
-            text += std::string(line.does) + ":\n";
+    std::vector<ControlLine> lines = DesktopControls();
+    for (size_t i = 0; i < lines.size(); i++) {
+        const ControlLine& line = lines[i];
+        if (line.control.empty()) {
+            text += line.does + ":\n";
             continue;
         }
-        std::string control = std::string("  ") + line.control;
+        std::string control = "  " + line.control;
         control.resize(28, ' ');
         text += control + line.does + "\n";
     }

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <vector>
+
 #include "platform/desktop/controls.h"
 #include "platform/desktop/presenter.h"
 
@@ -45,18 +47,19 @@ void Draw(SDL_Surface* screen, TTF_Font* small, TTF_Font* large)
     Box(screen, 5, 3, 310, 234, panelFace);
     Text(screen, large, "Controls", 160, 4, heading, true);
     int line = TTF_FontLineSkip(small);
-    int y = 22;
-    for (int i = 0; i < desktopControlCount; i++) {
-        const ControlLine& c = desktopControls[i];
-        if (!c.control) {
-            Text(screen, small, c.does, 12, y, heading, false);
+    int y = help_panel::firstLine;
+    std::vector<ControlLine> lines = DesktopControls();
+    for (size_t i = 0; i < lines.size(); i++) {
+        const ControlLine& c = lines[i];
+        if (c.control.empty()) {
+            Text(screen, small, c.does.c_str(), help_panel::headingColumn, y, heading, false);
         } else {
-            Text(screen, small, c.control, 20, y, ink, false);
-            Text(screen, small, c.does, 140, y, ink, false);
+            Text(screen, small, c.control.c_str(), help_panel::controlColumn, y, ink, false);
+            Text(screen, small, c.does.c_str(), help_panel::doesColumn, y, ink, false);
         }
         y += line;
     }
-    Text(screen, small, "Any key or click closes this list.", 160, y + 2, heading, true);
+    Text(screen, small, help_panel::closing, 160, y + 2, heading, true);
 }
 
 bool Closes(const SDL_Event& e)

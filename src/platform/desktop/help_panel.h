@@ -9,6 +9,15 @@
 // there is taken out of the game's clock.
 namespace help_panel {
 
+// Where the list's texts go on the 320x240 screen. The panel's face runs
+// from x 5 and y 3 up to (not including) faceRight and faceBottom. The
+// lines of controls start at firstLine, each one line skip of the 8-point
+// font below the one before; the line saying how to close the list,
+// centred, follows two pixels below the last.
+const int headingColumn = 12, controlColumn = 20, doesColumn = 140, firstLine = 22;
+const int faceRight = 315, faceBottom = 237;
+const char* const closing = "Any key or click closes this list.";
+
 // Shows the list over screen until a key, a gamepad button or a click
 // (which closes it and goes no further), then puts the picture back as it
 // was. Every other event that arrives meanwhile is kept in later, in order,

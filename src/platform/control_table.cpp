@@ -1,0 +1,145 @@
+#include "platform/control_table.h"
+
+namespace {
+const ControlWords none = {0, 0};
+} // namespace
+
+// Each control: where it applies; in full (the console's control and what
+// it does, the keys, gamepad, pointer); in a few words for F1 (keys,
+// gamepad, mouse); for the page (what it does, its keys and gamepad
+// buttons, its mouse and touch). Its continuations follow it.
+const Control controlTable[] = {
+    {ON_ALL, "Direction: up, left, down, right", "arrow keys; keypad 8, 4, 2, 6",
+     "d-pad or hat; left stick", 0,
+     {"Arrows, keypad", "choose a point; with A, move it"},
+     {"D-pad, left stick", "the direction control"}, none,
+     "Go to the nearest point that way; choose a menu button",
+     "Arrow keys, keypad 8 4 2 6; diagonals: keypad 7 1 3 9", "D-pad, left stick", none, none},
+
+    {ON_ALL, "Diagonals: up-left, down-left, down-right, up-right", "keypad 7, 1, 3, 9",
+     "d-pad or hat diagonals", 0,
+     none, none, none,
+     0, 0, 0, none, none},
+
+    {ON_ALL, "A: hold to move the selected point; choose a menu button",
+     "Space, Return, keypad Enter, X", "south face button", "press on a point and drag it",
+     {"Space, Return, X", "A: hold to move; choose a button"},
+     {"South, east, west, north", "A, B, X, Y"}, {"Drag a point", "move it; let go as of A"},
+     "Hold to move the chosen point; press a menu button", "Space, Enter, X",
+     "Bottom face button (A, Cross)", {"Press on it, drag it, let go", "Move a point"},
+     {"Touch it, drag it, lift your finger", "Move a point"}},
+    {ON_DESKTOP | ON_PAGE, 0, 0, 0, "move the mouse over a menu button",
+     none, none, none,
+     0, 0, 0, {"Move over it", "Choose a menu button"}, none},
+    {ON_ALL, 0, 0, 0, "click or tap a menu button",
+     none, none, {"Click a button", "choose it"},
+     0, 0, 0, {"Click it", "Press a menu button"}, {"Tap it", "Press a menu button"}},
+
+    {ON_ALL, "B: undo the last move; on the pause screen, resume", "Z, Backspace; Ctrl+Z",
+     "east face button", 0,
+     {"Z, Backspace, Ctrl+Z", "B: undo; resume from pause"}, none, none,
+     "Undo the last move; on the pause screen, resume", "Z, Backspace, Ctrl+Z",
+     "Right face button (B, Circle)", none, none},
+
+    {ON_ALL, "X: redo the last move undone", "S; Ctrl+Y, Ctrl+Shift+Z", "west face button", 0,
+     {"S, Ctrl+Y, Ctrl+Shift+Z", "X: redo"}, none, none,
+     "Redo the move undone", "S, Ctrl+Y, Ctrl+Shift+Z", "Left face button (X, Square)", none,
+     none},
+
+    {ON_ALL, "Y: hold with A for fine moves, a quarter of the speed", "A", "north face button", 0,
+     {"A", "Y: with A held, fine moves"}, none, none,
+     "Fine moves, a quarter of the speed", "A, held with the move key",
+     "Top face button (Y, Triangle), held", none, none},
+
+    {ON_ALL, "L / R: select the previous / next point clockwise", "Q / W", "shoulder buttons", 0,
+     {"Q / W", "L / R: previous / next point"},
+     {"Shoulders, Start, Back", "L, R, START, SELECT"}, none,
+     "Previous / next point clockwise", "Q / W", "Left / right shoulder button", none, none},
+
+    {ON_ALL, "L and R together: Solve (with help)", "Q and W together", "both shoulder buttons", 0,
+     {"Q and W together", "solve, as one move"}, none, none,
+     "Solve with help, as one move", "Q and W together", "Both shoulder buttons together", none,
+     none},
+
+    {ON_ALL, "START: pause", "Escape, P", "Start", 0,
+     {"Escape, P", "START: pause"}, none, none,
+     "Pause", "Esc, P", "Start", none, none},
+    {ON_PAGE, 0, 0, 0, "the page's Pause button (browser)",
+     none, none, none,
+     0, 0, 0, {"The Pause button", "Pause"},
+     {"The Pause button", "Pause, to start again or go to the main menu"}},
+
+    {ON_ALL, "SELECT: show or hide the info display (crossings, moves, time)",
+     "Tab, right Shift (on the desktop Shift+Tab too)", "Back", 0,
+     {"Tab, right Shift", "SELECT: crossings, moves, time"}, none, none,
+     "Show or hide crossings, moves and time", "Tab, right Shift", "Back, Select", none, none},
+
+    {ON_PAGE, "Leave the game for the page's buttons (browser)", "Shift+Tab", 0, 0,
+     none, none, none,
+     "Leave the game for the page's buttons; come back",
+     "Shift+Tab; from Pause, Shift+Tab or a click on the game", 0, none, none},
+
+    {ON_DESKTOP, "List of controls (desktop; any key or click closes it)", "F1", 0, 0,
+     {"F1", "this list"}, none, none,
+     0, 0, 0, none, none},
+
+    {ON_DESKTOP, "Window or fullscreen", "F11, Alt+Enter", 0, 0,
+     {"F11, Alt+Enter", "window or fullscreen"}, none, none,
+     0, 0, 0, none, none},
+};
+
+const int controlTableSize = sizeof controlTable / sizeof controlTable[0];
+
+namespace {
+
+void Join(std::string* cell, const char* words)
+{
+    if (!words)
+        return;
+    if (!cell->empty())
+        *cell += "; ";
+    *cell += words;
+}
+
+} // namespace
+
+std::vector<ControlRow> ControlRows(int places)
+{
+    std::vector<ControlRow> rows;
+    bool open = false; // the last head applies: its continuations join it
+    for (int i = 0; i < controlTableSize; i++) {
+        const Control& c = controlTable[i];
+        if (c.action) {
+            open = (c.places & places) != 0;
+            if (!open)
+                continue;
+            ControlRow row;
+            row.places = c.places;
+            row.action = c.action;
+            rows.push_back(row);
+        } else if (!open || !(c.places & places)) {
+            continue;
+        }
+        ControlRow& row = rows.back();
+        Join(&row.keys, c.keys);
+        Join(&row.gamepad, c.gamepad);
+        Join(&row.pointer, c.pointer);
+    }
+    return rows;
+}
+
+std::string PlacesText(int places)
+{
+    if (places == ON_ALL)
+        return "all";
+    std::string text;
+    static const char* const names[] = {"desktop", "page", "console"};
+    for (int i = 0; i < 3; i++) {
+        if (!(places & (1 << i)))
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += names[i];
+    }
+    return text;
+}

@@ -161,12 +161,15 @@ try {
       let t = now();
       performance.now = () => t;
       const start = now();
+      // The game reads the keys of the canvas, while it has the focus.
       const canvas = document.getElementById('canvas');
+      canvas.focus();
       for (let i = 0; i < n; i++) {
         if (keys.length) {
           const key = keys[i % keys.length];
+          const code = key.slice(0, -1);
           canvas.dispatchEvent(new KeyboardEvent(key.endsWith('+') ? 'keydown' : 'keyup',
-                                                 { code: key.slice(0, -1), bubbles: true }));
+                                                 { code, key: code.slice(3).toLowerCase(), bubbles: true }));
         }
         t += 1000 / 60;
         const f = next;

@@ -267,8 +267,9 @@ TEST_F(Pointing, OtherButtonsAndTheWheelGrabNothing)
     }
 }
 
-// A click within one frame is a press in that frame and a release in the
-// next, as a key's tap is.
+// A click within one frame selects the point and lets it go: on the
+// console in that frame, on the desktop (whose queue gives every edge a
+// frame, as a key's tap) in the next.
 TEST_F(Pointing, ATapWithinOneFrameSelectsThePointAndLetsItGo)
 {
     int x, y;
@@ -278,7 +279,6 @@ TEST_F(Pointing, ATapWithinOneFrameSelectsThePointAndLetsItGo)
     kit::Push(kit::MouseButtonEvent(SDL_BUTTON_LEFT, false, x, y));
     h.Step();
     EXPECT_EQ(puzzle->selected, NodeN(4));
-    EXPECT_TRUE(puzzle->grabbed);
     h.Step();
     EXPECT_FALSE(puzzle->grabbed);
     EXPECT_EQ(NodeN(4)->x, px);

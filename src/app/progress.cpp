@@ -96,7 +96,7 @@ Progress::Progress(Game* owner)
             warned = true;
             fprintf(stderr, "zarnel: another copy of Zarnel is running; this one plays without saving\n");
         }
-        ReadNewest(&disk->records, recordsKind, &records, 0);
+        ReadRecords();
     }
     owner->puzzle->showInfo = records.showInfo ? 1 : 0;
     disk->writer.Start();
@@ -158,6 +158,15 @@ bool Progress::ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::st
                 names ? " (" : "", names ? detail.c_str() : "", names ? ")" : "");
     }
     return good >= 0;
+}
+
+void Progress::ReadRecords()
+{
+    // A copy that fails its checks half way leaves what it read behind:
+    // only a whole one replaces the records.
+    Records read;
+    if (ReadNewest(&disk->records, recordsKind, &read, 0))
+        records = read;
 }
 
 bool Progress::Resume()
@@ -290,7 +299,7 @@ bool Progress::TakeOver()
     yielded = false;
     warned = false;
     writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
-    ReadNewest(&disk->records, recordsKind, &records, 0);
+    ReadRecords();
     bool found = ReadNewest(&disk->game, gameKind, &game, &saved);
     gameOnFile = found;
     ended = false;

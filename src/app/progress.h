@@ -87,6 +87,8 @@ private:
     // set aside and reported in one line; a pair that this run cannot write
     // is reported too. False when there is none.
     bool ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::string* body);
+    // The newest good records on file, if any, into records.
+    void ReadRecords();
     void SaveGame();
     void DropGame();
     // Writes the records, with the info display's setting as it is now.

@@ -562,3 +562,19 @@ TEST(Records, ANewerVersionsRecordsAreLeftByteForByte)
     EXPECT_FALSE(Exists(h.run.folder + "/records.1"));
     EXPECT_TRUE(Exists(h.run.folder + "/game.0")) << "the game is saved as ever";
 }
+
+// Records that fail their checks part way are no records at all: nothing
+// of what read before the fault stays.
+TEST(Records, DamagedRecordsLeaveNothingHalfRead)
+{
+    GameHarness h(1);
+    WriteFile(h.run.folder + "/records.0",
+              Sealed("info 1\npoints 12 3 80000 20 2\npoints 7 1 1000 5 0\n", "records", RECORDS_VERSION));
+    testing::internal::CaptureStderr();
+    h.run.Restart(1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the records were damaged and set aside"), std::string::npos) << said;
+    EXPECT_EQ(h.game->progress->records.For(12), nullptr);
+    EXPECT_FALSE(h.game->progress->records.showInfo);
+    EXPECT_EQ(h.game->puzzle->showInfo, 0);
+}

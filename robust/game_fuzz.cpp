@@ -166,5 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     driver::CheckInvariants(game);
+    // What the input's game allocated goes with it: libFuzzer runs an input
+    // again, to look for a leak, whenever it ends with more allocated than
+    // it began with.
+    run->Stop();
     return 0;
 }

@@ -69,4 +69,25 @@ TEST(DesktopFramePacing, UnderVsyncOnlyFramesShownStandBy)
     }
 }
 
+// A sync that the driver reports but does not keep lets frames shown come
+// at the standby, faster than the display; seen over a sample of them, the
+// whole period holds every frame. A sync that waits is left to pace.
+TEST(DesktopFramePacing, ASyncThatDoesNotWaitGivesWayToThePeriod)
+{
+    for (int kept = 0; kept < 2; kept++) {
+        SCOPED_TRACE(kept ? "a display that waits" : "a sync that does not");
+        const Clock::time_point start = Clock::now();
+        FramePacer pacer;
+        pacer.Start(us(16000), us(14400), start);
+        Clock::time_point previous = start;
+        // The present returns at once, or at the display's next refresh.
+        for (int frame = 0; frame < FramePacer::syncSample; frame++)
+            previous = pacer.End(previous + us(kept ? 16000 : 500), true);
+        Clock::time_point next = pacer.End(previous + us(kept ? 16000 : 500), true);
+        EXPECT_EQ(std::chrono::duration_cast<us>(next - previous).count(), 16000);
+        Clock::time_point fast = pacer.End(next + us(1000), true);
+        EXPECT_EQ(std::chrono::duration_cast<us>(fast - next).count(), kept ? 14400 : 16000);
+    }
+}
+
 } // namespace

@@ -5,11 +5,29 @@ void FramePacer::Start(Clock::duration period, Clock::duration standby, Clock::t
     this->period = period;
     this->standby = standby;
     frameEnd = start;
+    syncKept = true;
+    synced = 0;
+    syncedTime = Clock::duration::zero();
 }
 
-FramePacer::Clock::time_point FramePacer::End(Clock::time_point now, bool synced)
+FramePacer::Clock::time_point FramePacer::End(Clock::time_point now, bool shownSynced)
 {
-    Clock::time_point due = frameEnd + (synced ? standby : period);
-    frameEnd = now < due ? due : now;
+    bool waits = shownSynced && syncKept;
+    Clock::time_point due = frameEnd + (waits ? standby : period);
+    Clock::time_point end = now < due ? due : now;
+    if (waits) {
+        synced++;
+        syncedTime += end - frameEnd;
+        // A display that waits holds frames shown to its own period.
+        if (synced == syncSample) {
+            syncKept = syncedTime * 20 >= period * syncSample * 19;
+            synced = 0;
+            syncedTime = Clock::duration::zero();
+        }
+    } else {
+        synced = 0;
+        syncedTime = Clock::duration::zero();
+    }
+    frameEnd = end;
     return frameEnd;
 }

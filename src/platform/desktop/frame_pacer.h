@@ -19,8 +19,18 @@ public:
     // next frame's time runs from there.
     Clock::time_point End(Clock::time_point now, bool synced);
 
+    // Frames shown in a row that tell whether the sync waits at all.
+    enum { syncSample = 60 };
+
 private:
     Clock::duration period;
     Clock::duration standby;
     Clock::time_point frameEnd; // when the last frame ended
+    // A vertical sync that the driver reports but does not keep (a virtual
+    // machine's software GL) lets frames shown come at the standby, faster
+    // than the display: seen over syncSample of them, the whole period
+    // holds every frame from then on.
+    bool syncKept;
+    int synced;                 // frames shown in a row, up to syncSample
+    Clock::duration syncedTime; // their time
 };

@@ -57,6 +57,19 @@ std::vector<Seen> Frame(WebEvents& events)
     return r;
 }
 
+// A frame of exactly one button's release, then another's press.
+::testing::AssertionResult ReleaseThenPress(const std::vector<Seen>& seen, int released, int pressed)
+{
+    if (seen.size() == 2 && seen[0].type == SDL_JOYBUTTONUP && seen[0].button == released &&
+        seen[1].type == SDL_JOYBUTTONDOWN && seen[1].button == pressed)
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult r = ::testing::AssertionFailure();
+    r << "expected button " << released << " up, then " << pressed << " down; got";
+    for (const Seen& s : seen)
+        r << " (type " << s.type << " button " << s.button << ")";
+    return r;
+}
+
 } // namespace
 
 TEST(WebEvents, KeysFollowTheDesktopTable)
@@ -168,12 +181,7 @@ TEST(WebEvents, APressShorterThanAFrameIsSeenInTwoFrames)
     events.Key("Space", " ", true, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_DOWN, true));
     // The release waits, and what came after it keeps its order.
-    std::vector<Seen> next = Frame(events);
-    ASSERT_EQ(next.size(), 2u);
-    EXPECT_EQ(next[0].type, SDL_JOYBUTTONUP);
-    EXPECT_EQ(next[0].button, BUTTON_DOWN);
-    EXPECT_EQ(next[1].type, SDL_JOYBUTTONDOWN);
-    EXPECT_EQ(next[1].button, BUTTON_A);
+    EXPECT_TRUE(ReleaseThenPress(Frame(events), BUTTON_DOWN, BUTTON_A));
     EXPECT_TRUE(Frame(events).empty());
 
     // A press in one frame and its release in the next pass at once.
@@ -197,12 +205,7 @@ TEST(WebEvents, EveryTapOfABurstCountsInOrder)
     events.Key("Tab", "Tab", false, KMOD_NONE);
     for (int frame = 0; frame < 39; frame++)
         EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_R, frame % 2 == 0)) << "frame " << frame;
-    std::vector<Seen> last = Frame(events);
-    ASSERT_EQ(last.size(), 2u);
-    EXPECT_EQ(last[0].type, SDL_JOYBUTTONUP);
-    EXPECT_EQ(last[0].button, BUTTON_R);
-    EXPECT_EQ(last[1].type, SDL_JOYBUTTONDOWN);
-    EXPECT_EQ(last[1].button, BUTTON_SELECT);
+    EXPECT_TRUE(ReleaseThenPress(Frame(events), BUTTON_R, BUTTON_SELECT));
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_SELECT, false));
     EXPECT_TRUE(Frame(events).empty());
 

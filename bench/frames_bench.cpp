@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/input.h"
-#include "app/saved_puzzle.h"
 #include "kit/allocation_count.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
@@ -236,7 +235,7 @@ void SaveGame(benchmark::State& state, const std::string& folder)
         Move m = {made % 24, 0.01f * (float)(made % 101), 0.2f, -0.3f, 0.02f * (float)(made % 13), false};
         made++;
         history.Add(m);
-        CaptureGame(game->puzzle, &saved);
+        game->puzzle->Capture(&saved);
         EncodeGame(saved, &body, &lines);
         if (!folder.empty() && slots.Write(body, &problem) != SlotPair::DONE)
             state.SkipWithError(problem.c_str());

@@ -60,7 +60,7 @@ void SolvePuzzle(Game* game, unsigned points)
     float step = 6.28318f / (float)points;
     for (unsigned i = 0; i < points; i++) {
         float angle = step * (float)i;
-        puzzle->PutNode(puzzle->outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
+        puzzle->PutNode(puzzle->deal.outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
     }
 }
 

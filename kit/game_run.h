@@ -57,6 +57,10 @@ public:
 
     // The clock every kit game reads.
     static Uint32 now;
+    // The day every kit game takes for today (Game::Today), days since
+    // 1970-01-01 UTC: the real one at the start of the process unless a
+    // test sets it.
+    static Uint32 today;
 
     Game* game; // owned
     // The folder of this run's saved games, records and settings, made

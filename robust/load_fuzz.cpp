@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/game.h"
-#include "app/saved_puzzle.h"
 #include "driver.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
@@ -55,7 +54,7 @@ void PlayGame(const std::string& body, Uint32 version)
 
     kit::GameRun* run = Run();
     Game* g = run->game;
-    RestoreGame(game, g->puzzle);
+    g->puzzle->Restore(game);
     g->mode = MODE_PLAY;
     g->menu->Show(SCREEN_NONE);
     const int buttons[] = {BUTTON_A, BUTTON_B, BUTTON_X, BUTTON_R, BUTTON_SELECT, BUTTON_L};

@@ -5,6 +5,8 @@
 #include <time.h>
 
 #include "app/input.h"
+#include "app/start_choice.h"
+#include "platform/daily.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
@@ -15,6 +17,11 @@
 static Uint32 SdlClock()
 {
     return platform::Ticks();
+}
+
+static Uint32 UtcDay()
+{
+    return (Uint32)DayOfTime(time(NULL));
 }
 
 Game::Game()
@@ -40,6 +47,7 @@ Game::Game()
     files = 0;
     mode = MODE_MENU;
     clock = SdlClock;
+    dayClock = UtcDay;
     last = 0;
     SDL_ShowCursor(0);
     frameTime = 0;
@@ -93,16 +101,17 @@ void Game::Start()
     // A game saved by an earlier run is offered back on the pause screen,
     // over the puzzle as it was; with nothing saved the main menu stays,
     // unless the player chose a puzzle to start with: a size, the daily.
-    Uint32 day = 0;
-    bool daily = platform::ChosenDaily(&day);
-    Uint32 points = platform::ChosenPoints();
-    if (progress->Resume()) {
+    StartChoice choice;
+    choice.seeded = platform::ChosenSeed(&choice.seed);
+    choice.points = platform::ChosenPoints();
+    choice.daily = platform::ChosenDaily(&choice.day);
+    if (progress->Resume(choice)) {
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);
-    } else if (points || daily) {
-        puzzle->pointCount = points ? points : 24;
-        puzzle->daily = daily;
-        puzzle->day = day;
+    } else if (choice.Deals()) {
+        puzzle->pointCount = choice.DealtPoints();
+        puzzle->dailyNext = choice.daily;
+        puzzle->dayNext = choice.day;
         SetMode(MODE_PLAY);
     }
 }
@@ -161,7 +170,7 @@ void Game::SetMode(int newMode)
     if (newMode == MODE_MENU) {
         puzzle->SetActive(false);
         // The menu's sizes deal as ever, whatever the game started with.
-        puzzle->daily = false;
+        puzzle->dailyNext = false;
         menu->Show(SCREEN_MAIN);
     } else if (newMode == MODE_PLAY) {
         menu->Show(SCREEN_NONE);
@@ -170,6 +179,11 @@ void Game::SetMode(int newMode)
         progress->SaveNow();
     }
     mode = newMode;
+}
+
+Uint32 Game::Today()
+{
+    return dayClock();
 }
 
 int Game::Random()

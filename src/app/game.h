@@ -44,6 +44,8 @@ public:
     // The next value of the game's generator, which draws as the GNU C
     // library's rand() does: the only source of randomness.
     int Random();
+    // Today's day, days since 1970-01-01 in UTC: the daily's calendar.
+    Uint32 Today();
 
     // The three stages of Run, kept apart so that tests can drive single
     // frames. Start creates the objects and shows the main menu (or the
@@ -80,6 +82,9 @@ public:
     // less the time F1's list held the game still) unless a test replaces
     // it.
     Uint32 (*clock)();
+    // The day dayClock says it is (Today): the machine's, unless a test
+    // replaces it.
+    Uint32 (*dayClock)();
     // The second clock reading of the last frame, the start of the next
     // frame's time.
     Uint32 last;

@@ -117,7 +117,7 @@ void Menu::Update()
     // help it takes the solve back, and play goes on.
     if (shown == SCREEN_PAUSE && input->WasPressed(KEY_B)) {
         Show(SCREEN_NONE);
-    } else if (shown == SCREEN_SOLVED && input->WasPressed(KEY_B) && owner->puzzle->helped) {
+    } else if (shown == SCREEN_SOLVED && input->WasPressed(KEY_B) && owner->puzzle->score.helped) {
         Show(SCREEN_NONE);
         owner->puzzle->Undo();
     }

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
+#include "app/notice.h"
+
 class Game;
 
 enum MenuScreen {
@@ -95,6 +99,9 @@ public:
     float AddResult(float cx);
     // A label in the captions' font, centred on cx.
     void AddCentredLabel(float cx, float y, const char* text);
+    // Something the player should know about the files: the line on
+    // standard error, and a note for the screens.
+    void Tell(const Notice& notice);
 
     Game* owner; // borrowed: the game that created this object
     TTF_Font* fonts[3]; // owned: 8, 12 and 24 points
@@ -106,6 +113,9 @@ public:
     Uint32 labelCount;
     MenuPanel panels[4];
     Uint32 panelCount;
+    // The latest of what the game told the player (Tell), for the screens
+    // that show it; empty while there is nothing.
+    std::string note;
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

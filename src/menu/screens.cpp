@@ -10,6 +10,7 @@
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "app/progress.h"
+#include "menu/words.h"
 
 static const int fontSizes[3] = {8, 12, 24};
 
@@ -117,7 +118,7 @@ void Menu::Show(int screen)
         AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
         AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
         LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
-        if (owner->puzzle->showInfo || owner->puzzle->daily) {
+        if (owner->puzzle->showInfo || owner->puzzle->deal.daily) {
             // With the info display on, and always for the daily puzzle:
             // how this puzzle went, under the buttons, on a longer panel.
             float last = AddResult(cx);
@@ -126,6 +127,10 @@ void Menu::Show(int screen)
             // One single-precision step above the float nearest 0.7, on purpose.
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
         }
+        // The daily's result, solved without help, for the player to share.
+        const Puzzle* puzzle = owner->puzzle;
+        if (puzzle->deal.daily && !puzzle->score.helped)
+            platform::ShareResult(ShareLine(puzzle->deal, puzzle->score).c_str());
         break;
     }
     default:
@@ -157,67 +162,66 @@ void Menu::AddCentredLabel(float cx, float y, const char* text)
 float Menu::AddResult(float cx)
 {
     Puzzle* puzzle = owner->puzzle;
-    unsigned long seconds = puzzle->played / 1000;
-    unsigned long moves = puzzle->moves;
-    char line[64];
+    const Deal& deal = puzzle->deal;
+    const Score& score = puzzle->score;
+    std::string line;
     float y = 0.66f;
-    if (puzzle->daily) {
+    if (deal.daily) {
         char day[11];
-        DayText((long)puzzle->day, day);
-        sprintf(line, "Daily %s", day);
-        AddCentredLabel(cx, y, line);
+        DayText((long)deal.day, day);
+        AddCentredLabel(cx, y, (std::string("Daily ") + day).c_str());
         y += 0.07f;
     }
-    sprintf(line, "Time %lu:%02lu, %lu move%s", seconds / 60, seconds % 60, moves,
-            moves == 1 ? "" : "s");
-    AddCentredLabel(cx, y, line);
+    line = "Time " + TimeText(score.played) + ", " + MovesText(score.moves);
+    AddCentredLabel(cx, y, line.c_str());
 
-    if (puzzle->helped) {
+    if (score.helped) {
         AddCentredLabel(cx, y + 0.07f, "Solved with help");
         return y + 0.07f;
     }
-    if (puzzle->parKnown) {
+    if (deal.parKnown) {
         // The moves against the par: a solution known to exist.
-        unsigned long par = puzzle->par;
-        if (moves < par)
-            sprintf(line, "%lu under par", par - moves);
-        else if (moves > par)
-            sprintf(line, "%lu over par", moves - par);
-        else
-            strcpy(line, "Par");
         y += 0.07f;
-        AddCentredLabel(cx, y, line);
+        AddCentredLabel(cx, y, ParText(score.moves, deal.par).c_str());
     }
     // Against the records before this solve, which the game counts once
     // this screen is up.
     Records& records = owner->progress->records;
-    if (puzzle->daily) {
-        Uint32 run = records.anyDay && records.lastDay + 1 == puzzle->day ? records.run + 1 : 1;
-        if (records.anyDay && records.lastDay == puzzle->day)
-            run = records.run;
-        sprintf(line, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
+    if (deal.daily) {
+        // The run as it will stand once this solve counts.
+        Records after = records;
+        after.Solved(deal, score, puzzle->OnItsDay(), std::string());
+        Uint32 run = after.RunOn(owner->Today());
+        char text[64];
+        sprintf(text, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
         y += 0.07f;
-        AddCentredLabel(cx, y, line);
+        AddCentredLabel(cx, y, text);
         return y;
     }
-    Records::Size* best = records.For(puzzle->pointCount);
+    Records::Size* best = records.For(deal.size);
     bool first = !best || best->solved == 0;
-    bool faster = first || puzzle->played < best->bestTime;
-    bool fewer = first || puzzle->moves < best->fewestMoves;
-    if (faster && fewer) {
-        strcpy(line, "New best time and moves!");
-    } else if (faster) {
-        strcpy(line, "New best time!");
-    } else if (fewer) {
-        strcpy(line, "Fewest moves yet!");
-    } else {
-        unsigned long bestSeconds = best->bestTime / 1000;
-        sprintf(line, "Best %lu:%02lu, %lu move%s", bestSeconds / 60, bestSeconds % 60,
-                (unsigned long)best->fewestMoves, best->fewestMoves == 1 ? "" : "s");
-    }
+    bool faster = first || score.played < best->bestTime;
+    bool fewer = first || score.moves < best->fewestMoves;
+    if (faster && fewer)
+        line = "New best time and moves!";
+    else if (faster)
+        line = "New best time!";
+    else if (fewer)
+        line = "Fewest moves yet!";
+    else
+        line = "Best " + TimeText(best->bestTime) + ", " + MovesText(best->fewestMoves);
     y += 0.07f;
-    AddCentredLabel(cx, y, line);
+    AddCentredLabel(cx, y, line.c_str());
     return y;
+}
+
+void Menu::Tell(const Notice& notice)
+{
+    // The terminal's line stays for those who started the game from one;
+    // the game's own screens show the note to everyone else.
+    fprintf(stderr, "%s\n", NoticeLine(notice).c_str());
+    if (notice.what != Notice::LAST_SAVE_LOST)
+        note = NoticeNote(notice);
 }
 
 void Menu::Activate()

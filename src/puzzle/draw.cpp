@@ -85,11 +85,12 @@ void Puzzle::DrawInfo()
     char text[64];
     sprintf(text, "Crossings: %d", crossings.Count());
     countText.Draw(owner->screen, 2, 2, false, text, font, ink, face, rim);
-    unsigned long seconds = played / 1000;
-    if (parKnown)
-        sprintf(text, "Moves: %lu / par %lu  %lu:%02lu", (unsigned long)moves, (unsigned long)par,
+    unsigned long seconds = score.played / 1000;
+    unsigned long moves = score.moves;
+    if (deal.parKnown)
+        sprintf(text, "Moves: %lu / par %lu  %lu:%02lu", moves, (unsigned long)deal.par,
                 seconds / 60, seconds % 60);
     else
-        sprintf(text, "Moves: %lu  %lu:%02lu", (unsigned long)moves, seconds / 60, seconds % 60);
+        sprintf(text, "Moves: %lu  %lu:%02lu", moves, seconds / 60, seconds % 60);
     movesText.Draw(owner->screen, 318, 2, true, text, font, ink, face, rim);
 }

@@ -35,12 +35,9 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
 Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0), showInfo(0), played(0), moves(0), deals(0),
-      solves(0), helped(false), viewEasing(false), seed(0), seedKnown(false), daily(false), day(0),
-      par(0), parKnown(false), gliding(false), glided(0)
+      grabbed(false), grabX(0), grabY(0), showInfo(0), dailyNext(false), dayNext(0), dealtOn(0),
+      viewEasing(false), gliding(false), glided(0)
 {
-    for (int i = 0; i < maxPoints; i++)
-        outline[i] = i;
 }
 
 Puzzle::~Puzzle()
@@ -91,6 +88,7 @@ void Puzzle::Generate(Uint32 n)
     }
     // Removing edges keeps the outline: points on a circle in its order
     // cross nowhere.
+    int* outline = deal.outline;
     outline[0] = 0;
     for (Uint32 i = 1; i < n; i++)
         outline[i] = next[outline[i - 1]];
@@ -131,10 +129,16 @@ void Puzzle::NewPuzzle()
 {
     // The daily puzzle is the same deal for every player that day, however
     // often it is dealt.
-    if (daily)
-        owner->random.Seed(DailySeed((long)day));
-    seed = owner->random.Seeded();
-    seedKnown = true;
+    if (dailyNext)
+        owner->random.Seed(DailySeed((long)dayNext));
+    deal.size = pointCount;
+    deal.seedKnown = true;
+    deal.seed = owner->random.Seeded();
+    deal.drawnKnown = true;
+    deal.drawn = owner->random.Drawn();
+    deal.daily = dailyNext;
+    deal.day = dailyNext ? dayNext : 0;
+    dealtOn = owner->Today();
     Generate(pointCount);
 
     int table[maxPoints];
@@ -164,9 +168,12 @@ void Puzzle::NewPuzzle()
     targetY = 0;
     owner->view->CentreOn(0, 0);
     history.Clear();
-    played = 0;
-    moves = 0;
-    helped = false;
+    score = Score();
+    // Once Solve has shown a day's solution, no deal of that day is clean.
+    if (deal.daily) {
+        const Records::Day* kept = owner->progress->records.DayOf(deal.day);
+        score.helped = kept && kept->helped;
+    }
     gliding = false;
     // From the dealt places, drawing nothing from the generator.
     float x[maxPoints], y[maxPoints];
@@ -174,9 +181,8 @@ void Puzzle::NewPuzzle()
         x[i] = nodes->Get(i)->x;
         y[i] = nodes->Get(i)->y;
     }
-    par = (Uint32)ComputePar(x, y, outline, nodes->Count(), 0);
-    parKnown = true;
-    deals++;
+    deal.par = (Uint32)ComputePar(x, y, deal.outline, nodes->Count(), 0);
+    deal.parKnown = true;
     owner->progress->Dealt();
 }
 

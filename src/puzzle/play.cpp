@@ -22,8 +22,10 @@ void Puzzle::Update()
 
     // Play time: frames with no menu screen open, measured as the game
     // measures every frame. Stops rather than wraps after 49 days.
-    if (owner->menu->shown == SCREEN_NONE)
+    if (owner->menu->shown == SCREEN_NONE) {
+        Uint32& played = score.played;
         played = owner->frameTime > 0xFFFFFFFFu - played ? 0xFFFFFFFFu : played + owner->frameTime;
+    }
 
     spin = (float)owner->frameTime * 0.01f + spin;
     if (spin > fullTurn)
@@ -246,33 +248,33 @@ void Puzzle::EndMove()
     }
     Node* n = nodes->Get(slot);
     if (history.End(n->x, n->y)) {
-        moves++;
-        owner->progress->Moved();
+        score.moves++;
+        owner->progress->Moved(owner->menu->shown == SCREEN_SOLVED);
     }
 }
 
 void Puzzle::Undo()
 {
-    if (!nodes)
-        return;
-    size_t count = history.Undo();
-    if (count == 0)
-        return;
-    moves++;
-    ReplayStep(history.Done(), count, true);
-    owner->progress->Moved();
+    Step(true);
 }
 
 void Puzzle::Redo()
 {
+    Step(false);
+}
+
+void Puzzle::Step(bool back)
+{
     if (!nodes)
         return;
-    size_t count = history.Redo();
+    size_t count = back ? history.Undo() : history.Redo();
     if (count == 0)
         return;
-    moves++;
-    ReplayStep(history.Done() - count, count, false);
-    owner->progress->Moved();
+    score.moves++;
+    // Undone, the step's moves are the first ones not done; redone, the
+    // last ones done.
+    ReplayStep(back ? history.Done() : history.Done() - count, count, back);
+    owner->progress->Moved(owner->menu->shown == SCREEN_SOLVED);
 }
 
 void Puzzle::ReplayStep(size_t first, size_t count, bool back)
@@ -315,7 +317,7 @@ void Puzzle::StartSolve()
     // outline's order.
     float step = 6.28318f / (float)n;
     for (int i = 0; i < n; i++) {
-        int slot = outline[i];
+        int slot = deal.outline[i];
         Node* node = nodes->Get(slot);
         float angle = step * (float)i;
         glideFromX[slot] = node->x;
@@ -325,8 +327,9 @@ void Puzzle::StartSolve()
     }
     gliding = true;
     glided = 0;
-    helped = true;
+    score.helped = true;
     DropGrab();
+    owner->progress->Helped();
 }
 
 void Puzzle::Glide()
@@ -354,9 +357,9 @@ void Puzzle::Glide()
         Move m = {slot, glideFromX[slot], glideFromY[slot], glideToX[slot], glideToY[slot], slot > 0};
         history.Add(m);
     }
-    moves++;
+    score.moves++;
     AimAndCheck();
-    owner->progress->Moved();
+    owner->progress->Moved(owner->menu->shown == SCREEN_SOLVED);
 }
 
 void Puzzle::PlaceAndSelect(int slot, float x, float y)
@@ -374,7 +377,6 @@ void Puzzle::PlaceAndSelect(int slot, float x, float y)
 
 void Puzzle::ShowSolved()
 {
-    solves++;
     owner->menu->Show(SCREEN_SOLVED);
     owner->progress->Solved();
 }

@@ -6,8 +6,11 @@
 #include "puzzle/move_history.h"
 #include "puzzle/tlist.h"
 #include "render/boxed_text.h"
+#include "store/deal.h"
+#include "store/score.h"
 
 class Game;
+struct SavedGame;
 
 // A point of the graph, in world units (y grows downward).
 class Node {
@@ -103,6 +106,8 @@ public:
     // as after letting go of A. Nothing happens when there is none.
     void Undo();
     void Redo();
+    // Undo when back, else Redo.
+    void Step(bool back);
     // Puts the node in that slot at (x, y), selects it, aims the view and
     // shows "Well Done!" if no edges cross.
     void PlaceAndSelect(int slot, float x, float y);
@@ -132,6 +137,15 @@ public:
     // Opens the solved screen and counts the solve.
     void ShowSolved();
 
+    // A daily puzzle dealt on its own day: its solve counts in the run.
+    bool OnItsDay() const { return deal.daily && dealtOn == deal.day; }
+
+    // The puzzle in play as a saved game keeps it, every float bit for bit.
+    void Capture(SavedGame* game);
+    // Plays the saved game from where it was, active: the game must have
+    // passed DecodeGame (or come from Capture).
+    void Restore(const SavedGame& game);
+
     // Borrowed: the game that created this object. Through it the puzzle
     // opens the menu's screens while the menu's buttons deal new puzzles: a
     // circle kept because the order of those calls is the game's.
@@ -150,23 +164,17 @@ public:
     BoxedText countText;     // "Crossings: N", composed on its box
     BoxedText movesText;     // the moves and the time played
     int showInfo;       // SELECT toggles the info display; kept across runs
-    Uint32 played;           // milliseconds of play with no menu screen open
-    Uint32 moves;            // moves made, undo and redo included
-    Uint32 deals;            // puzzles dealt so far, counting up
-    Uint32 solves;           // solved screens opened so far, counting up
-    bool helped;             // Solve was used on this deal
-    // The slots in the order of the dealt strip's outline (pointCount of
-    // them), noted by the generator.
-    int outline[128];
+    // What the next deal is besides its size: while dailyNext, the daily
+    // puzzle of dayNext, whose every deal reseeds from the day.
+    bool dailyNext;
+    Uint32 dayNext;          // days since 1970-01-01, UTC
+    // How this deal came about, with its par (puzzle/par.h), and how play
+    // of it has gone.
+    Deal deal;
+    Score score;
+    // The day this run dealt it or took it back from a saved game.
+    Uint32 dealtOn;
     bool viewEasing;         // the view moved in the last update
-    // How this deal came about, and its par: the moves known to untangle
-    // it (puzzle/par.h).
-    unsigned seed;           // the generator's seed the deal came from
-    bool seedKnown;          // false for a game an earlier version saved
-    bool daily;              // the daily puzzle of day: each deal reseeds from it
-    Uint32 day;              // days since 1970-01-01, UTC
-    Uint32 par;
-    bool parKnown;           // false for a game an earlier version saved
     bool gliding;            // a solve is under way
     Uint32 glided;           // milliseconds of the glide so far
     float glideFromX[128], glideFromY[128];

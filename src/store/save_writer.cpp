@@ -15,9 +15,15 @@ SaveWriter::~SaveWriter()
 
 void SaveWriter::Start()
 {
+    if (threaded)
+        return;
+    stopping = false;
+    ended = false;
     // Without a thread every job runs in the caller's frame.
-    if (!threaded)
-        threaded = worker.Start(Run, this);
+    threaded = worker.Start(Run, this);
+    // The pairs are the thread's until it stops.
+    pairs[GAME]->Lend(threaded);
+    pairs[RECORDS]->Lend(threaded);
 }
 
 int SaveWriter::Run(void* writer)
@@ -152,5 +158,7 @@ bool SaveWriter::Stop(Uint32 ms)
         return false;
     worker.Join();
     threaded = false;
+    pairs[GAME]->Lend(false);
+    pairs[RECORDS]->Lend(false);
     return true;
 }

@@ -18,7 +18,8 @@
 // The thread is an addition of its own, outside the game's single thread of
 // play: it shares nothing with the game but the jobs and their results,
 // handed over under one lock, and the two slot pairs, which are the
-// thread's alone from Start on.
+// thread's alone from Start until Stop (debug builds hold the game's thread
+// to it: SlotPair::Lend).
 class SaveWriter {
 public:
     enum Kind {
@@ -37,7 +38,7 @@ public:
     // Stops the thread, waiting for what is waiting (see Stop).
     ~SaveWriter();
 
-    // Starts the thread, where the machine has threads.
+    // Starts the thread, where the machine has threads; again after Stop.
     void Start();
     // Writes body as the kind's newest copy; takes the text, leaving *body
     // empty.

@@ -1,5 +1,6 @@
 #include "store/slots.h"
 
+#include <assert.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -62,7 +63,7 @@ struct Aside {
 SlotPair::SlotPair(const char* name, Uint32 version, DiskFolder* folder)
     : name(name), version(version), folder(folder), readOnly(false), newerFound(false), seen(false),
       highest(0),
-      durable(-1), nextSlot(0)
+      durable(-1), nextSlot(0), lent(false)
 {
 }
 
@@ -152,6 +153,7 @@ void SlotPair::Saw(const std::string& copy)
 
 bool SlotPair::Read(std::vector<Copy>* copies, std::vector<Damage>* damaged, std::string* problem)
 {
+    assert(!lent);
     copies->clear();
     damaged->clear();
     readOnly = newerFound = false;
@@ -215,6 +217,7 @@ bool SlotPair::Read(std::vector<Copy>* copies, std::vector<Damage>* damaged, std
 
 void SlotPair::Took(int slot)
 {
+    assert(!lent);
     durable = slot;
     durableText = read[slot];
 }
@@ -283,6 +286,7 @@ SlotPair::Outcome SlotPair::Remove(std::string* problem)
 
 bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
 {
+    assert(!lent);
     std::vector<std::string> names;
     if (!folder->List(&names, problem))
         return false;

@@ -84,4 +84,16 @@ private:
     GameRun& operator=(const GameRun&);
 };
 
+// Sets the day the kit's games take for today, and puts it back as it was
+// when it goes.
+class FixedToday {
+public:
+    explicit FixedToday(Uint32 day) : was(GameRun::today) { GameRun::today = day; }
+    ~FixedToday() { GameRun::today = was; }
+    void Set(Uint32 day) { GameRun::today = day; }
+
+private:
+    Uint32 was;
+};
+
 } // namespace kit

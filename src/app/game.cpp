@@ -105,9 +105,13 @@ void Game::Start()
     choice.seeded = platform::ChosenSeed(&choice.seed);
     choice.points = platform::ChosenPoints();
     choice.daily = platform::ChosenDaily(&choice.day);
+    const Records::Day* kept = choice.daily ? progress->records.DayOf(choice.day) : 0;
     if (progress->Resume(choice)) {
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);
+    } else if (kept && kept->solved && !choice.points) {
+        // A day solved already shows how it went; it may be played again.
+        menu->OpenDaily(choice.day);
     } else if (choice.Deals()) {
         puzzle->pointCount = choice.DealtPoints();
         puzzle->dailyNext = choice.daily;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/input.h"
 #include "menu/menu.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -72,8 +73,14 @@ Progress::Progress(Game* owner)
         }
         ReadFiles();
     }
-    owner->puzzle->showInfo = records.showInfo ? 1 : 0;
+    ApplySettings();
     disk->writer.Start();
+}
+
+void Progress::ApplySettings()
+{
+    owner->puzzle->showInfo = records.showInfo ? 1 : 0;
+    owner->input->tapToMove = records.tapToMove;
 }
 
 Progress::~Progress()
@@ -206,6 +213,12 @@ void Progress::InfoSwitched()
     SaveGame();
 }
 
+void Progress::SettingsChanged()
+{
+    owner->input->tapToMove = records.tapToMove;
+    SaveRecords();
+}
+
 void Progress::Helped()
 {
     // Whatever becomes of this deal, the day's later solves count as helped.
@@ -223,10 +236,12 @@ void Progress::Solved()
 {
     if (ended)
         return;
-    // Counted once per deal; a solve with help not at all.
+    // Counted once per deal; a solve with help not at all, nor a daily
+    // played again once its day is solved.
     ended = true;
     Puzzle* puzzle = owner->puzzle;
-    if (!puzzle->score.helped) {
+    const Records::Day* day = puzzle->deal.daily ? records.DayOf(puzzle->deal.day) : 0;
+    if (!puzzle->score.helped && !(day && day->solved) && !(puzzle->deal.daily && records.Forgotten(puzzle->deal.day))) {
         records.Solved(puzzle->deal, puzzle->score, puzzle->OnItsDay(), std::string());
         SaveRecords();
     }
@@ -271,6 +286,7 @@ bool Progress::TakeOver()
     ended = false;
     timing.Clear();
     holding = false;
+    owner->input->tapToMove = records.tapToMove;
     if (!found) {
         owner->puzzle->showInfo = records.showInfo ? 1 : 0;
         return false;

@@ -51,6 +51,8 @@ public:
     void CameToRest();  // the view stopped easing toward the graph
     void Paused();      // the pause screen opened
     void InfoSwitched();
+    // A setting of the records changed: saved, and put to use.
+    void SettingsChanged();
     void Helped();      // Solve was used on this deal
     void Solved();      // the solved screen opened
     void GaveUp();      // "Main Menu" on the pause screen
@@ -99,6 +101,8 @@ private:
     void DropGame();
     // Writes the records, with the info display's setting as it is now.
     void SaveRecords();
+    // Puts the settings of the records to use: the info display, how A moves.
+    void ApplySettings();
     // Tells the game what the writer did since the last call.
     void Report();
     // The first failure to save of the run, told once.

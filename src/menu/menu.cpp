@@ -10,6 +10,7 @@
 static const Uint32 maxButtons = 16;
 static const Uint32 maxLabels = 16;
 static const Uint32 maxPanels = 4;
+static const Uint32 maxBoxes = 48;
 
 // Texts are cut to 63 characters and a terminating zero.
 static void CopyText(char (&to)[64], const char* from)
@@ -27,6 +28,8 @@ void Menu::Reset()
     labelCount = 0;
     memset(panels, 0, sizeof panels);
     panelCount = 0;
+    memset(boxes, 0, sizeof boxes);
+    boxCount = 0;
 }
 
 void Menu::AddPanel(float left, float right, float top, float bottom)
@@ -68,6 +71,18 @@ void Menu::AddButton(float left, float right, float top, float bottom, int font,
     b.id = id;
 }
 
+void Menu::AddBox(float left, float right, float top, float bottom, int colour)
+{
+    if (boxCount == maxBoxes)
+        return;
+    MenuBox& b = boxes[boxCount++];
+    b.left = left;
+    b.right = right;
+    b.top = top;
+    b.bottom = bottom;
+    b.colour = colour;
+}
+
 MenuButton* Menu::FindButton(int id)
 {
     for (Uint32 i = 0; i < buttonCount; i++) {
@@ -104,6 +119,13 @@ void Menu::Update()
     Input* input = owner->input;
     if (input->WasPressed(KEY_A))
         Activate();
+    // SELECT, B and stepping on the screens beyond the game's own; then
+    // the directions navigate no more this frame.
+    if (UpdateMore()) {
+        UpdatePointer();
+        input->Clear();
+        return;
+    }
     // At most one step, on whatever screen the action left.
     if (input->WasPressed(KEY_UP))
         Navigate(MENU_UP);
@@ -122,6 +144,7 @@ void Menu::Update()
         owner->puzzle->Undo();
     }
     UpdatePointer();
+    RefreshDays();
     // The puzzle sees no key in a frame that began with a screen shown, even
     // if the action closed it.
     input->Clear();
@@ -191,6 +214,11 @@ void Menu::Draw()
         float x = (b.left + (b.right - b.left) * 0.5f) + (-0.5f * w);
         float y = (b.top + (b.bottom - b.top) * 0.5f) + (-0.5f * h);
         canvas->DrawText(x, y, b.caption, fonts[b.font], palette->ToTextColour(palette->Get(4)));
+    }
+
+    for (Uint32 i = 0; i < boxCount; i++) {
+        MenuBox& b = boxes[i];
+        canvas->FillRect(b.left, b.top, b.right, b.bottom, palette->Get(b.colour));
     }
 
     for (Uint32 i = 0; i < labelCount; i++) {

@@ -24,10 +24,14 @@ enum {
     ID_RESET = 5,
     ID_PAUSE_MAIN_MENU = 6,
     ID_NEW_GAME = 7,
-    ID_SOLVED_MAIN_MENU = 8
+    ID_SOLVED_MAIN_MENU = 8,
+    // Beside the game's own: the daily's result to the clipboard.
+    ID_SOLVED_COPY = 9
 };
 
-Menu::Menu(Game* owner) : owner(owner), shown(SCREEN_NONE)
+Menu::Menu(Game* owner)
+    : owner(owner), shown(SCREEN_NONE), morePoints(0), recordsPage(RECORDS_SIZES), sizesFrom(0), dayShown(0),
+      backTo(SCREEN_MAIN), infoLabel(-1)
 {
     fonts[0] = fonts[1] = fonts[2] = 0;
     if (TTF_Init() < 0) {
@@ -62,7 +66,8 @@ Menu::~Menu()
 
 void Menu::Show(int screen)
 {
-    if (shown == SCREEN_SOLVED && screen != SCREEN_SOLVED)
+    // The result offered to share goes with the screen that showed it.
+    if ((shown == SCREEN_SOLVED || shown == SCREEN_DAY) && screen != shown)
         platform::ShareResult(0);
     if (screen == SCREEN_PAUSE)
         platform::Announce("Paused");
@@ -73,6 +78,7 @@ void Menu::Show(int screen)
     Reset();
     selected = 0;
     shown = screen;
+    infoLabel = -1;
 
     // Every button is centred, 0.8 wide and 0.08 high, in the 12-point font;
     // every panel is 0.9 wide.
@@ -110,6 +116,7 @@ void Menu::Show(int screen)
         LinkButtons(ID_RESUME, ID_RESET, MENU_DOWN);
         LinkButtons(ID_RESET, ID_PAUSE_MAIN_MENU, MENU_DOWN);
         AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.57f);
+        AddNote(cx);
         break;
     case SCREEN_SOLVED: {
         float w = 0, h = 0;
@@ -118,21 +125,45 @@ void Menu::Show(int screen)
         AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
         AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
         LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
-        if (owner->puzzle->showInfo || owner->puzzle->deal.daily) {
+        const Puzzle* puzzle = owner->puzzle;
+        // The daily's result, solved without help, for the player to share,
+        // and to copy where the machine has a clipboard.
+        bool share = puzzle->deal.daily && !puzzle->score.helped;
+        bool copy = share && platform::CanCopy();
+        if (puzzle->showInfo || puzzle->deal.daily) {
             // With the info display on, and always for the daily puzzle:
             // how this puzzle went, under the buttons, on a longer panel.
             float last = AddResult(cx);
+            if (copy) {
+                float top = last + 0.085f;
+                AddButton(cx - 0.2f, cx + 0.2f, top, top + 0.05f, 0, "Copy result", ID_SOLVED_COPY);
+                LinkButtons(ID_SOLVED_MAIN_MENU, ID_SOLVED_COPY, MENU_DOWN);
+                last += 0.06f;
+            }
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, last + 0.09f);
+            if (last + 0.09f < 0.9f)
+                AddNote(cx);
         } else {
             // One single-precision step above the float nearest 0.7, on purpose.
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
+            AddNote(cx);
         }
-        // The daily's result, solved without help, for the player to share.
-        const Puzzle* puzzle = owner->puzzle;
-        if (puzzle->deal.daily && !puzzle->score.helped)
+        if (share)
             platform::ShareResult(ShareLine(puzzle->deal, puzzle->score).c_str());
         break;
     }
+    case SCREEN_MORE:
+        ShowMore(cx);
+        break;
+    case SCREEN_RECORDS:
+        ShowRecords(cx);
+        break;
+    case SCREEN_SETTINGS:
+        ShowSettings(cx);
+        break;
+    case SCREEN_DAY:
+        ShowDay(cx);
+        break;
     default:
         break;
     }
@@ -148,15 +179,21 @@ void Menu::Show(int screen)
         if (under)
             selected = under;
     }
+    RefreshDays();
     if (screen == SCREEN_PAUSE)
         owner->progress->Paused();
 }
 
 void Menu::AddCentredLabel(float cx, float y, const char* text)
 {
+    AddCentredLabel(cx, y, text, 1);
+}
+
+void Menu::AddCentredLabel(float cx, float y, const char* text, int font)
+{
     float w = 0, h = 0;
-    owner->canvas->MeasureText(text, fonts[1], &w, &h);
-    AddLabel(cx + (-0.5f * w), y, text, 1, owner->palette->Get(1));
+    owner->canvas->MeasureText(text, fonts[font], &w, &h);
+    AddLabel(cx + (-0.5f * w), y, text, font, owner->palette->Get(1));
 }
 
 float Menu::AddResult(float cx)
@@ -261,9 +298,12 @@ void Menu::Activate()
             // have; kept, as the solved screen has always done it.
             puzzle->SetActive(false);
             owner->SetMode(MODE_MENU);
+        } else if (id == ID_SOLVED_COPY) {
+            Copied(ShareLine(puzzle->deal, puzzle->score));
         }
         break;
     default:
+        ActivateMore(id);
         break;
     }
 }

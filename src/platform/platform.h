@@ -66,6 +66,11 @@ bool ChosenDaily(Uint32* day);
 // (the page's "Copy result"); null takes the offer back.
 void ShareResult(const char* line);
 
+// Whether the machine has a clipboard the game can copy to (the desktop's
+// window system); and copies one line of text there: false if it could not.
+bool CanCopy();
+bool CopyText(const char* text);
+
 // Says what a screen just told the player to those who may not see it: the
 // browser's live region for screen readers. Nothing where the screen is all.
 void Announce(const char* text);

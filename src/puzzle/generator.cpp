@@ -10,6 +10,9 @@
 
 // The scrambling table's size bounds the number of points.
 static const int maxPoints = 128;
+// How often a deal that starts solved is dealt again before it is kept:
+// at most sizes one is rare, and even at 4 points two deals in three cross.
+static const int maxRedeals = 100;
 
 static int Degree(Node* node)
 {
@@ -125,20 +128,8 @@ void Puzzle::Generate(Uint32 n)
     }
 }
 
-void Puzzle::NewPuzzle()
+void Puzzle::Scramble()
 {
-    // The daily puzzle is the same deal for every player that day, however
-    // often it is dealt.
-    if (dailyNext)
-        owner->random.Seed(DailySeed((long)dayNext));
-    deal.size = pointCount;
-    deal.seedKnown = true;
-    deal.seed = owner->random.Seeded();
-    deal.drawnKnown = true;
-    deal.drawn = owner->random.Drawn();
-    deal.daily = dailyNext;
-    deal.day = dailyNext ? dayNext : 0;
-    dealtOn = owner->Today();
     Generate(pointCount);
 
     int table[maxPoints];
@@ -158,6 +149,32 @@ void Puzzle::NewPuzzle()
         float angle = step * (float)table[i];
         node->x = sinf(angle) * 0.3f;
         node->y = cosf(angle) * 0.3f;
+    }
+}
+
+void Puzzle::NewPuzzle()
+{
+    // The daily puzzle is the same deal for every player that day, however
+    // often it is dealt.
+    if (dailyNext)
+        owner->random.Seed(DailySeed((long)dayNext));
+    deal.size = pointCount;
+    deal.seedKnown = true;
+    deal.seed = owner->random.Seeded();
+    deal.drawnKnown = true;
+    deal.daily = dailyNext;
+    deal.day = dailyNext ? dayNext : 0;
+    dealtOn = owner->Today();
+    // A deal of a size that More offers but the main menu does not, which
+    // starts with no crossing, is no puzzle: it is dealt again, the
+    // generator drawing on. The menu's sizes deal as they always have, and
+    // two or three points can only start solved.
+    bool again = pointCount >= 4 && pointCount != 6 && pointCount != 12 && pointCount != 24;
+    for (int attempt = 0;; attempt++) {
+        deal.drawn = owner->random.Drawn();
+        Scramble();
+        if (!again || attempt == maxRedeals || !IsCrossingFree())
+            break;
     }
 
     selected = nodes->Get(0);
@@ -181,7 +198,8 @@ void Puzzle::NewPuzzle()
         x[i] = nodes->Get(i)->x;
         y[i] = nodes->Get(i)->y;
     }
-    deal.par = (Uint32)ComputePar(x, y, deal.outline, nodes->Count(), 0);
+    // Nothing to untangle needs no move, whatever the outline says.
+    deal.par = IsCrossingFree() ? 0 : (Uint32)ComputePar(x, y, deal.outline, nodes->Count(), 0);
     deal.parKnown = true;
     owner->progress->Dealt();
 }

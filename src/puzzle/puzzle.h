@@ -56,6 +56,9 @@ public:
     // A new graph of pointCount nodes scrambled onto the 0.3 circle, node 0
     // selected, the view centred on the origin.
     void NewPuzzle();
+    // The graph and its scramble: Generate, then the nodes in a random
+    // order around the circle.
+    void Scramble();
     void SetActive(bool on);
     // Destroys the graph, if any.
     void Discard();

@@ -32,14 +32,14 @@ Records::Day NewDay(Uint32 day)
     Records::Day d;
     d.day = day;
     d.solved = d.onTime = d.helped = d.scored = false;
-    d.moves = d.par = d.time = 0;
+    d.points = d.moves = d.par = d.time = 0;
     return d;
 }
 
 } // namespace
 
 Records::Records()
-    : showInfo(false), tapToMove(false), showClock(true), daysPlayed(0), daysSolved(0), run(0), runEnd(0),
+    : showInfo(false), tapToMove(false), showClock(true), chosenPoints(40), daysPlayed(0), daysSolved(0), run(0), runEnd(0),
       longestRun(0)
 {
 }
@@ -123,6 +123,7 @@ void Records::Solved(const Deal& deal, const Score& score, bool onTime, const st
         return;
     day->solved = true;
     day->scored = true;
+    day->points = deal.size;
     day->moves = score.moves;
     day->par = deal.parKnown ? deal.par : 0;
     day->time = score.played;
@@ -160,6 +161,7 @@ void EncodeRecords(const Records& records, std::string* body)
     AppendLine(body, "info", records.showInfo ? 1 : 0);
     AppendLine(body, "tap", records.tapToMove ? 1 : 0);
     AppendLine(body, "clock", records.showClock ? 1 : 0);
+    AppendLine(body, "size", records.chosenPoints);
     for (size_t i = 0; i < records.bySize.size(); i++) {
         const Records::Size& size = records.bySize[i];
         AppendWord(body, "points");
@@ -189,6 +191,7 @@ void EncodeRecords(const Records& records, std::string* body)
         AppendUnsigned(body, day.day);
         AppendUnsigned(body, (day.solved ? DAY_SOLVED : 0) | (day.onTime ? DAY_ON_TIME : 0) |
                                  (day.helped ? DAY_HELPED : 0) | (day.scored ? DAY_SCORED : 0));
+        AppendUnsigned(body, day.points);
         AppendUnsigned(body, day.moves);
         AppendUnsigned(body, day.par);
         AppendUnsigned(body, day.time);
@@ -269,7 +272,8 @@ bool ReadDaily(LineReader& in, Records* records)
         Uint32 flags;
         if (records->days.size() == (size_t)Records::keptDays || !in.Unsigned(0xFFFFFFFFu, &day.day) ||
             (!records->days.empty() && day.day <= records->days.back().day) ||
-            !in.Unsigned(DAY_FLAGS, &flags) || !in.Unsigned(0xFFFFFFFFu, &day.moves) ||
+            !in.Unsigned(DAY_FLAGS, &flags) || !in.Unsigned(mostPoints, &day.points) ||
+            !in.Unsigned(0xFFFFFFFFu, &day.moves) ||
             !in.Unsigned(0xFFFFFFFFu, &day.par) || !in.Unsigned(0xFFFFFFFFu, &day.time))
             return false;
         day.solved = (flags & DAY_SOLVED) != 0;
@@ -278,7 +282,8 @@ bool ReadDaily(LineReader& in, Records* records)
         day.scored = (flags & DAY_SCORED) != 0;
         // On time and scored only once solved; helped only while not.
         if ((!day.solved && (day.onTime || day.scored)) || (day.solved && day.helped) ||
-            (!day.scored && (day.moves || day.par || day.time)))
+            (!day.scored && (day.points || day.moves || day.par || day.time)) ||
+            (day.scored && day.points < fewestPoints))
             return false;
         if (in.MoreWords() && (!day.scored || !in.Code(longestReplay, &day.replay)))
             return false;
@@ -301,7 +306,9 @@ bool DecodeRecords(const std::string& body, Uint32 version, Records* records, st
     LineReader in(body);
     if (!Flag(in, "info", &records->showInfo))
         return Fail(why, "no info display setting");
-    if (version >= 3 && (!Flag(in, "tap", &records->tapToMove) || !Flag(in, "clock", &records->showClock)))
+    if (version >= 3 && (!Flag(in, "tap", &records->tapToMove) || !Flag(in, "clock", &records->showClock) ||
+                         !in.NextLine() || !in.Word("size") || !in.Unsigned(mostPoints, &records->chosenPoints) ||
+                         records->chosenPoints < fewestPoints || !in.LineEnd()))
         return Fail(why, "no settings");
     if (version == 1) {
         // The menu's three sizes, in its order, every one of them.

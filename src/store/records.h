@@ -29,7 +29,8 @@ struct Records {
         bool solved;    // solved without help
         bool onTime;    // solved on its own day: only such days make runs
         bool helped;    // Solve was used on it: no later solve of it counts
-        bool scored;    // moves, par and time hold (not for a day an earlier version counted)
+        bool scored;    // points, moves, par and time hold (not for a day an earlier version counted)
+        Uint32 points;  // the size it was solved at
         Uint32 moves;
         Uint32 par;
         Uint32 time;    // milliseconds of play
@@ -42,6 +43,7 @@ struct Records {
     bool showInfo;            // the info display is on
     bool tapToMove;           // A picks a point up and A again puts it down
     bool showClock;           // the info display shows the time played
+    Uint32 chosenPoints;      // the size the More screen deals, as last chosen
 
     std::vector<Day> days;    // in order of day, at most keptDays
     Uint32 daysPlayed;        // every day ever played, also those no longer kept

@@ -37,17 +37,6 @@ public:
     }
 };
 
-// The day the kit's games take for today, back as it was when the test ends.
-class Today {
-public:
-    explicit Today(Uint32 day) : was(kit::GameRun::today) { Set(day); }
-    ~Today() { kit::GameRun::today = was; }
-    void Set(Uint32 day) { kit::GameRun::today = day; }
-
-private:
-    Uint32 was;
-};
-
 std::string Contents(const std::string& path)
 {
     std::ifstream in(path.c_str(), std::ios::binary);
@@ -247,7 +236,7 @@ TEST(StartOptions, ADailyInProgressIsGivenBackAsThatDaysPuzzle)
 TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
 {
     GameHarness h(1);
-    Today today(20803); // 2026-12-16
+    kit::FixedToday today(20803); // 2026-12-16
     Options options({"--daily=2026-12-16"});
     h.run.Restart(1);
     Puzzle* puzzle = h.game->puzzle;

@@ -127,6 +127,7 @@ TEST(Records, ADayOnceHelpedNeverCountsAndPlayedDaysCountOnce)
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->solved);
     EXPECT_FALSE(next->helped);
+    EXPECT_EQ(next->points, 24u);
     EXPECT_EQ(next->moves, 3u);
     EXPECT_EQ(next->par, 10u);
     EXPECT_EQ(next->time, 5000u);
@@ -165,15 +166,15 @@ TEST(Records, TheirTextReadsBackAsItWasWritten)
     records.Solved(Daily(day + 1, 6), Played(61000, 1), true, "Zz");
     std::string body = Text(records);
     EXPECT_EQ(body,
-              "info 1\ntap 1\nclock 0\n"
+              "info 1\ntap 1\nclock 0\nsize 40\n"
               "points 6 1 61000 1 1 61000 Zz\n"
               "points 7 1 1000 5 0\n"
               "points 12 1 80000 20 1 80000 AbC-_9\n"
               "points 24 1 60000 12 0\n"
               "daily 3 2 2 20439 2\n"
-              "day 20435 4 0 0 0\n"
-              "day 20438 11 12 10 60000\n"
-              "day 20439 11 1 10 61000 Zz\n");
+              "day 20435 4 0 0 0 0\n"
+              "day 20438 11 24 12 10 60000\n"
+              "day 20439 11 6 1 10 61000 Zz\n");
     Records read;
     std::string why;
     ASSERT_TRUE(DecodeRecords(body, RECORDS_VERSION, &read, &why)) << why;
@@ -221,7 +222,7 @@ TEST(Records, EarlierVersionsStillRead)
 
 TEST(Records, DamagedTextIsRefusedWhole)
 {
-    const std::string head = "info 1\ntap 0\nclock 1\n";
+    const std::string head = "info 1\ntap 0\nclock 1\nsize 40\n";
     const struct {
         Uint32 version;
         std::string text;
@@ -245,7 +246,9 @@ TEST(Records, DamagedTextIsRefusedWhole)
         {2, "info 1\ndaily 2 20439 2\ndaily 2 20439 2\n"},
         {2, "info 1\npoints 12 3 80000 20 2 80000 CODE\n"},
         {3, "info 1\n"},
-        {3, "info 1\nclock 1\ntap 0\n"},
+        {3, "info 1\nclock 1\ntap 0\nsize 40\n"},
+        {3, "info 1\ntap 0\nclock 1\n"},
+        {3, "info 1\ntap 0\nclock 1\nsize 129\n"},
         {3, head + "points 12 3 80000 20 2 80000\n"},
         {3, head + "points 12 3 80000 20 2 80000 CO+DE\n"},
         {3, head + "points 12 0 0 0 0 0 CODE\n"},
@@ -254,15 +257,18 @@ TEST(Records, DamagedTextIsRefusedWhole)
         {3, head + "daily 2 2 3 20439 3\n"},
         {3, head + "daily 2 2 2 20439 1\n"},
         {3, head + "daily 2 2 0 20439 0\n"},
-        {3, head + "daily 2 2 2 20439 2\nday 20439 11 1 1 1\nday 20438 11 1 1 1\n"},
-        {3, head + "daily 2 2 2 20439 2\nday 20439 11 1 1 1\nday 20439 11 1 1 1\n"},
-        {3, head + "daily 1 1 1 20439 1\nday 20438 3 0 0 0\nday 20439 3 0 0 0\n"},
-        {3, head + "daily 1 0 0 0 0\nday 20439 16 0 0 0\n"},
-        {3, head + "daily 1 0 0 0 0\nday 20439 2 0 0 0\n"},
-        {3, head + "daily 1 1 0 0 0\nday 20439 5 0 0 0\n"},
-        {3, head + "daily 1 0 0 0 0\nday 20439 0 1 0 0\n"},
-        {3, head + "daily 1 1 0 0 0\nday 20439 1 0 0 0 CODE\n"},
-        {3, head + "day 20439 9 1 1 1\n"},
+        {3, head + "daily 2 2 2 20439 2\nday 20439 11 24 1 1 1\nday 20438 11 24 1 1 1\n"},
+        {3, head + "daily 2 2 2 20439 2\nday 20439 11 24 1 1 1\nday 20439 11 24 1 1 1\n"},
+        {3, head + "daily 1 1 1 20439 1\nday 20438 3 0 0 0 0\nday 20439 3 0 0 0 0\n"},
+        {3, head + "daily 1 0 0 0 0\nday 20439 16 0 0 0 0\n"},
+        {3, head + "daily 1 0 0 0 0\nday 20439 2 0 0 0 0\n"},
+        {3, head + "daily 1 1 0 0 0\nday 20439 5 0 0 0 0\n"},
+        {3, head + "daily 1 0 0 0 0\nday 20439 0 0 1 0 0\n"},
+        {3, head + "daily 1 1 0 0 0\nday 20439 1 0 0 0 0 CODE\n"},
+        {3, head + "daily 1 1 1 20439 1\nday 20439 11 1 1 1 1\n"},
+        {3, head + "daily 1 1 1 20439 1\nday 20439 11 129 1 1 1\n"},
+        {3, head + "daily 1 1 1 20439 1\nday 20439 11 24 1 1\n"},
+        {3, head + "day 20439 9 24 1 1 1\n"},
     };
     for (const auto& d : damaged) {
         Records read;

@@ -73,6 +73,17 @@ void ShareResult(const char*)
 {
 }
 
+// The console has no clipboard.
+bool CanCopy()
+{
+    return false;
+}
+
+bool CopyText(const char*)
+{
+    return false;
+}
+
 void Announce(const char*)
 {
 }

@@ -323,6 +323,17 @@ void HandBack()
     // A desktop game was started by the player's shell or menu: just end.
 }
 
+// Only a window someone sees has a window system's clipboard behind it.
+bool CanCopy()
+{
+    return !VideoIsHeadless() && desktop_window::HasClipboard();
+}
+
+bool CopyText(const char* text)
+{
+    return CanCopy() && desktop_window::CopyText(text);
+}
+
 void Announce(const char*)
 {
 }

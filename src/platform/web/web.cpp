@@ -300,6 +300,17 @@ void ShareResult(const char* line)
     zarnel_share_result(line);
 }
 
+// The page offers its own "Copy result" for the line ShareResult gives it.
+bool CanCopy()
+{
+    return false;
+}
+
+bool CopyText(const char*)
+{
+    return false;
+}
+
 void Announce(const char* text)
 {
     zarnel_announce(text);

@@ -10,7 +10,9 @@
 //         step of the place: positions as the keys make them.
 // Every code is decoded again and checked against its replay. Printed: the
 // fixed part (a code of no moves), the characters a move beyond it on
-// average, the mean and longest code, and each size's first code.
+// average (and with the fixed part shared out), the mean and longest code,
+// the share of coordinates whose exponent is written whole (below 2^-11:
+// near the axes), and each size's first code.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -67,6 +69,24 @@ Replay Solve(Puzzle* puzzle, Uint32 n, unsigned seed, Way way)
     return replay;
 }
 
+// The coordinates of the moves whose exponent the code writes whole, not in
+// the 4 bits of the exponents 116..130.
+int WrittenWhole(const Replay& replay)
+{
+    int whole = 0;
+    for (size_t i = 0; i < replay.moves.size(); i++) {
+        float both[2] = {replay.moves[i].x, replay.moves[i].y};
+        for (int k = 0; k < 2; k++) {
+            Uint32 bits;
+            memcpy(&bits, &both[k], sizeof bits);
+            Uint32 exponent = (bits >> 23) & 0xFF;
+            if (exponent < 116 || exponent > 130)
+                whole++;
+        }
+    }
+    return whole;
+}
+
 bool Same(const Replay& a, const Replay& b)
 {
     if (a.size != b.size || a.seed != b.seed || a.moves.size() != b.moves.size())
@@ -99,14 +119,14 @@ int main(int argc, char** argv)
     size_t fixed = code.size();
     printf("%u deals a size, seeds 1 to %u; a code of no moves: %u characters\n\n", deals, deals,
            (unsigned)fixed);
-    printf("%-6s %-5s %10s %12s %12s %10s %8s\n", "points", "moves", "moves/deal", "chars/move",
-           "+fixed/move", "mean code", "longest");
+    printf("%-6s %-5s %10s %11s %12s %10s %8s %6s\n", "points", "by", "moves/deal", "chars/move",
+           "+fixed/move", "mean code", "longest", "whole");
     const Uint32 sizes[] = {6, 12, 24, 128};
     std::string first[4][2];
     for (int s = 0; s < 4; s++) {
         Uint32 n = sizes[s];
         for (int way = PAR; way <= KEYS; way++) {
-            size_t characters = 0, moves = 0, longest = 0;
+            size_t characters = 0, moves = 0, longest = 0, whole = 0;
             for (unsigned seed = 1; seed <= deals; seed++) {
                 run.game->random.Seed(seed);
                 puzzle.pointCount = n;
@@ -123,13 +143,16 @@ int main(int argc, char** argv)
                     first[s][way] = code;
                 characters += code.size();
                 moves += replay.moves.size();
+                whole += (size_t)WrittenWhole(replay);
                 if (code.size() > longest)
                     longest = code.size();
             }
             double perMove = moves ? (double)(characters - deals * fixed) / (double)moves : 0;
             double withFixed = moves ? (double)characters / (double)moves : 0;
-            printf("%-6u %-5s %10.2f %12.2f %12.2f %10.1f %8u\n", n, way == PAR ? "par" : "keys",
-                   (double)moves / deals, perMove, withFixed, (double)characters / deals, (unsigned)longest);
+            double wholeShare = moves ? 100.0 * (double)whole / (double)(2 * moves) : 0;
+            printf("%-6u %-5s %10.2f %11.2f %12.2f %10.1f %8u %5.1f%%\n", n, way == PAR ? "par" : "keys",
+                   (double)moves / deals, perMove, withFixed, (double)characters / deals, (unsigned)longest,
+                   wholeShare);
         }
     }
     printf("\nseed 1, solved by par:\n");

@@ -31,6 +31,8 @@ namespace {
 const int sizeBits = 7;
 const int dealBits = 32;
 const int countBits = 14;
+// A history's every move fits the count (the array's size is -1 if not).
+typedef char CountHoldsAHistory[HISTORY_MOVES < (1 << countBits) ? 1 : -1];
 const int exponentBits = 4;
 const int wholeExponentBits = 8;
 const int mantissaBits = 23;
@@ -130,11 +132,6 @@ bool Fail(std::string* why, const char* what)
     return false;
 }
 
-Uint32 CheckOf(const std::string& bytes, size_t length)
-{
-    return Crc32(bytes.data(), length);
-}
-
 } // namespace
 
 bool EncodeReplay(const Replay& replay, std::string* code)
@@ -156,7 +153,7 @@ bool EncodeReplay(const Replay& replay, std::string* code)
         PutCoordinate(&bits, move.y);
     }
     std::string bytes = bits.Bytes();
-    Uint32 check = CheckOf(bytes, bytes.size());
+    Uint32 check = Crc32(bytes.data(), bytes.size());
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes += (char)((check >> shift) & 0xFF);
     code->clear();
@@ -217,7 +214,7 @@ bool DecodeReplay(const std::string& code, Replay* replay, std::string* why)
     Uint32 check = 0;
     for (size_t i = length; i < bytes.size(); i++)
         check = (check << 8) | (Uint8)bytes[i];
-    if (check != CheckOf(bytes, length))
+    if (check != Crc32(bytes.data(), length))
         return Fail(why, "a mistyped code: its checksum does not match");
     if (const char* fault = Fault(*replay))
         return Fail(why, fault);

@@ -1,5 +1,6 @@
 #include "store/saved_game.h"
 
+#include "store/field.h"
 #include "store/history_lines.h"
 #include "store/line_reader.h"
 
@@ -68,15 +69,10 @@ bool Fail(std::string* why, const char* what)
     return false;
 }
 
-// Play keeps the graph within about 1.2 of the origin: the view always
-// holds the origin and a point stops 0.08 inside it. Ten is far beyond any
-// game, and near enough that the view's floats stay exact to a pixel.
-const float farthest = 10.0f;
-
 // The next word is a world coordinate a game can have.
 bool Coordinate(LineReader& in, float* value)
 {
-    return in.Finite(value) && *value >= -farthest && *value <= farthest;
+    return in.Finite(value) && InField(*value);
 }
 
 // A graph a deal can make: links to other nodes only, each once each way

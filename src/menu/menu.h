@@ -68,6 +68,18 @@ struct MenuBox {
     int colour; // palette index
 };
 
+// A screen as it was built, kept aside while another is shown over it.
+struct MenuKept {
+    int shown;
+    MenuButton buttons[16];
+    Uint32 buttonCount;
+    int selected; // index into buttons, or -1
+    MenuLabel labels[16];
+    Uint32 labelCount;
+    MenuPanel panels[4];
+    Uint32 panelCount;
+};
+
 // The records screen's pages.
 enum RecordsPage {
     RECORDS_SIZES = 0,
@@ -151,6 +163,11 @@ public:
     void Copied(const std::string& line);
     // The menu's screens that one came from: where "Back" goes.
     void Back();
+    // Keeps the screen shown aside, and shows it again as it was, without
+    // building it anew (the solved screen under the records: its words
+    // compare with the records before the solve).
+    void Keep();
+    void ShowKept();
     // Something the player should know about the files: the line on
     // standard error, and a note for the screens.
     void Tell(const Notice& notice);
@@ -180,6 +197,8 @@ public:
     Uint32 dayShown;
     int backTo;
     int infoLabel; // the label RefreshDays writes, or -1
+    MenuKept kept;
+    bool sharing;  // a result is offered to share (platform::ShareResult)
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

@@ -309,8 +309,10 @@ void Menu::ShowDay(float cx)
     AddNote(cx);
     // The page offers to copy it; the desktop's terminal shows it.
     std::string share;
-    if (DayShareLine(kept, dayShown, &share))
+    if (DayShareLine(kept, dayShown, &share)) {
         platform::ShareResult(share.c_str());
+        sharing = true;
+    }
 }
 
 void Menu::OpenDaily(Uint32 day)
@@ -341,9 +343,18 @@ void Menu::Back()
         Show(SCREEN_MAIN);
         break;
     case SCREEN_RECORDS:
-    case SCREEN_SETTINGS:
-        Show(backTo == SCREEN_SOLVED ? SCREEN_SOLVED : SCREEN_MORE);
+    case SCREEN_SETTINGS: {
+        // Back on More, the button that led here stays selected.
+        int from = shown == SCREEN_RECORDS ? ID_MORE_RECORDS : ID_MORE_SETTINGS;
+        if (backTo == SCREEN_SOLVED && kept.shown == SCREEN_SOLVED) {
+            ShowKept();
+            break;
+        }
+        Show(SCREEN_MORE);
+        if (shown == SCREEN_MORE && FindButton(from))
+            selected = FindButton(from);
         break;
+    }
     case SCREEN_DAY:
         Show(backTo == SCREEN_MORE || backTo == SCREEN_RECORDS ? backTo : SCREEN_MAIN);
         break;
@@ -429,6 +440,7 @@ bool Menu::UpdateMore()
     }
     if (shown == SCREEN_SOLVED && input->WasPressed(KEY_SELECT)) {
         backTo = SCREEN_SOLVED;
+        Keep();
         Show(SCREEN_RECORDS);
         return true;
     }
@@ -462,6 +474,34 @@ bool Menu::UpdateMore()
         return true;
     }
     return false;
+}
+
+void Menu::Keep()
+{
+    kept.shown = shown;
+    memcpy(kept.buttons, buttons, sizeof buttons);
+    kept.buttonCount = buttonCount;
+    kept.selected = selected ? (int)(selected - buttons) : -1;
+    memcpy(kept.labels, labels, sizeof labels);
+    kept.labelCount = labelCount;
+    memcpy(kept.panels, panels, sizeof panels);
+    kept.panelCount = panelCount;
+}
+
+void Menu::ShowKept()
+{
+    Reset();
+    infoLabel = -1;
+    // The links point into buttons, which the kept copy fills again as it was.
+    shown = kept.shown;
+    memcpy(buttons, kept.buttons, sizeof buttons);
+    buttonCount = kept.buttonCount;
+    selected = kept.selected >= 0 ? &buttons[kept.selected] : 0;
+    memcpy(labels, kept.labels, sizeof labels);
+    labelCount = kept.labelCount;
+    memcpy(panels, kept.panels, sizeof panels);
+    panelCount = kept.panelCount;
+    kept.shown = SCREEN_NONE;
 }
 
 void Menu::RefreshDays()

@@ -31,8 +31,9 @@ enum {
 
 Menu::Menu(Game* owner)
     : owner(owner), shown(SCREEN_NONE), morePoints(0), recordsPage(RECORDS_SIZES), sizesFrom(0), dayShown(0),
-      backTo(SCREEN_MAIN), infoLabel(-1)
+      backTo(SCREEN_MAIN), infoLabel(-1), sharing(false)
 {
+    kept.shown = SCREEN_NONE;
     fonts[0] = fonts[1] = fonts[2] = 0;
     if (TTF_Init() < 0) {
         // "initalise" is the message as players and scripts have always seen it.
@@ -66,9 +67,12 @@ Menu::~Menu()
 
 void Menu::Show(int screen)
 {
-    // The result offered to share goes with the screen that showed it.
-    if ((shown == SCREEN_SOLVED || shown == SCREEN_DAY) && screen != shown)
+    // The result offered to share goes with the screen that showed it, and
+    // stays while the records show over the solved screen.
+    if (sharing && !(shown == SCREEN_SOLVED && screen == SCREEN_RECORDS)) {
         platform::ShareResult(0);
+        sharing = false;
+    }
     if (screen == SCREEN_PAUSE)
         platform::Announce("Paused");
     else if (screen == SCREEN_SOLVED)
@@ -148,8 +152,10 @@ void Menu::Show(int screen)
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
             AddNote(cx);
         }
-        if (share)
+        if (share) {
             platform::ShareResult(ShareLine(puzzle->deal, puzzle->score).c_str());
+            sharing = true;
+        }
         break;
     }
     case SCREEN_MORE:

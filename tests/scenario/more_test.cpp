@@ -298,3 +298,29 @@ TEST(More, TheClockCanBeHidden)
     EXPECT_FALSE(SurfacesMatch(h.game->screen, early, "clock-shown", kExact));
     SDL_FreeSurface(early);
 }
+
+// SELECT on the solved screen shows the records over it; B shows the solved
+// screen again as it was, its words and the result offered unchanged.
+TEST(More, TheRecordsOpenFromTheSolvedScreenAndGoBackToItAsItWas)
+{
+    kit::FixedToday fixed(today);
+    GameHarness h(1);
+    h.Tap(BUTTON_SELECT);
+    Choose(h, "Today's puzzle");
+    testing::internal::CaptureStdout();
+    SolveByHand(h);
+    h.Step(0);
+    SDL_Surface* solved = CopySurface(h.game->screen);
+    h.Tap(BUTTON_SELECT);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_RECORDS);
+    EXPECT_EQ(h.game->progress->records.For(24)->solved, 1u) << "counted, and shown";
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    h.Step(0);
+    EXPECT_TRUE(SurfacesMatch(h.game->screen, solved, "solved-again", kExact));
+    SDL_FreeSurface(solved);
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.find("Zarnel daily"), said.rfind("Zarnel daily")) << "offered once: " << said;
+    h.Tap(BUTTON_A); // "New game", as ever
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+}

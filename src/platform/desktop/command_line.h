@@ -30,8 +30,11 @@ struct CommandLine {
 };
 
 // Reads argv[1..argc-1]; argv[0] is not read. Stops at the first error, at
-// --help and at --version, whichever comes first.
+// --help and at --version, whichever comes first. A daily of a day after
+// today (days since 1970-01-01 UTC; the machine's clock's unless given) is
+// refused, as no player has it yet.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
+CommandLine ParseCommandLine(int argc, const char* const* argv, long today);
 
 // The text --help prints.
 std::string CommandLineUsage();

@@ -63,12 +63,7 @@ void Menu::Show(int screen)
 {
     if (shown == SCREEN_SOLVED && screen != SCREEN_SOLVED)
         platform::ShareResult(0);
-    if (screen == SCREEN_PAUSE)
-        platform::Announce("Paused");
-    else if (screen == SCREEN_SOLVED)
-        platform::Announce("Well Done!");
-    else if (screen == SCREEN_NONE && shown == SCREEN_PAUSE)
-        platform::Announce("Resumed");
+    platform::ScreenShown(screen, owner->puzzle ? owner->puzzle->deals : 0);
     Reset();
     selected = 0;
     shown = screen;

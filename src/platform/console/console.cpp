@@ -77,6 +77,10 @@ void Announce(const char*)
 {
 }
 
+void ScreenShown(int, Uint32)
+{
+}
+
 void EndFrame()
 {
 }

@@ -79,6 +79,12 @@ for (const [what, viewport, scale] of viewports) {
               `scale ${scale + 1} would fit ${m.room.cw} x ${m.room.ch}`);
     assert.ok(Math.abs((m.canvas.left - m.room.left) - (m.room.right - m.canvas.right)) <= 1, 'centred');
     assert.ok(Math.abs((m.canvas.top - m.room.top) - (m.room.bottom - m.canvas.bottom)) <= 1, 'centred');
+    // With every button shown: "Copy result" too, as after a daily.
+    await page.evaluate(() => { document.getElementById('share').hidden = false; });
+    const all = await page.evaluate(measure);
+    checkFits(all, `${what}, with Copy result`);
+    assert.equal(all.canvas.width, m.canvas.width, `${what}: Copy result shrank the picture`);
+    await page.evaluate(() => { document.getElementById('share').hidden = true; });
 
     // The Controls panel: touch first on a touch screen, each way of playing
     // fits without scrolling.

@@ -23,20 +23,26 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sINITIAL_MEMORY=16MB
+  # The smaller allocator: the game allocates little once it runs.
+  -sMALLOC=emmalloc
   --js-library ${ZARNEL_WEB_LIBRARY}
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_pause,_zarnel_yield,_zarnel_take_over")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over")
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the
 # project's version, the web app manifest and its icons. The icons are the
-# game's drawing with a palette of 32 colours: a first visit loads them too.
+# game's drawing with a palette of its flat colours and the steps between
+# them (tools/palette_png.py): a first visit loads them too.
+# It is shipped without its comments and indentation (tools/trim_page.py).
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/templates/index.html @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
   COMMAND ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls ${CMAKE_BINARY_DIR}/templates/index.html
-    ${CMAKE_BINARY_DIR}/index.html
+    ${CMAKE_BINARY_DIR}/templates/index-controls.html
+  COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/trim_page.py
+    ${CMAKE_BINARY_DIR}/templates/index-controls.html ${CMAKE_BINARY_DIR}/index.html
   DEPENDS ${CMAKE_BINARY_DIR}/templates/index.html ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls
-    zarnel_host_tools
+    zarnel_host_tools ${PROJECT_SOURCE_DIR}/tools/trim_page.py
   COMMENT "Writing the Controls panel into index.html")
 configure_file(web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
 set(ZARNEL_WEB_ICONS "")
@@ -45,7 +51,7 @@ foreach(size 192 512)
   set(icon ${CMAKE_BINARY_DIR}/icon-${size}.png)
   zarnel_draw_icon(${size} ${drawn})
   add_custom_command(OUTPUT ${icon}
-    COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/palette_png.py 32 ${drawn} ${icon}
+    COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/palette_png.py ${drawn} ${icon}
     DEPENDS ${drawn} ${PROJECT_SOURCE_DIR}/tools/palette_png.py
     COMMENT "Re-encoding the ${size}x${size} icon with a palette")
   list(APPEND ZARNEL_WEB_ICONS ${icon})

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/input.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 
@@ -108,8 +109,10 @@ void Menu::Navigate(int direction)
 {
     if (shown == SCREEN_NONE || !selected || direction < MENU_UP || direction > MENU_RIGHT)
         return;
-    if (selected->links[direction])
+    if (selected->links[direction]) {
         selected = selected->links[direction];
+        platform::Announce(selected->caption);
+    }
 }
 
 void Menu::Update()
@@ -157,6 +160,8 @@ void Menu::UpdatePointer()
         return;
     if (pointer.moved) {
         MenuButton* hover = ButtonAt(pointer.x, pointer.y);
+        if (hover && hover != selected)
+            platform::Announce(hover->caption);
         if (hover)
             selected = hover;
     }

@@ -73,12 +73,7 @@ void Menu::Show(int screen)
         platform::ShareResult(0);
         sharing = false;
     }
-    if (screen == SCREEN_PAUSE)
-        platform::Announce("Paused");
-    else if (screen == SCREEN_SOLVED)
-        platform::Announce("Well Done!");
-    else if (screen == SCREEN_NONE && shown == SCREEN_PAUSE)
-        platform::Announce("Resumed");
+    platform::ScreenShown(screen, owner->puzzle ? owner->puzzle->deals : 0);
     Reset();
     selected = 0;
     shown = screen;

@@ -75,6 +75,20 @@ bool CopyText(const char* text);
 // browser's live region for screen readers. Nothing where the screen is all.
 void Announce(const char* text);
 
+// What the game shows, for a page's own buttons and its live region. The
+// numbers are the menu's own for its screens (menu/menu.h), so that the game
+// passes its screen as it is; any other number is a menu screen of its own.
+enum Screen {
+    SHOWN_PLAY = 0,      // the puzzle, no menu screen over it
+    SHOWN_MAIN_MENU = 1,
+    SHOWN_PAUSE = 2,
+    SHOWN_SOLVED = 3
+};
+// Called each time the game shows a screen, deals counting the puzzles dealt
+// so far: play after a new deal is a new puzzle. Nothing where the screen is
+// all.
+void ScreenShown(int screen, Uint32 deals);
+
 // Called once per frame after it is presented and before its time is
 // measured. The desktop waits out the rest of the display's frame where no
 // vertical sync does; the console runs on at once.

@@ -38,7 +38,7 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
 Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0), showInfo(0), dailyNext(false), dayNext(0), dealtOn(0),
+      grabbed(false), grabX(0), grabY(0), showInfo(0), dailyNext(false), dayNext(0), dealtOn(0), deals(0),
       viewEasing(false), gliding(false), glided(0)
 {
 }
@@ -201,6 +201,7 @@ void Puzzle::NewPuzzle()
     // Nothing to untangle needs no move, whatever the outline says.
     deal.par = IsCrossingFree() ? 0 : (Uint32)ComputePar(x, y, deal.outline, nodes->Count(), 0);
     deal.parKnown = true;
+    deals++;
     owner->progress->Dealt();
 }
 

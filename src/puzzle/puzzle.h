@@ -177,6 +177,9 @@ public:
     Score score;
     // The day this run dealt it or took it back from a saved game.
     Uint32 dealtOn;
+    // Deals so far, counting up: tells a new puzzle (Reset, New game) from
+    // the same one resumed, for the page's words.
+    Uint32 deals;
     bool viewEasing;         // the view moved in the last update
     bool gliding;            // a solve is under way
     Uint32 glided;           // milliseconds of the glide so far

@@ -79,6 +79,12 @@ for (const [what, viewport, scale] of viewports) {
               `scale ${scale + 1} would fit ${m.room.cw} x ${m.room.ch}`);
     assert.ok(Math.abs((m.canvas.left - m.room.left) - (m.room.right - m.canvas.right)) <= 1, 'centred');
     assert.ok(Math.abs((m.canvas.top - m.room.top) - (m.room.bottom - m.canvas.bottom)) <= 1, 'centred');
+    // With every button shown: "Copy result" too, as after a daily.
+    await page.evaluate(() => { document.getElementById('share').hidden = false; });
+    const all = await page.evaluate(measure);
+    checkFits(all, `${what}, with Copy result`);
+    assert.equal(all.canvas.width, m.canvas.width, `${what}: Copy result shrank the picture`);
+    await page.evaluate(() => { document.getElementById('share').hidden = true; });
 
     // The Controls panel: touch first on a touch screen, each way of playing
     // fits without scrolling.
@@ -122,6 +128,27 @@ test('while the Controls panel is open its keys are its own', async () => {
   await page.close();
 });
 
+test('a note that comes or goes fits the picture again', async () => {
+  const { page, errors } = await open(browser, server.url, { viewport: { width: 800, height: 600 } });
+  // The largest whole scale for the room, and the one the canvas has.
+  const scales = () => page.evaluate(() => {
+    const room = document.getElementById('room');
+    return { fits: Math.floor(Math.min(room.clientWidth / 320, room.clientHeight / 240)),
+             shown: document.getElementById('canvas').getBoundingClientRect().height / 240 };
+  });
+  assert.deepEqual(await scales(), { fits: 2, shown: 2 });
+  // A warning of the game's, as it comes: several lines under the picture.
+  await page.evaluate(() => Module.printErr(`zarnel: ${'The saved game could not be read and is kept aside. '.repeat(5)}`));
+  await frames(page, 2);
+  assert.deepEqual(await scales(), { fits: 1, shown: 1 }, 'with the note');
+  assert.deepEqual((await page.evaluate(measure)).outside, [], 'nothing pushed off the screen');
+  await page.evaluate(() => { document.getElementById('note').hidden = true; });
+  await frames(page, 2);
+  assert.deepEqual(await scales(), { fits: 2, shown: 2 }, 'the note gone');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('fullscreen centres the picture on black at the screen\'s largest whole scale', async () => {
   const { page, errors } = await open(browser, server.url, { viewport: { width: 1000, height: 700 } });
   await page.click('#fullscreen');
@@ -139,6 +166,8 @@ test('fullscreen centres the picture on black at the screen\'s largest whole sca
   assert.ok(Math.abs(f.left - f.right) <= 1 && Math.abs(f.top - f.bottom) <= 1,
             `centred: ${JSON.stringify(f)}`);
   assert.equal(f.background, 'rgb(0, 0, 0)');
+  assert.equal(await page.$eval('#corner-pause', (b) => b.getClientRects().length), 0,
+               'no Pause over the picture where the keys pause');
   await page.evaluate(() => document.exitFullscreen());
   assert.deepEqual(errors, []);
   await page.close();

@@ -88,6 +88,10 @@ void Announce(const char*)
 {
 }
 
+void ScreenShown(int, Uint32)
+{
+}
+
 void EndFrame()
 {
 }

@@ -338,6 +338,10 @@ void Announce(const char*)
 {
 }
 
+void ScreenShown(int, Uint32)
+{
+}
+
 void EndFrame()
 {
     if (pacing)

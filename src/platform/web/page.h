@@ -41,4 +41,11 @@ int zarnel_address_points(void);
 int zarnel_address_daily(void);
 // Offers the line for "Copy result"; null takes the offer back.
 void zarnel_share_result(const char* line);
+// The game's frames: zarnel_frame at each of the browser's animation frames
+// from now on, until zarnel_stop_frames.
+void zarnel_start_frames(void);
+void zarnel_stop_frames(void);
+// Tells the page which screen the game shows: "play", "main", "pause",
+// "solved" or "menu" (another menu screen).
+void zarnel_screen_shown(const char* name);
 }

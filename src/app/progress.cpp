@@ -8,7 +8,7 @@
 #include "app/game.h"
 #include "app/saved_puzzle.h"
 #include "menu/menu.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"

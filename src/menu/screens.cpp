@@ -5,7 +5,7 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "menu/menu.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"

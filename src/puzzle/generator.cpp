@@ -3,7 +3,7 @@
 
 #include "app/game.h"
 #include "app/progress.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "puzzle/par.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"

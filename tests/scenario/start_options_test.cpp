@@ -13,8 +13,8 @@
 
 #include "app/progress.h"
 #include "kit/seeds.h"
-#include "platform/daily.h"
 #include "platform/platform.h"
+#include "rules/daily.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 

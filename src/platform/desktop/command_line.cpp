@@ -1,7 +1,7 @@
 #include "platform/desktop/command_line.h"
 
-#include "platform/daily.h"
 #include "platform/desktop/controls.h"
+#include "rules/daily.h"
 
 #include <getopt.h>
 

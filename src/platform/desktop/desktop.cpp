@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "platform/console_buttons.h"
-#include "platform/daily.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/events.h"
 #include "platform/desktop/folders.h"
@@ -22,9 +21,10 @@
 #include "platform/desktop/presenter.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_scale.h"
-#include "platform/edge_queue.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/windowed/edge_queue.h"
+#include "rules/daily.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/presenter.h"
 
-#include "platform/screen_changes.h"
+#include "platform/windowed/screen_changes.h"
 
 extern "C" void __real_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h);
 

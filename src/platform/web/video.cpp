@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/screen_changes.h"
 #include "platform/web/alpha_blend.h"
 #include "platform/web/page.h"
 #include "platform/web/video.h"
+#include "platform/windowed/screen_changes.h"
 
 namespace {
 

@@ -14,10 +14,11 @@
 #include "app/saved_puzzle.h"
 #include "kit/allocation_count.h"
 #include "menu/menu.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
-#include "platform/files.h"
 #include "store/disk_folder.h"
 #include "store/history_lines.h"
 #include "store/saved_game.h"
@@ -159,7 +160,7 @@ void FloorCachedClear(benchmark::State& state)
 {
     Measure(state, [] {
         CachedClear();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 
@@ -170,7 +171,7 @@ void PlayCachedClear(benchmark::State& state)
     Measure(state, [] {
         CachedClear();
         game->puzzle->Draw();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 

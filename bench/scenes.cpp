@@ -5,6 +5,7 @@
 
 #include "kit/game_run.h"
 #include "menu/menu.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 
 static kit::GameRun* run;
@@ -97,5 +98,5 @@ Uint32 FloorColour(Game* game)
 void FloorFrame(Game* game)
 {
     SDL_FillRect(game->screen, NULL, FloorColour(game));
-    SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+    platform::Present(game->screen);
 }

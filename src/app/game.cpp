@@ -29,6 +29,7 @@ Game::Game()
         fprintf(stderr, "Failed to set video mode: %s\n", SDL_GetError());
         exit(1);
     }
+    platform::ScreenOpened(screen);
     menu = 0;
     canvas = 0;
     puzzle = 0;
@@ -153,7 +154,7 @@ void Game::Render()
     SDL_FillRect(screen, NULL, palette->Get(0));
     puzzle->Draw();
     menu->Draw();
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    platform::Present(screen);
 }
 
 void Game::SetMode(int newMode)

@@ -28,7 +28,7 @@ enum GameMode {
 class Game : public platform::FrameLoop {
 public:
     // Starts SDL video and opens the 320x240 32-bit screen (exits with status
-    // 1 if either fails), then seeds the random generator with the time, or
+    // 1 if either fails), tells the platform it is open, then seeds the random generator with the time, or
     // with the seed the player chose (platform::ChosenSeed).
     Game();
     // Releases nothing: Stop has already destroyed the owned objects.

@@ -19,10 +19,19 @@ void AfterInit()
 {
 }
 
+void ScreenOpened(SDL_Surface*)
+{
+}
+
 bool OpenControls(SDL_Joystick** joystick)
 {
     *joystick = SDL_JoystickOpen(0);
     return *joystick != 0;
+}
+
+void Present(SDL_Surface* screen)
+{
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
 int PollEvent(SDL_Event* event)

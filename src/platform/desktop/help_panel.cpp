@@ -92,7 +92,7 @@ Uint32 Show(SDL_Surface* screen, const char* fontPath, std::deque<SDL_Event>* la
     }
     SDL_BlitSurface(screen, NULL, picture, NULL);
     Draw(screen, small, large);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    presenter::Present(screen);
 
     SDL_Event e;
     while (SDL_WaitEvent(&e)) {
@@ -104,13 +104,13 @@ Uint32 Show(SDL_Surface* screen, const char* fontPath, std::deque<SDL_Event>* la
         // shows the list again.
         if (e.type == SDL_VIDEOEXPOSE || e.type == SDL_VIDEORESIZE) {
             presenter::Forget();
-            SDL_UpdateRect(screen, 0, 0, 0, 0);
+            presenter::Present(screen);
         } else
             later->push_back(e);
     }
 
     SDL_BlitSurface(picture, NULL, screen, NULL);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    presenter::Present(screen);
     SDL_FreeSurface(picture);
     TTF_CloseFont(small);
     TTF_CloseFont(large);

@@ -237,6 +237,12 @@ void AfterInit()
 {
 }
 
+// The page's canvas is the screen (video.cpp), its frames paced by the
+// browser.
+void ScreenOpened(SDL_Surface*)
+{
+}
+
 bool OpenControls(SDL_Joystick** joystick)
 {
     *joystick = 0;

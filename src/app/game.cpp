@@ -10,6 +10,7 @@
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "rules/limits.h"
 #include "app/progress.h"
 
 static Uint32 SdlClock()
@@ -101,7 +102,7 @@ void Game::Start()
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);
     } else if (points || daily) {
-        puzzle->pointCount = points ? points : 24;
+        puzzle->pointCount = points ? points : dailyPoints;
         puzzle->daily = daily;
         puzzle->day = day;
         SetMode(MODE_PLAY);

@@ -9,6 +9,7 @@
 #include "app/saved_puzzle.h"
 #include "menu/menu.h"
 #include "rules/daily.h"
+#include "rules/limits.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
@@ -183,7 +184,7 @@ bool Progress::Resume()
     Uint32 points = platform::ChosenPoints();
     bool daily = platform::ChosenDaily(&day);
     bool asked = (!seeded || (game.seedKnown && game.seed == seed)) &&
-                 (!daily || (game.daily && game.day == day && game.size == (points ? points : 24))) &&
+                 (!daily || (game.daily && game.day == day && game.size == (points ? points : dailyPoints))) &&
                  (daily || !points || (game.size == points && !game.daily));
     if (!asked) {
         saved.clear();

@@ -11,8 +11,6 @@
 #include "render/canvas.h"
 #include "app/progress.h"
 
-static const int fontSizes[3] = {8, 12, 24};
-
 // Button ids, unique across the screens.
 enum {
     ID_6_POINTS = 0,
@@ -25,39 +23,6 @@ enum {
     ID_NEW_GAME = 7,
     ID_SOLVED_MAIN_MENU = 8
 };
-
-Menu::Menu(Game* owner) : owner(owner), shown(SCREEN_NONE)
-{
-    fonts[0] = fonts[1] = fonts[2] = 0;
-    if (TTF_Init() < 0) {
-        // "initalise" is the message as players and scripts have always seen it.
-        fputs("Failed to initalise SDL TTF\n", stderr);
-        exit(1);
-    }
-    // "Vera.ttf" from the working directory, or where the platform found it.
-    const char* fontFile = platform::FontPath();
-    for (int i = 0; i < 3; i++) {
-        fonts[i] = TTF_OpenFont(fontFile, fontSizes[i]);
-        // Every screen measures and draws with these: without them the game
-        // cannot show anything useful.
-        if (!fonts[i]) {
-            fprintf(stderr, "Failed to open font %s: %s\n", fontFile, TTF_GetError());
-            exit(1);
-        }
-    }
-    // Built before the Canvas: showing no screen reads nothing else.
-    Show(SCREEN_NONE);
-}
-
-Menu::~Menu()
-{
-    for (int i = 0; i < 3; i++) {
-        if (fonts[i])
-            TTF_CloseFont(fonts[i]);
-        fonts[i] = 0;
-    }
-    TTF_Quit();
-}
 
 void Menu::Show(int screen)
 {

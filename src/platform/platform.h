@@ -66,7 +66,8 @@ const char* FontPath();
 bool ChosenSeed(unsigned int* seed);
 
 // The puzzle the player chose to start with, dealt at once instead of the
-// main menu: a size from 4 to 128, or 0 for none chosen.
+// main menu: a size from fewestChosenPoints to mostPoints (rules/limits.h),
+// or 0 for none chosen.
 Uint32 ChosenPoints();
 // True, with *day set (days since 1970-01-01, UTC), when the player chose a
 // day's daily puzzle: today's unless another day was named.

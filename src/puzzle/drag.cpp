@@ -7,9 +7,8 @@
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "rules/limits.h"
 
-// How close to the view's edge a dragged node may come, as for a key move.
-static const float margin = 0.08f;
 // The radius of a node's drawn disk, in world units.
 static const float rimRadius = 0.028f;
 // Pixels around the drawn disk that still grab it: a fingertip is wider
@@ -99,8 +98,8 @@ void Puzzle::DragTo(int px, int py)
 {
     View* view = owner->view;
     // Unlike a key move, a drag past the margin ends on it.
-    selected->x = Clamp(WorldX(view, px) + grabX, view->left + margin, view->right - margin);
-    selected->y = Clamp(WorldY(view, py) + grabY, view->top + margin, view->bottom - margin);
+    selected->x = Clamp(WorldX(view, px) + grabX, view->left + edgeMargin, view->right - edgeMargin);
+    selected->y = Clamp(WorldY(view, py) + grabY, view->top + edgeMargin, view->bottom - edgeMargin);
 }
 
 void Puzzle::LetGo()

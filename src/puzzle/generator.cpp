@@ -3,13 +3,11 @@
 
 #include "app/game.h"
 #include "app/progress.h"
-#include "rules/daily.h"
 #include "puzzle/par.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
-
-// The scrambling table's size bounds the number of points.
-static const int maxPoints = 128;
+#include "rules/daily.h"
+#include "rules/limits.h"
 
 static int Degree(Node* node)
 {
@@ -32,24 +30,9 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
     return false;
 }
 
-Puzzle::Puzzle(Game* owner)
-    : owner(owner), nodes(0), selected(0), spin(0), active(0),
-      offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0), showInfo(0), played(0), moves(0), deals(0),
-      solves(0), helped(false), viewEasing(false), seed(0), seedKnown(false), daily(false), day(0),
-      par(0), parKnown(false), gliding(false), glided(0)
-{
-    for (int i = 0; i < maxPoints; i++)
-        outline[i] = i;
-}
-
-Puzzle::~Puzzle()
-{
-}
-
 void Puzzle::Generate(Uint32 n)
 {
-    assert(n >= 2 && n <= (Uint32)maxPoints);
+    assert(n >= (Uint32)fewestPoints && n <= (Uint32)mostPoints);
     Discard();
     nodes = new TTypedList<Node>(true);
 
@@ -57,7 +40,7 @@ void Puzzle::Generate(Uint32 n)
     // (a, b) and replaces one of them. The pair is always an edge of the
     // strip's outline, so the new node goes into the outline between them:
     // next[] holds the outline as a ring of slots.
-    int next[maxPoints];
+    int next[mostPoints];
     Node* a = new Node();
     nodes->Add(a);
     Node* b = new Node();
@@ -137,8 +120,9 @@ void Puzzle::NewPuzzle()
     seedKnown = true;
     Generate(pointCount);
 
-    int table[maxPoints];
-    for (int i = 0; i < maxPoints; i++)
+    // The scrambling table: its size bounds the number of points.
+    int table[mostPoints];
+    for (int i = 0; i < mostPoints; i++)
         table[i] = i;
     for (Uint32 i = 0; i < pointCount; i++) {
         int j = owner->Random() % pointCount;
@@ -152,8 +136,8 @@ void Puzzle::NewPuzzle()
         Node* node = nodes->Get(i);
         float step = 6.28318f / (float)pointCount;
         float angle = step * (float)table[i];
-        node->x = sinf(angle) * 0.3f;
-        node->y = cosf(angle) * 0.3f;
+        node->x = sinf(angle) * dealRadius;
+        node->y = cosf(angle) * dealRadius;
     }
 
     selected = nodes->Get(0);
@@ -169,7 +153,7 @@ void Puzzle::NewPuzzle()
     helped = false;
     gliding = false;
     // From the dealt places, drawing nothing from the generator.
-    float x[maxPoints], y[maxPoints];
+    float x[mostPoints], y[mostPoints];
     for (int i = 0; i < nodes->Count(); i++) {
         x[i] = nodes->Get(i)->x;
         y[i] = nodes->Get(i)->y;
@@ -178,21 +162,4 @@ void Puzzle::NewPuzzle()
     parKnown = true;
     deals++;
     owner->progress->Dealt();
-}
-
-void Puzzle::SetActive(bool on)
-{
-    active = on ? 1 : 0;
-    if (on)
-        NewPuzzle();
-    else
-        Discard();
-}
-
-void Puzzle::Discard()
-{
-    delete nodes;
-    nodes = 0;
-    grabbed = false;
-    gliding = false;
 }

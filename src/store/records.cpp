@@ -1,12 +1,9 @@
 #include "store/records.h"
 
+#include "rules/limits.h"
 #include "store/line_reader.h"
 
 namespace {
-
-// Sizes a puzzle can have.
-const Uint32 fewestPoints = 2;
-const Uint32 mostPoints = 128;
 
 bool Fail(std::string* why, const char* what)
 {

@@ -67,8 +67,8 @@ bool Fail(std::string* why, const char* what)
 }
 
 // Play keeps the graph within about 1.2 of the origin: the view always
-// holds the origin and a point stops 0.08 inside it. Ten is far beyond any
-// game, and near enough that the view's floats stay exact to a pixel.
+// holds the origin and a point stops edgeMargin inside it. Ten is far beyond
+// any game, and near enough that the view's floats stay exact to a pixel.
 const float farthest = 10.0f;
 
 // The next word is a world coordinate a game can have.
@@ -116,9 +116,9 @@ bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::s
 {
     LineReader in(body);
     Uint32 info;
-    if (!in.NextLine() || !in.Word("size") || !in.Unsigned(SavedGame::maxNodes, &game->size) ||
-        !in.LineEnd() || game->size < 2)
-        return Fail(why, "no size from 2 to 128");
+    if (!in.NextLine() || !in.Word("size") || !in.Unsigned(mostPoints, &game->size) ||
+        !in.LineEnd() || game->size < (Uint32)fewestPoints)
+        return Fail(why, "no size a deal can have");
     Uint32 n = game->size;
     if (!in.NextLine() || !in.Word("selected") || !in.Unsigned(n - 1, &game->selected) ||
         !in.LineEnd())

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/controls.h"
 #include "rules/daily.h"
+#include "rules/limits.h"
 
 #include <getopt.h>
 
@@ -114,10 +115,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             result.seed = number;
             break;
         case OPT_POINTS:
-            if (!ParseNumber(optarg, CommandLine::maxPoints, &number) || number < CommandLine::minPoints)
+            if (!ParseNumber(optarg, mostPoints, &number) || number < fewestChosenPoints)
                 return Fail(std::string("bad number of points '") + optarg + "': a whole number from " +
-                            std::to_string(CommandLine::minPoints) + " to " +
-                            std::to_string(CommandLine::maxPoints));
+                            std::to_string(fewestChosenPoints) + " to " + std::to_string(mostPoints));
             result.points = static_cast<int>(number);
             break;
         case OPT_DAILY:
@@ -156,9 +156,11 @@ std::string CommandLineUsage()
            "  --seed N       deal from seed N (0 to 4294967295) instead of the time;\n"
            "                 the same seed and the same moves give the same puzzles;\n"
            "                 a game saved from seed N is offered back\n"
-           "  --points N     deal N points (4 to 128) at once; Reset deals N again\n"
+           "  --points N     deal N points (" + std::to_string(fewestChosenPoints) + " to " +
+           std::to_string(mostPoints) + ") at once; Reset deals N again\n"
            "  --daily[=DAY]  deal the daily puzzle of today (UTC), or of DAY\n"
-           "                 (YYYY-MM-DD): the same deal for every player; 24 points,\n"
+           "                 (YYYY-MM-DD): the same deal for every player; " +
+           std::to_string(dailyPoints) + " points,\n"
            "                 or N with --points\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n"

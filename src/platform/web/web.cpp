@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/web/events.h"
 #include "platform/web/page.h"
+#include "rules/limits.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ bool ChosenSeed(unsigned int* seed)
 
 Uint32 ChosenPoints()
 {
-    return (Uint32)zarnel_address_points();
+    return (Uint32)zarnel_address_points(fewestChosenPoints, mostPoints);
 }
 
 bool ChosenDaily(Uint32* day)

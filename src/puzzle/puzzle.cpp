@@ -1,0 +1,33 @@
+#include "puzzle/puzzle.h"
+
+Puzzle::Puzzle(Game* owner)
+    : owner(owner), nodes(0), selected(0), spin(0), active(0),
+      offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
+      grabbed(false), grabX(0), grabY(0), showInfo(0), played(0), moves(0), deals(0),
+      solves(0), helped(false), viewEasing(false), seed(0), seedKnown(false), daily(false), day(0),
+      par(0), parKnown(false), gliding(false), glided(0)
+{
+    for (int i = 0; i < mostPoints; i++)
+        outline[i] = i;
+}
+
+Puzzle::~Puzzle()
+{
+}
+
+void Puzzle::SetActive(bool on)
+{
+    active = on ? 1 : 0;
+    if (on)
+        NewPuzzle();
+    else
+        Discard();
+}
+
+void Puzzle::Discard()
+{
+    delete nodes;
+    nodes = 0;
+    grabbed = false;
+    gliding = false;
+}

@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
+#include "rules/limits.h"
 
 static kit::GameRun* run;
 
@@ -61,7 +62,7 @@ void SolvePuzzle(Game* game, unsigned points)
     float step = 6.28318f / (float)points;
     for (unsigned i = 0; i < points; i++) {
         float angle = step * (float)i;
-        puzzle->PutNode(puzzle->outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
+        puzzle->PutNode(puzzle->outline[i], sinf(angle) * dealRadius, cosf(angle) * dealRadius);
     }
 }
 

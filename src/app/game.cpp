@@ -11,6 +11,7 @@
 #include "render/canvas.h"
 #include "render/view.h"
 #include "rules/limits.h"
+#include "rules/palette_colours.h"
 #include "app/progress.h"
 
 static Uint32 SdlClock()
@@ -78,13 +79,9 @@ void Game::Start()
     input = new Input(this);
     palette = new Palette();
 
-    palette->Set(0, 0xFFFCFFF5);
-    palette->Set(1, 0xFFD1DBBD);
-    palette->Set(2, 0xFF91AA9D);
-    palette->Set(3, 0xFF3E606F);
-    palette->Set(4, 0xFF193441);
-    // Crossing edges while the info display is on: a warm red.
-    palette->Set(5, 0xFFD8432E);
+    // The five colours, then the crossing warning.
+    for (int i = 0; i < paletteSize; i++)
+        palette->Set(i, paletteColours[i]);
     // Before anything happens in play, which it is told of.
     progress = new Progress(this);
 

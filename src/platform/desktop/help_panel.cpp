@@ -6,14 +6,21 @@
 
 #include "platform/desktop/controls.h"
 #include "platform/desktop/presenter.h"
+#include "rules/palette_colours.h"
 
 namespace {
 
+SDL_Color TextColour(Uint32 colour)
+{
+    SDL_Color c = {(Uint8)(colour >> 16), (Uint8)(colour >> 8), (Uint8)colour, 255};
+    return c;
+}
+
 // The game's own colours: the panel in its panel colour and rim, the
 // headings in its label colour, the rest in its background colour.
-const Uint32 panelFace = 0xFF3E606F, panelRim = 0xFF2E505F;
-const SDL_Color heading = {0xD1, 0xDB, 0xBD, 255};
-const SDL_Color ink = {0xFC, 0xFF, 0xF5, 255};
+const Uint32 panelFace = paletteColours[3], panelRim = DarkerColour(paletteColours[3]);
+const SDL_Color heading = TextColour(paletteColours[1]);
+const SDL_Color ink = TextColour(paletteColours[0]);
 
 void Box(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour)
 {

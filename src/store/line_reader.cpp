@@ -195,3 +195,9 @@ void AppendLine(std::string* out, const char* word, Uint32 value)
     AppendUnsigned(out, value);
     EndLine(out);
 }
+
+bool Fail(std::string* why, const char* what)
+{
+    *why = what;
+    return false;
+}

@@ -3,16 +3,6 @@
 #include "rules/limits.h"
 #include "store/line_reader.h"
 
-namespace {
-
-bool Fail(std::string* why, const char* what)
-{
-    *why = what;
-    return false;
-}
-
-} // namespace
-
 Records::Records() : showInfo(false), daysSolved(0), anyDay(false), lastDay(0), run(0)
 {
 }

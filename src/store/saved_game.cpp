@@ -60,12 +60,6 @@ void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
 
 namespace {
 
-bool Fail(std::string* why, const char* what)
-{
-    *why = what;
-    return false;
-}
-
 // Play keeps the graph within about 1.2 of the origin: the view always
 // holds the origin and a point stops edgeMargin inside it. Ten is far beyond
 // any game, and near enough that the view's floats stay exact to a pixel.

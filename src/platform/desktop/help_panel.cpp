@@ -6,6 +6,7 @@
 
 #include "platform/desktop/controls.h"
 #include "platform/desktop/presenter.h"
+#include "render/text_blit.h"
 #include "rules/palette_colours.h"
 
 namespace {
@@ -32,41 +33,25 @@ void Box(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour)
     SDL_FillRect(screen, &r, colour);
 }
 
-// Text with its top-left corner at (x, y), or centred on x.
-void Text(SDL_Surface* screen, TTF_Font* font, const char* text, int x, int y, SDL_Color colour,
-          bool centred)
-{
-    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
-    if (!rendered)
-        return;
-    SDL_Rect at;
-    at.x = (Sint16)(centred ? x - rendered->w / 2 : x);
-    at.y = (Sint16)y;
-    at.w = 0;
-    at.h = 0;
-    SDL_BlitSurface(rendered, NULL, screen, &at);
-    SDL_FreeSurface(rendered);
-}
-
 void Draw(SDL_Surface* screen, TTF_Font* small, TTF_Font* large)
 {
     Box(screen, 4, 2, 312, 236, panelRim);
     Box(screen, 5, 3, 310, 234, panelFace);
-    Text(screen, large, "Controls", 160, 4, heading, true);
+    DrawTextAt(screen, 160, 4, "Controls", large, heading, true);
     int line = TTF_FontLineSkip(small);
     int y = help_panel::firstLine;
     std::vector<ControlLine> lines = DesktopControls();
     for (size_t i = 0; i < lines.size(); i++) {
         const ControlLine& c = lines[i];
         if (c.control.empty()) {
-            Text(screen, small, c.does.c_str(), help_panel::headingColumn, y, heading, false);
+            DrawTextAt(screen, help_panel::headingColumn, y, c.does.c_str(), small, heading);
         } else {
-            Text(screen, small, c.control.c_str(), help_panel::controlColumn, y, ink, false);
-            Text(screen, small, c.does.c_str(), help_panel::doesColumn, y, ink, false);
+            DrawTextAt(screen, help_panel::controlColumn, y, c.control.c_str(), small, ink);
+            DrawTextAt(screen, help_panel::doesColumn, y, c.does.c_str(), small, ink);
         }
         y += line;
     }
-    Text(screen, small, help_panel::closing, 160, y + 2, heading, true);
+    DrawTextAt(screen, 160, y + 2, help_panel::closing, small, heading, true);
 }
 
 bool Closes(const SDL_Event& e)

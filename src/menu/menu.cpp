@@ -15,7 +15,7 @@ static const Uint32 maxButtons = 16;
 static const Uint32 maxLabels = 16;
 static const Uint32 maxPanels = 4;
 
-Menu::Menu(Game* owner) : owner(owner), shown(SCREEN_NONE)
+Menu::Menu(Game* game) : owner(game), shown(SCREEN_NONE)
 {
     fonts[0] = fonts[1] = fonts[2] = 0;
     if (TTF_Init() < 0) {

@@ -1,7 +1,7 @@
 #include "puzzle/puzzle.h"
 
-Puzzle::Puzzle(Game* owner)
-    : owner(owner), nodes(0), selected(0), spin(0), active(0),
+Puzzle::Puzzle(Game* game)
+    : owner(game), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
       grabbed(false), grabX(0), grabY(0), showInfo(0), played(0), moves(0), deals(0),
       solves(0), helped(false), viewEasing(false), seed(0), seedKnown(false), daily(false), day(0),

@@ -46,7 +46,8 @@ static bool Inside(float x, float y, float w)
     return x >= 0 && x < w && y >= 0 && y < 1;
 }
 
-Canvas::Canvas(SDL_Surface* screen, View* view) : screen(screen), view(view), space(SPACE_SCREEN)
+Canvas::Canvas(SDL_Surface* target, View* gameView)
+    : screen(target), view(gameView), space(SPACE_SCREEN)
 {
     ScreenAspect = 0.75f;
 }

@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-LineReader::LineReader(const std::string& text)
-    : text(text), lineStart(0), lineEnd(0), pos(0), started(false)
+LineReader::LineReader(const std::string& body)
+    : text(body), lineStart(0), lineEnd(0), pos(0), started(false)
 {
 }
 

@@ -171,8 +171,8 @@ void OpenWindow()
         desktop_window::ToggleFullscreen();
 }
 
-// Frames paced by the display, seen or not: a window nobody sees is neither
-// paced nor compared.
+// Frames paced by the display's refresh where someone sees the window; one
+// that nobody sees is neither paced nor compared.
 void StartPacing()
 {
     pacing = !VideoIsHeadless();

@@ -1,5 +1,5 @@
-# The tools of tools/ for a cross build (the browser's, the console's): a
-# sub-build of that folder alone with the host's own compiler and no
+# The tools of tools/ for every build but the desktop's (the browser's, the
+# console's, C++98's): a sub-build of that folder alone with the host's own compiler and no
 # toolchain file, under host-tools/ of this build, built again (quickly,
 # when nothing changed) with every build of this one.
 #

@@ -23,9 +23,19 @@ void BeforeInit();
 // Called by main after SDL_Init.
 void AfterInit();
 
+// Called by the Game as soon as SDL_SetVideoMode has opened its screen: the
+// desktop makes its window resizable, fullscreen if the player asked, and
+// paces frames by the display; the console and the browser need nothing.
+void ScreenOpened(SDL_Surface* screen);
+
 // Opens the controls. Sets *joystick to SDL joystick 0, or to null where the
 // machine does without one. Returns false when there are no usable controls.
 bool OpenControls(SDL_Joystick** joystick);
+
+// Shows the frame drawn on the game's screen: the whole screen through
+// SDL_UpdateRect on the console; on the desktop and in the browser only when
+// its pixels differ from the frame last shown.
+void Present(SDL_Surface* screen);
 
 // Like SDL_PollEvent, with the machine's controls reported as the console's
 // joystick 0: button events with the console's button numbers, axis events.
@@ -56,7 +66,8 @@ const char* FontPath();
 bool ChosenSeed(unsigned int* seed);
 
 // The puzzle the player chose to start with, dealt at once instead of the
-// main menu: a size from 4 to 128, or 0 for none chosen.
+// main menu: a size from fewestChosenPoints to mostPoints (rules/limits.h),
+// or 0 for none chosen.
 Uint32 ChosenPoints();
 // True, with *day set (days since 1970-01-01, UTC), when the player chose a
 // day's daily puzzle: today's unless another day was named.

@@ -1,12 +1,13 @@
 // The page on desktop windows and phones: nothing overflows or scrolls, the
 // picture takes the largest whole scale (in device pixels) that fits and
 // sits centred, every button is a finger's size and clear of the screen's
-// edges, the Controls panel fits and puts touch first on a touch screen, and
-// fullscreen centres the picture on black.
+// edges, the Controls panel fits and puts touch first on a touch screen,
+// fullscreen centres the picture on black, and the page around the picture
+// is in the game's own colours.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, open, screen, frames, tap } from './page.mjs';
-import { shown } from './screens.mjs';
+import { colour, shown } from './screens.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -169,6 +170,32 @@ test('fullscreen centres the picture on black at the screen\'s largest whole sca
   assert.equal(await page.$eval('#corner-pause', (b) => b.getClientRects().length), 0,
                'no Pause over the picture where the keys pause');
   await page.evaluate(() => document.exitFullscreen());
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the page around the picture is in the colours the game draws with', async () => {
+  const { page, errors } = await open(browser, server.url);
+  const css = (c) => `rgb(${c >> 16}, ${(c >> 8) & 255}, ${c & 255})`;
+  const hex = (c) => '#' + c.toString(16).padStart(6, '0');
+  const seen = await page.evaluate(() => {
+    const style = (id) => getComputedStyle(document.getElementById(id));
+    const tab = (on) => getComputedStyle(document.querySelector(`#ways [aria-selected="${on}"]`));
+    return {
+      page: [getComputedStyle(document.body).backgroundColor, getComputedStyle(document.body).color],
+      button: [style('show-controls').backgroundColor, style('show-controls').color],
+      tabs: [tab(true).backgroundColor, tab(true).color, tab(false).backgroundColor, tab(false).color],
+      theme: document.querySelector('meta[name="theme-color"]').content,
+    };
+  });
+  assert.deepEqual(seen, {
+    page: [css(colour.c4), css(colour.c1)],
+    button: [css(colour.c1), css(colour.c4)],
+    tabs: [css(colour.c1), css(colour.c4), css(colour.c3), css(colour.c1)],
+    theme: hex(colour.c4),
+  });
+  // The very words of the game's pixels (screens.mjs reads its menus by them).
+  assert.deepEqual(shown(await screen(page)), { screen: 'main', selected: 0 });
   assert.deepEqual(errors, []);
   await page.close();
 });

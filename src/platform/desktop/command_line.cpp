@@ -1,7 +1,8 @@
 #include "platform/desktop/command_line.h"
 
-#include "platform/daily.h"
 #include "platform/desktop/controls.h"
+#include "rules/daily.h"
+#include "rules/limits.h"
 
 #include <getopt.h>
 
@@ -120,10 +121,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, long today)
             result.seed = number;
             break;
         case OPT_POINTS:
-            if (!ParseNumber(optarg, CommandLine::maxPoints, &number) || number < CommandLine::minPoints)
+            if (!ParseNumber(optarg, mostPoints, &number) || number < fewestChosenPoints)
                 return Fail(std::string("bad number of points '") + optarg + "': a whole number from " +
-                            std::to_string(CommandLine::minPoints) + " to " +
-                            std::to_string(CommandLine::maxPoints));
+                            std::to_string(fewestChosenPoints) + " to " + std::to_string(mostPoints));
             result.points = static_cast<int>(number);
             break;
         case OPT_DAILY:
@@ -163,9 +163,11 @@ std::string CommandLineUsage()
            "  --seed N       deal from seed N (0 to 4294967295) instead of the time;\n"
            "                 the same seed and the same moves give the same puzzles;\n"
            "                 a game saved from seed N is offered back\n"
-           "  --points N     deal N points (4 to 128) at once; Reset deals N again\n"
+           "  --points N     deal N points (" + std::to_string(fewestChosenPoints) + " to " +
+           std::to_string(mostPoints) + ") at once; Reset deals N again\n"
            "  --daily[=DAY]  deal the daily puzzle of today (UTC), or of an earlier\n"
-           "                 DAY (YYYY-MM-DD): the same deal for every player; 24\n"
+           "                 DAY (YYYY-MM-DD): the same deal for every player; " +
+           std::to_string(dailyPoints) + "\n"
            "                 points, or N with --points; a day solved shows its result\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n"

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "platform/console_buttons.h"
-#include "platform/key_table.h"
+#include "platform/windowed/key_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/edge_queue.h"
+#include "platform/windowed/edge_queue.h"
 
 // Turns the browser's input into the console's joystick events, as
 // DesktopEvents does for a desktop: keys by the desktop's table, the

@@ -261,17 +261,19 @@ mergeInto(LibraryManager.library, {
     return value.length > 24 ? value.slice(0, 24) + '\u2026' : value;
   },
 
-  // ?points=N: a size the menu does not offer, dealt at once.
+  // ?points=N: a size the menu does not offer, dealt at once; the game
+  // gives the sizes a player may choose.
   zarnel_address_points__deps: ['$zarnelQuoted'],
-  zarnel_address_points: function () {
+  zarnel_address_points: function (fewest, most) {
     var value = new URLSearchParams(location.search).get('points');
     if (value === null)
       return 0;
-    if (/^[0-9]+$/.test(value) && Number(value) >= 4 && Number(value) <= 128)
+    if (/^[0-9]+$/.test(value) && Number(value) >= fewest && Number(value) <= most)
       return Number(value);
     if (Module['onBadAddress'])
       Module['onBadAddress']('The number of points "' + zarnelQuoted(value) + '" in the address is ' +
-                             'not a whole number from 4 to 128: the main menu opens.');
+                             'not a whole number from ' + fewest + ' to ' + most +
+                             ': the main menu opens.');
     return 0;
   },
 

@@ -33,9 +33,9 @@ void zarnel_announce(const char* text);
 // 1 with *seed set when the address holds a good ?seed=N; 0 without one, or
 // when it is bad, which the page then says in one line.
 int zarnel_address_seed(unsigned int* seed);
-// ?points=N: N from 4 to 128, or 0 without one or when it is bad, which the
-// page then says in one line.
-int zarnel_address_points(void);
+// ?points=N: N from fewest to most, or 0 without one or when it is bad,
+// which the page then says in one line.
+int zarnel_address_points(int fewest, int most);
 // ?daily or ?daily=YYYY-MM-DD: the day (since 1970-01-01, UTC), today's as
 // the page started for a bare ?daily; -1 without one or when it is bad.
 int zarnel_address_daily(void);

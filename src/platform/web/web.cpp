@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/web/events.h"
 #include "platform/web/page.h"
+#include "rules/limits.h"
 
 namespace {
 
@@ -274,6 +275,12 @@ void AfterInit()
 {
 }
 
+// The page's canvas is the screen (video.cpp), its frames paced by the
+// browser.
+void ScreenOpened(SDL_Surface*)
+{
+}
+
 bool OpenControls(SDL_Joystick** joystick)
 {
     *joystick = 0;
@@ -320,7 +327,7 @@ bool ChosenSeed(unsigned int* seed)
 
 Uint32 ChosenPoints()
 {
-    return (Uint32)zarnel_address_points();
+    return (Uint32)zarnel_address_points(fewestChosenPoints, mostPoints);
 }
 
 bool ChosenDaily(Uint32* day)

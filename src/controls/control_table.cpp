@@ -1,4 +1,4 @@
-#include "platform/control_table.h"
+#include "controls/control_table.h"
 
 namespace {
 const ControlWords none = {0, 0};

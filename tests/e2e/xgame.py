@@ -30,7 +30,7 @@ C4 = (0x19, 0x34, 0x41)  # captions, cursor
 WIDTH, HEIGHT = 320, 240
 
 # The window's title, which names the key that lists the controls.
-TITLE = "Zarnel (F1: controls)"
+TITLE = "Zarnel (F1: controls, Tab: more)"
 
 # Seeds whose 6-point deal is already crossing-free, and one whose is not.
 SOLVED_SIX = 1767225640

@@ -127,6 +127,18 @@ std::string Encoded(const SavedGame& game)
 
 } // namespace
 
+// The CRC a bit at a time, straight from the polynomial.
+Uint32 BitwiseCrc32(const std::string& text)
+{
+    Uint32 crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < text.size(); i++) {
+        crc ^= (Uint8)text[i];
+        for (int bit = 0; bit < 8; bit++)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
 TEST(Crc32, IsTheCommonCrc32)
 {
     EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
@@ -138,15 +150,28 @@ TEST(Crc32, IsTheCommonCrc32)
     for (int i = 0; i < 64; i++)
         text.push_back((char)(i * 37 + 11));
     for (size_t start = 0; start < 8; start++) {
-        for (size_t length = 0; start + length <= text.size(); length++) {
-            Uint32 crc = 0xFFFFFFFFu;
-            for (size_t i = start; i < start + length; i++) {
-                crc ^= (Uint8)text[i];
-                for (int bit = 0; bit < 8; bit++)
-                    crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-            }
-            ASSERT_EQ(Crc32(text.data() + start, length), crc ^ 0xFFFFFFFFu) << start << "+" << length;
+        for (size_t length = 0; start + length <= text.size(); length++)
+            ASSERT_EQ(Crc32(text.data() + start, length), BitwiseCrc32(text.substr(start, length)))
+                << start << "+" << length;
+    }
+}
+
+// Every value at every place of an eight-byte step, the other bytes such
+// that the register holds zero there (0xFF in the first four undoes the
+// initial value), so that each message reaches one entry of the tables
+// alone; and every value as a byte after the steps.
+TEST(Crc32, EveryByteAtEveryPlaceIsThePolynomials)
+{
+    for (int place = 0; place < 8; place++) {
+        for (int value = 0; value < 256; value++) {
+            std::string step = std::string(4, '\xFF') + std::string(4, '\0');
+            step[place] = (char)(place < 4 ? value ^ 0xFF : value);
+            ASSERT_EQ(Crc32(step.data(), 8), BitwiseCrc32(step)) << "place " << place << ", value " << value;
         }
+    }
+    for (int value = 0; value < 256; value++) {
+        std::string tail = std::string(8, '\0') + (char)value;
+        ASSERT_EQ(Crc32(tail.data(), tail.size()), BitwiseCrc32(tail)) << "value " << value;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "app/saved_puzzle.h"
 #include "kit/faulty_files.h"
@@ -415,6 +416,67 @@ TEST(Files, TheLockHasOneHolderAndStaysOutOfALaunchedProgram)
     files->Unlock(first);
     ASSERT_EQ(files->Lock(folder.path, &second, &problem), platform::LOCK_TAKEN) << problem;
     files->Unlock(second);
+}
+
+// Something that no save can be, put in a save's place: a pipe is neither
+// read nor written, a folder is not read. The opens of either end of a pipe
+// would wait for the other end if they could block: this test would then
+// hang until its timeout, and a game with it.
+TEST(Files, APipeOrAFolderInASavesPlaceIsNoSaveAndNeverWaitedOn)
+{
+    Folder folder;
+    platform::Files* files = platform::MachineFiles();
+    ASSERT_EQ(mkfifo((folder.path + "/game.0").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((folder.path + "/game.1").c_str(), 0700), 0);
+    std::string data, problem;
+    EXPECT_EQ(files->Read(folder.path, "game.0", 1000, &data, &problem), platform::FILE_UNFIT);
+    EXPECT_NE(problem.find("game.0 is not a plain file"), std::string::npos) << problem;
+    EXPECT_EQ(files->Read(folder.path, "game.1", 1000, &data, &problem), platform::FILE_UNFIT);
+    EXPECT_NE(problem.find("game.1 is a folder"), std::string::npos) << problem;
+    bool created = true;
+    problem.clear();
+    EXPECT_FALSE(files->Write(folder.path, "game.0", "a save\n", &created, &problem));
+    EXPECT_FALSE(created);
+    EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
+}
+
+// With standard input, output and error closed, the lock taken and a save
+// written and read back, then a line written to each of the three: 0 when
+// every step worked and each write found nothing open.
+namespace {
+int UseFilesWithoutStandardOnes(const std::string& folder)
+{
+    close(0);
+    close(1);
+    close(2);
+    platform::Files* files = platform::MachineFiles();
+    int lock = -1;
+    bool created = false;
+    std::string problem, data;
+    if (files->Lock(folder, &lock, &problem) != platform::LOCK_TAKEN)
+        return 2;
+    if (!files->Write(folder, "game.0", "a save\n", &created, &problem))
+        return 3;
+    if (files->Read(folder, "game.0", 1000, &data, &problem) != platform::FILE_READ)
+        return 4;
+    for (int fd = 0; fd <= 2; fd++)
+        if (write(fd, "stray\n", 6) >= 0)
+            return 5 + fd;
+    return 0;
+}
+} // namespace
+
+// A game started with standard input, output and error closed (by a
+// launcher, or a shell's 2>&-): the files it opens, the lock it holds for
+// its whole run above all, take numbers above those three, so that what is
+// written to them later (a printf, a perror) never lands in a player's
+// file. In a child process, which closes its own three.
+TEST(FilesDeathTest, AFileNeverTakesTheNumberOfStandardInputOutputOrError)
+{
+    Folder folder;
+    EXPECT_EXIT(_exit(UseFilesWithoutStandardOnes(folder.path)), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.Read("lock"), "") << "a line for standard input, output or error went into the lock";
+    EXPECT_EQ(folder.Read("game.0"), "a save\n");
 }
 
 // The writer takes the newest body: one that waits is replaced, and the

@@ -479,9 +479,10 @@ TEST(FilesDeathTest, AFileNeverTakesTheNumberOfStandardInputOutputOrError)
     EXPECT_EQ(folder.Read("game.0"), "a save\n");
 }
 
-// The writer takes the newest body: one that waits is replaced, and the
-// disk never sees the bodies in between.
-TEST(SaveWriter, ANewerBodyReplacesOneNotYetStarted)
+// The writer takes the newest job of each kind: a body that waits is
+// replaced by a newer one, a write that waits by a removal and a removal by
+// a write, and the disk never sees the jobs replaced.
+TEST(SaveWriter, ANewerJobReplacesOneNotYetStarted)
 {
     kit::FaultyFiles files;
     Pair game(&files);
@@ -489,29 +490,58 @@ TEST(SaveWriter, ANewerBodyReplacesOneNotYetStarted)
     SlotPair records("records", 1, &recordsDisk);
     SaveWriter writer(&game.slots, &records);
     writer.Start();
-    files.flushMs = 200;
+    files.HoldWrites();
     std::string body = "first\n";
     writer.Write(SaveWriter::GAME, &body);
     EXPECT_TRUE(body.empty()) << "the writer took the text";
-    SDL_Delay(50); // the first is under way
+    files.AwaitHeldWrite(); // the first is under way
     for (int i = 2; i <= 5; i++) {
         body = "body " + std::to_string(i) + "\n";
         writer.Write(SaveWriter::GAME, &body);
     }
+    files.ReleaseWrites();
     ASSERT_TRUE(writer.Wait(5000));
     EXPECT_EQ(files.writes, 2) << "the first, and the newest of those that waited";
     EXPECT_EQ(Newest(game.slots), "body 5\n");
     SaveWriter::Result result;
     EXPECT_FALSE(writer.NextResult(&result)) << "done writes leave nothing to report";
 
-    // A failure is reported; a removal replaces a write that waits.
-    files.flushMs = 0;
+    // A write replaces a removal that waits...
+    files.HoldWrites();
+    body = "under way\n";
+    writer.Write(SaveWriter::GAME, &body);
+    files.AwaitHeldWrite();
+    writer.Remove(SaveWriter::GAME);
+    body = "kept\n";
+    writer.Write(SaveWriter::GAME, &body);
+    files.ReleaseWrites();
+    ASSERT_TRUE(writer.Wait(5000));
+    EXPECT_EQ(files.writes, 4);
+    EXPECT_TRUE(game.folder.Has("game.0") && game.folder.Has("game.1")) << "nothing was removed";
+    EXPECT_EQ(Newest(game.slots), "kept\n");
+
+    // ...and a removal a write.
+    files.HoldWrites();
+    body = "under way\n";
+    writer.Write(SaveWriter::GAME, &body);
+    files.AwaitHeldWrite();
+    body = "never written\n";
+    writer.Write(SaveWriter::GAME, &body);
+    writer.Remove(SaveWriter::GAME);
+    files.ReleaseWrites();
+    ASSERT_TRUE(writer.Wait(5000));
+    EXPECT_EQ(files.writes, 5);
+    EXPECT_FALSE(game.folder.Has("game.0") || game.folder.Has("game.1")) << "removed";
+    EXPECT_FALSE(writer.NextResult(&result));
+
+    // A failure is reported.
     files.failFlushes = 1;
     body = "lost\n";
     writer.Write(SaveWriter::GAME, &body);
     ASSERT_TRUE(writer.Wait(5000));
     ASSERT_TRUE(writer.NextResult(&result));
     EXPECT_EQ(result.kind, SaveWriter::GAME);
+    EXPECT_FALSE(result.removal);
     EXPECT_EQ(result.outcome, SlotPair::FAILED);
     EXPECT_TRUE(writer.Stop(5000));
 }
@@ -525,17 +555,19 @@ TEST(SaveWriter, StopGivesUpWaitingOnASlowDisk)
     SlotPair* records = new SlotPair("records", 1, &game->disk);
     SaveWriter* writer = new SaveWriter(&game->slots, records);
     writer->Start();
-    files.flushMs = 1500;
+    files.HoldWrites();
     std::string body = "slow\n";
     writer->Write(SaveWriter::GAME, &body);
-    SDL_Delay(50);
+    files.AwaitHeldWrite();
     EXPECT_FALSE(writer->Stop(100));
     // Once the disk is done the thread ends; only then is all it uses freed.
+    files.ReleaseWrites();
     EXPECT_TRUE(writer->Stop(5000));
     delete writer;
     delete records;
     delete game;
 }
+
 TEST(SavedGame, ARealGameEncodesAndDecodesBitForBit)
 {
     SavedGame game = DealtGame();

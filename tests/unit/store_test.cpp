@@ -7,6 +7,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -587,7 +588,8 @@ TEST(SavedGame, ARealGameEncodesAndDecodesBitForBit)
 
 TEST(SavedGame, DamagedBodiesAreRefusedWhole)
 {
-    std::string good = Encoded(DealtGame());
+    SavedGame dealt = DealtGame();
+    std::string good = Encoded(dealt);
     // Replaces the first line starting with prefix by line.
     auto with = [&](const std::string& prefix, const std::string& line) {
         size_t at = good.compare(0, prefix.size(), prefix) == 0 ? 0 : good.find("\n" + prefix) + 1;
@@ -597,41 +599,83 @@ TEST(SavedGame, DamagedBodiesAreRefusedWhole)
     // The first node's line, for changes to its links.
     size_t nodeAt = good.find("\nnode ") + 1;
     std::string firstNode = good.substr(nodeAt, good.find('\n', nodeAt) - nodeAt);
+
+    // The deal with links added between nodes not yet linked, up to the
+    // 2n - 3 edges of a strip of triangles, the most a deal of n points
+    // has, and one more.
+    auto withEdges = [&](size_t edges) {
+        SavedGame more = dealt;
+        size_t ends = 0;
+        for (const std::vector<int>& links : more.links)
+            ends += links.size();
+        for (int a = 0; a < (int)more.size; a++) {
+            for (int b = a + 1; b < (int)more.size && ends / 2 < edges; b++) {
+                std::vector<int>& links = more.links[a];
+                if (std::find(links.begin(), links.end(), b) == links.end()) {
+                    links.push_back(b);
+                    more.links[b].push_back(a);
+                    ends += 2;
+                }
+            }
+        }
+        return Encoded(more);
+    };
+    SavedGame most;
+    std::string why;
+    ASSERT_TRUE(DecodeGame(withEdges(2 * dealt.size - 3), GAME_VERSION, &most, &why)) << why;
+    // And with a link kept on one end only, of a node that keeps two others.
+    SavedGame oneWay = dealt;
+    for (std::vector<int>& links : oneWay.links) {
+        if (links.size() >= 3) {
+            links.pop_back();
+            break;
+        }
+    }
+
     const struct {
         const char* name;
         std::string body;
+        const char* why;
     } cases[] = {
-        {"nothing", ""},
-        {"cut short", good.substr(0, good.size() / 2)},
-        {"no final newline", good.substr(0, good.size() - 1)},
-        {"one node", with("size ", "size 1")},
-        {"more than 128 nodes", with("size ", "size 129")},
-        {"a huge size", with("size ", "size 99999999999")},
-        {"selected past the nodes", with("selected ", "selected 24")},
-        {"a NaN position", with("node ", "node 7fc00000" + firstNode.substr(13))},
-        {"an infinite position", with("node ", "node 7f800000" + firstNode.substr(13))},
-        {"an infinite view", with("view ", "view ff800000 00000000 00000000 00000000")},
-        {"a point far out of reach", with("node ", "node 47c35000" + firstNode.substr(13))},
-        {"a move far out of reach", with("move ", "move 0 00000000 c7c35000 00000000 00000000")},
-        {"a link to a missing node", with("node ", firstNode + " 24")},
-        {"a link to itself", with("node ", firstNode + " 0")},
-        {"a link made twice", with("node ", firstNode + " " + firstNode.substr(firstNode.rfind(' ') + 1))},
-        {"a link one way only", with("node ", firstNode.substr(0, 22))},
-        {"info neither on nor off", with("info ", "info 2")},
-        {"a negative count", with("moves ", "moves -1")},
-        {"a history past its bound", with("history ", "history 10001 0")},
-        {"more done than made", with("history ", "history 2 3")},
-        {"a move of a missing node", with("move ", "move 24 00000000 00000000 00000000 00000000")},
-        {"a NaN move", with("move ", "move 0 00000000 ffc00000 00000000 00000000")},
-        {"a line more", good + "move 0 00000000 00000000 00000000 00000000\n"},
-        {"a leading zero", with("played ", "played 0012")},
-        {"a tab for a space", with("moves ", "moves\t3")},
+        {"nothing", "", "no size from 2 to 128"},
+        {"cut short", good.substr(0, good.size() / 2), "a node without a position in reach"},
+        {"no final newline", good.substr(0, good.size() - 1), "a move that cannot be undone"},
+        {"one node", with("size ", "size 1"), "no size from 2 to 128"},
+        {"more than 128 nodes", with("size ", "size 129"), "no size from 2 to 128"},
+        {"a huge size", with("size ", "size 99999999999"), "no size from 2 to 128"},
+        {"selected past the nodes", with("selected ", "selected 24"), "no selected node"},
+        {"a NaN position", with("node ", "node 7fc00000" + firstNode.substr(13)),
+         "a node without a position in reach"},
+        {"an infinite position", with("node ", "node 7f800000" + firstNode.substr(13)),
+         "a node without a position in reach"},
+        {"an infinite view", with("view ", "view ff800000 00000000 00000000 00000000"), "no view in reach"},
+        {"a point far out of reach", with("node ", "node 47c35000" + firstNode.substr(13)),
+         "a node without a position in reach"},
+        {"a move far out of reach", with("move ", "move 0 00000000 c7c35000 00000000 00000000"),
+         "a move that cannot be undone"},
+        {"a link to a missing node", with("node ", firstNode + " 24"), "a link to a node that is not there"},
+        {"a link to itself", with("node ", firstNode + " 0"), "a node linked to itself"},
+        {"a link made twice", with("node ", firstNode + " " + firstNode.substr(firstNode.rfind(' ') + 1)),
+         "a link made twice"},
+        {"a node on no edge", with("node ", firstNode.substr(0, 22)), "a node on too few edges"},
+        {"a link one way only", Encoded(oneWay), "a link one way only"},
+        {"more edges than a deal", withEdges(2 * dealt.size - 2), "more edges than a puzzle has"},
+        {"info neither on nor off", with("info ", "info 2"), "no info display setting"},
+        {"a negative count", with("moves ", "moves -1"), "no move count"},
+        {"a history past its bound", with("history ", "history 10001 0"), "no history"},
+        {"more done than made", with("history ", "history 2 3"), "no history"},
+        {"a move of a missing node", with("move ", "move 24 00000000 00000000 00000000 00000000"),
+         "a move that cannot be undone"},
+        {"a NaN move", with("move ", "move 0 00000000 ffc00000 00000000 00000000"),
+         "a move that cannot be undone"},
+        {"a line more", good + "move 0 00000000 00000000 00000000 00000000\n", "more than a game"},
+        {"a leading zero", with("played ", "played 0012"), "no time played"},
+        {"a tab for a space", with("moves ", "moves\t3"), "no move count"},
     };
     for (const auto& c : cases) {
         SavedGame game;
-        std::string why;
         EXPECT_FALSE(DecodeGame(c.body, GAME_VERSION, &game, &why)) << c.name;
-        EXPECT_FALSE(why.empty()) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
     }
 }
 

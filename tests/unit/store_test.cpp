@@ -694,27 +694,33 @@ TEST(Records, CountSolvesBestTimesFewestMovesAndParsPerSize)
     EXPECT_EQ(twelve->fewestMoves, 20u);
     EXPECT_EQ(twelve->underPar, 2u);
 
+    // The days in a row start again after a day missed: four days solved,
+    // the last three in a row.
     records.showInfo = true;
+    records.SolvedDaily(20430);
+    records.SolvedDaily(20437);
     records.SolvedDaily(20438);
     records.SolvedDaily(20438); // once a day
     records.SolvedDaily(20439);
     std::string body, why;
     EncodeRecords(records, &body);
-    EXPECT_EQ(body, "info 1\npoints 7 1 1000 5 0\npoints 12 3 80000 20 2\ndaily 2 20439 2\n");
+    EXPECT_EQ(body, "info 1\npoints 7 1 1000 5 0\npoints 12 3 80000 20 2\ndaily 4 20439 3\n");
     Records read;
     ASSERT_TRUE(DecodeRecords(body, RECORDS_VERSION, &read, &why)) << why;
     std::string again;
     EncodeRecords(read, &again);
     EXPECT_EQ(again, body);
 
-    // The days in a row: broken by a day missed, left alone by a daily of
-    // an earlier day solved late.
+    // The run read back goes on the same way: broken by a day missed, then
+    // two in a row, left alone by a daily of an earlier day solved late.
     read.SolvedDaily(20445);
     EXPECT_EQ(read.run, 1u);
-    read.SolvedDaily(20440);
-    EXPECT_EQ(read.run, 1u);
-    EXPECT_EQ(read.daysSolved, 4u);
-    EXPECT_EQ(read.lastDay, 20445u);
+    read.SolvedDaily(20446);
+    EXPECT_EQ(read.run, 2u);
+    read.SolvedDaily(20441);
+    EXPECT_EQ(read.run, 2u) << "neither started again nor made longer";
+    EXPECT_EQ(read.daysSolved, 7u);
+    EXPECT_EQ(read.lastDay, 20446u);
 
     // Version 1: the menu's three sizes, each always there.
     ASSERT_TRUE(DecodeRecords("info 1\npoints 6 0 0 0\npoints 12 3 80000 20\npoints 24 0 0 0\n", 1, &read,

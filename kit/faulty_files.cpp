@@ -3,7 +3,7 @@
 namespace kit {
 
 FaultyFiles::FaultyFiles()
-    : failFlushes(0), writes(0), real(platform::MachineFiles()), gate(SDL_CreateMutex()),
+    : failFlushes(0), flushMs(0), writes(0), real(platform::MachineFiles()), gate(SDL_CreateMutex()),
       moved(SDL_CreateCond()), holding(false), held(0)
 {
 }
@@ -53,6 +53,8 @@ bool FaultyFiles::Write(const std::string& folder, const std::string& name, cons
     writes++;
     lastWrite = name;
     bool written = real->Write(folder, name, data, created, problem);
+    if (flushMs)
+        SDL_Delay(flushMs);
     SDL_LockMutex(gate);
     if (holding) {
         held++;

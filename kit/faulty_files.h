@@ -33,6 +33,9 @@ public:
     // The next this many writes put their data in the file, as the cache
     // would hold it, then report that the flush failed.
     int failFlushes;
+    // Each write waits this long after its data, as a slow card's flush
+    // (the benchmarks' slow disk); a test orders itself by HoldWrites.
+    Uint32 flushMs;
     // Writes asked for so far, and the names of the last.
     int writes;
     std::string lastWrite;

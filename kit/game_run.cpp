@@ -74,6 +74,17 @@ GameRun::~GameRun()
     Stop();
     delete game;
     SDL_Quit();
+    RemoveFolders();
+}
+
+void GameRun::EndBeforeExit()
+{
+    Stop();
+    RemoveFolders();
+}
+
+void GameRun::RemoveFolders()
+{
     ClearFolder();
     rmdir(folder.c_str());
     // Deepest first, links not followed.

@@ -40,6 +40,12 @@ public:
     void Restart(unsigned seed);
     // Destroys the objects, if they exist.
     void Stop();
+    // For a process that keeps one run until it exits (the fuzz targets,
+    // from an atexit handler): Stop, then the folders removed as the
+    // destructor removes them. The Game and SDL are left to the exit, so
+    // that a leak checker at exit still reaches what SDL keeps; nothing
+    // more may be called on the run.
+    void EndBeforeExit();
 
     // One frame whose puzzle update sees frameTime = ms, then a wait until
     // what it saved is written. The clock stays where it is.
@@ -73,6 +79,8 @@ private:
 
     // Empties folder.
     void ClearFolder();
+    // Removes folder and the runtime folder, and puts XDG_RUNTIME_DIR back.
+    void RemoveFolders();
 
 
     bool started;       // the game's objects exist

@@ -25,7 +25,7 @@ public:
     // SDL's dummy's (SDL_AUDIODRIVER=dummy). XDG_RUNTIME_DIR is a folder
     // of the run's own while it lasts.
     GameRun();
-    // Stop if needed, the Game deleted, SDL_Quit, the runtime folder
+    // Stop if needed, the Game deleted, SDL_Quit, the run's folders
     // removed. No hand-back to a launcher.
     ~GameRun();
 
@@ -81,7 +81,6 @@ private:
     void ClearFolder();
     // Removes folder and the runtime folder, and puts XDG_RUNTIME_DIR back.
     void RemoveFolders();
-
 
     bool started;       // the game's objects exist
     int pointerX;

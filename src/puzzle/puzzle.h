@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include "puzzle/crossings.h"
+#include "geometry/segment_set.h"
 #include "puzzle/move_history.h"
+#include "puzzle/slot_table.h"
 #include "puzzle/tlist.h"
 #include "render/boxed_text.h"
 
@@ -147,6 +149,8 @@ public:
     float grabX, grabY;      // selected minus the pointer, in world units, at the grab
     MoveHistory history;     // moves of this puzzle, for undo and redo
     Crossings crossings;     // up to date while shown
+    SlotTable slots;         // IsCrossingFree's: each node's slot
+    SegmentSet checked;      // IsCrossingFree's: the edges, each from its later endpoint
     BoxedText countText;     // "Crossings: N", composed on its box
     BoxedText movesText;     // the moves and the time played
     int showInfo;       // SELECT toggles the info display; kept across runs

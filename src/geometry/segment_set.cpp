@@ -1,0 +1,262 @@
+#include "geometry/segment_set.h"
+
+#include <math.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "geometry/geometry.h"
+
+// Why a pair may be left out. SegmentsIntersect rounds every step to float
+// (an error of at most 2^-24 of the result each), so two nearly collinear
+// segments far apart along their common line can come out crossing: boxes
+// alone would lose such pairs. Take the directions of two segments as the
+// differences x2 - x1, y2 - y1 it computes. Where they are at least an angle
+// a apart, its denominator is at least sin(a) - 2^-23 of the product of the
+// two lengths, and when it reports a crossing, the points at its fractions
+// u and t on the two segments are less than
+// (2 + 10.001 / (sin(a) - 2^-23)) 2^-24 (W + G) apart in x and in y (W: the
+// sum of the boxes' sizes, G: the larger gap between the boxes). Directions
+// two groups apart below are at least 2 / directions apart, less a few
+// roundings, which makes that less than 1.6e-4 (W + G): boxes widened by
+// 2^-9 of their size keep every pair it could find crossing, and the pairs
+// of near directions are all tested. Segments shorter than 2^-40 are paired
+// with every other: underflow would void the bound.
+static const int directions = 512;
+static const float widen = 1.0f / 512.0f;
+static const uint32_t shortest = 0x2B800000u; // 2^-40, as a magnitude
+static const uint32_t infinity = 0x7F800000u; // as a magnitude; above it, NaN
+
+static uint32_t Bits(float f)
+{
+    uint32_t u;
+    memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+// The float's size as an integer, in the same order: without a
+// floating-point unit a float comparison is a call.
+static uint32_t Magnitude(float f)
+{
+    return Bits(f) & 0x7FFFFFFFu;
+}
+
+// The float's place in the order of floats as an integer: one float apart
+// is one apart, and -0 and +0 meet at 0.
+static int32_t Ordered(float f)
+{
+    uint32_t u = Bits(f);
+    return (u & 0x80000000u) ? -(int32_t)(u & 0x7FFFFFFFu) : (int32_t)u;
+}
+
+// A measure of the line's direction (half a turn round) without
+// trigonometry: 0 to 2, never growing faster than the angle itself, so that
+// two measures p apart are at least p radians apart.
+static int Direction(float dx, float dy)
+{
+    if (Ordered(dy) < 0 || (Ordered(dy) == 0 && Ordered(dx) < 0)) {
+        dx = -dx;
+        dy = -dy;
+    }
+    float p = Ordered(dx) >= 0 ? dy / (dx + dy) : 1 + -dx / (dy - dx);
+    int k = (int)(p * (directions / 2));
+    // A direction next to half a turn may round up to 2, which is 0 again.
+    return k < directions ? k : k - directions;
+}
+
+// n / d strictly between 0 and 1 needs n smaller than d and of its sign,
+// and d not 0. A NaN n fails; a NaN d may pass, which only costs a test.
+static bool Fraction(float n, float d)
+{
+    uint32_t nm = Magnitude(n), dm = Magnitude(d);
+    return nm < dm && nm != 0 && ((Bits(n) ^ Bits(d)) & 0x80000000u) == 0;
+}
+
+// SegmentsIntersect's own steps up to its two fractions, operand for
+// operand: false only where it returns false. The other order of the two
+// segments negates d and swaps the fractions, so false holds for it too.
+static bool MayCross(float x1, float y1, float dx12, float dy12,
+                     float x3, float y3, float dx34, float dy34)
+{
+    float d = dy12 * dx34 - dx12 * dy34;
+    if (Magnitude(d) == 0)
+        return false;
+    float dy13 = y3 - y1;
+    float dx13 = x3 - x1;
+    return Fraction(dx12 * dy13 - dy12 * dx13, d) && Fraction(dx34 * dy13 - dy34 * dx13, d);
+}
+
+bool SegmentSet::LeftOrder::operator()(const Box& a, const Box& b) const
+{
+    if (a.left != b.left)
+        return a.left < b.left;
+    return a.segment < b.segment;
+}
+
+SegmentSet::SegmentSet()
+{
+}
+
+void SegmentSet::Clear()
+{
+    segments.clear();
+}
+
+int SegmentSet::Add(float x1, float y1, float x2, float y2, const void* end1, const void* end2)
+{
+    Segment s;
+    s.end1 = end1;
+    s.end2 = end2;
+    segments.push_back(s);
+    int n = (int)segments.size() - 1;
+    Place(n, x1, y1, x2, y2);
+    return n;
+}
+
+void SegmentSet::Place(int s, float x1, float y1, float x2, float y2)
+{
+    Segment& g = segments[s];
+    g.x1 = x1;
+    g.y1 = y1;
+    g.x2 = x2;
+    g.y2 = y2;
+    Derive(g);
+}
+
+void SegmentSet::Derive(Segment& s)
+{
+    s.dx = s.x2 - s.x1;
+    s.dy = s.y2 - s.y1;
+    s.direction = 0;
+    s.left = s.right = s.top = s.bottom = 0;
+    // A difference that is not finite (so also NaN and infinite ends) makes
+    // SegmentsIntersect's denominator NaN or infinite, and a length of 0 makes
+    // it 0: such a segment crosses nothing.
+    uint32_t mx = Magnitude(s.dx), my = Magnitude(s.dy);
+    if (mx >= infinity || my >= infinity || (mx == 0 && my == 0)) {
+        s.kind = KIND_NEVER;
+        return;
+    }
+    float size = mx > my ? fabsf(s.dx) : fabsf(s.dy);
+    if ((mx > my ? mx : my) < shortest) {
+        s.kind = KIND_EVERY;
+        return;
+    }
+    s.kind = KIND_SWEPT;
+    s.direction = Direction(s.dx, s.dy);
+    float margin = size * widen;
+        bool rightward = Ordered(s.x1) < Ordered(s.x2);
+    bool downward = Ordered(s.y1) < Ordered(s.y2);
+    float left = rightward ? s.x1 : s.x2;
+    float right = rightward ? s.x2 : s.x1;
+    float top = downward ? s.y1 : s.y2;
+    float bottom = downward ? s.y2 : s.y1;
+    // Two floats further out than the rounded edges: the rounding of the
+    // sums never narrows the box.
+    s.left = Ordered(left - margin) - 2;
+    s.right = Ordered(right + margin) + 2;
+    s.top = Ordered(top - margin) - 2;
+    s.bottom = Ordered(bottom + margin) + 2;
+}
+
+bool SegmentSet::NearDirections(int a, int b)
+{
+    int apart = a > b ? a - b : b - a;
+    return apart <= 1 || apart >= directions - 1;
+}
+
+bool SegmentSet::Cross(int s, int t) const
+{
+    const Segment& a = segments[s];
+    const Segment& b = segments[t];
+    if (a.kind == KIND_SWEPT && b.kind == KIND_SWEPT && !NearDirections(a.direction, b.direction) &&
+        (a.left > b.right || b.left > a.right || a.top > b.bottom || b.top > a.bottom))
+        return false;
+    return CandidateCrosses(s, t);
+}
+
+bool SegmentSet::CandidateCrosses(int s, int t) const
+{
+    const Segment& a = segments[s];
+    const Segment& b = segments[t];
+    if (a.end1 == b.end1 || a.end1 == b.end2 || a.end2 == b.end1 || a.end2 == b.end2)
+        return false;
+    if (a.kind == KIND_NEVER || b.kind == KIND_NEVER)
+        return false;
+    if (!MayCross(a.x1, a.y1, a.dx, a.dy, b.x1, b.y1, b.dx, b.dy))
+        return false;
+    float x, y;
+    return SegmentsIntersect(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, &x, &y) ||
+           SegmentsIntersect(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1, a.x2, a.y2, &x, &y);
+}
+
+bool SegmentSet::VisitCandidates(PairVisit visit, void* context)
+{
+    int n = (int)segments.size();
+    boxes.clear();
+    every.clear();
+    for (int s = 0; s < n; s++) {
+        const Segment& g = segments[s];
+        if (g.kind == KIND_SWEPT) {
+            Box box = {g.left, g.right, g.top, g.bottom, g.direction, s};
+            boxes.push_back(box);
+        } else if (g.kind == KIND_EVERY) {
+            every.push_back(s);
+        }
+    }
+
+    // Pairs of directions apart whose widened boxes meet: a sweep from left
+    // to right.
+    std::sort(boxes.begin(), boxes.end(), LeftOrder());
+    int count = (int)boxes.size();
+    for (int i = 0; i < count; i++) {
+        const Box& a = boxes[i];
+        for (int j = i + 1; j < count; j++) {
+            const Box& b = boxes[j];
+            if (b.left > a.right)
+                break;
+            if (a.top > b.bottom || b.top > a.bottom || NearDirections(a.direction, b.direction))
+                continue;
+            if (!visit(context, a.segment, b.segment))
+                return false;
+        }
+    }
+
+    // Pairs of near directions, wherever they lie: within each group and
+    // with the next group round.
+    groupStart.assign(directions + 1, 0);
+    for (int i = 0; i < count; i++)
+        groupStart[boxes[i].direction + 1]++;
+    for (int k = 0; k < directions; k++)
+        groupStart[k + 1] += groupStart[k];
+    byDirection.resize(count);
+    groupFill.assign(groupStart.begin(), groupStart.end() - 1);
+    for (int i = 0; i < count; i++)
+        byDirection[groupFill[boxes[i].direction]++] = boxes[i].segment;
+    for (int k = 0; k < directions; k++) {
+        int next = (k + 1) % directions;
+        for (int i = groupStart[k]; i < groupStart[k + 1]; i++) {
+            for (int j = i + 1; j < groupStart[k + 1]; j++) {
+                if (!visit(context, byDirection[i], byDirection[j]))
+                    return false;
+            }
+            for (int j = groupStart[next]; j < groupStart[next + 1]; j++) {
+                if (!visit(context, byDirection[i], byDirection[j]))
+                    return false;
+            }
+        }
+    }
+
+    // The shortest segments, with every other that might cross.
+    for (size_t i = 0; i < every.size(); i++) {
+        int s = every[i];
+        for (int t = 0; t < n; t++) {
+            int kind = segments[t].kind;
+            if (t == s || kind == KIND_NEVER || (kind == KIND_EVERY && t < s))
+                continue;
+            if (!visit(context, s, t))
+                return false;
+        }
+    }
+    return true;
+}

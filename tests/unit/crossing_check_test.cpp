@@ -5,7 +5,6 @@
 
 #include <float.h>
 #include <math.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <random>
@@ -16,6 +15,7 @@
 #include "kit/crossing_pairs.h"
 #include "puzzle/crossings.h"
 #include "puzzle/puzzle.h"
+#include "support/differential.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -38,15 +38,6 @@ struct Visited {
         return true;
     }
 };
-
-// The layouts the number of which an environment variable may lower (the
-// sanitizer and emulator runs do): a million by default.
-long LayoutCount()
-{
-    const char* text = getenv("ZARNEL_CROSSING_LAYOUTS");
-    long n = text ? atol(text) : 0;
-    return n > 0 ? n : 1000000;
-}
 
 const float nan = NAN;
 const float inf = INFINITY;
@@ -266,7 +257,7 @@ TEST(SegmentSet, AgreesWithEveryPairOnRandomAndDegenerateSets)
     TTypedList<Node> points(true);
     for (int i = 0; i < 24; i++)
         points.Add(new Node());
-    long sets = LayoutCount() / 10;
+    long sets = DifferentialRuns(100000);
     long crossing = 0;
     SegmentSet set;
     for (long round = 0; round < sets; round++) {
@@ -391,7 +382,7 @@ protected:
 
 TEST_F(CrossingCheck, AnswersAsEveryPairOnAMillionLayouts)
 {
-    long total = LayoutCount();
+    long total = DifferentialRuns(1000000);
     long done = 0, free = 0;
     while (done < total) {
         // Large deals are dear to test every pair of: one graph in a thousand.

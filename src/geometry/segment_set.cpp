@@ -1,10 +1,10 @@
 #include "geometry/segment_set.h"
 
 #include <math.h>
-#include <string.h>
 
 #include <algorithm>
 
+#include "geometry/float_order.h"
 #include "geometry/geometry.h"
 
 // Why a pair may be left out. SegmentsIntersect rounds every step to float
@@ -27,38 +27,16 @@ static const float widen = 1.0f / 512.0f;
 static const uint32_t shortest = 0x2B800000u; // 2^-40, as a magnitude
 static const uint32_t infinity = 0x7F800000u; // as a magnitude; above it, NaN
 
-static uint32_t Bits(float f)
-{
-    uint32_t u;
-    memcpy(&u, &f, sizeof u);
-    return u;
-}
-
-// The float's size as an integer, in the same order: without a
-// floating-point unit a float comparison is a call.
-static uint32_t Magnitude(float f)
-{
-    return Bits(f) & 0x7FFFFFFFu;
-}
-
-// The float's place in the order of floats as an integer: one float apart
-// is one apart, and -0 and +0 meet at 0.
-static int32_t Ordered(float f)
-{
-    uint32_t u = Bits(f);
-    return (u & 0x80000000u) ? -(int32_t)(u & 0x7FFFFFFFu) : (int32_t)u;
-}
-
 // A measure of the line's direction (half a turn round) without
 // trigonometry: 0 to 2, never growing faster than the angle itself, so that
 // two measures p apart are at least p radians apart.
 static int Direction(float dx, float dy)
 {
-    if (Ordered(dy) < 0 || (Ordered(dy) == 0 && Ordered(dx) < 0)) {
+    if (OrderedFloat(dy) < 0 || (OrderedFloat(dy) == 0 && OrderedFloat(dx) < 0)) {
         dx = -dx;
         dy = -dy;
     }
-    float p = Ordered(dx) >= 0 ? dy / (dx + dy) : 1 + -dx / (dy - dx);
+    float p = OrderedFloat(dx) >= 0 ? dy / (dx + dy) : 1 + -dx / (dy - dx);
     int k = (int)(p * (directions / 2));
     // A direction next to half a turn may round up to 2, which is 0 again.
     return k < directions ? k : k - directions;
@@ -68,8 +46,8 @@ static int Direction(float dx, float dy)
 // and d not 0. A NaN n fails; a NaN d may pass, which only costs a test.
 static bool Fraction(float n, float d)
 {
-    uint32_t nm = Magnitude(n), dm = Magnitude(d);
-    return nm < dm && nm != 0 && ((Bits(n) ^ Bits(d)) & 0x80000000u) == 0;
+    uint32_t nm = FloatMagnitude(n), dm = FloatMagnitude(d);
+    return nm < dm && nm != 0 && ((FloatBits(n) ^ FloatBits(d)) & 0x80000000u) == 0;
 }
 
 // SegmentsIntersect's own steps up to its two fractions, operand for
@@ -79,7 +57,7 @@ static bool MayCross(float x1, float y1, float dx12, float dy12,
                      float x3, float y3, float dx34, float dy34)
 {
     float d = dy12 * dx34 - dx12 * dy34;
-    if (Magnitude(d) == 0)
+    if (FloatMagnitude(d) == 0)
         return false;
     float dy13 = y3 - y1;
     float dx13 = x3 - x1;
@@ -132,7 +110,7 @@ void SegmentSet::Derive(Segment& s)
     // A difference that is not finite (so also NaN and infinite ends) makes
     // SegmentsIntersect's denominator NaN or infinite, and a length of 0 makes
     // it 0: such a segment crosses nothing.
-    uint32_t mx = Magnitude(s.dx), my = Magnitude(s.dy);
+    uint32_t mx = FloatMagnitude(s.dx), my = FloatMagnitude(s.dy);
     if (mx >= infinity || my >= infinity || (mx == 0 && my == 0)) {
         s.kind = KIND_NEVER;
         return;
@@ -145,18 +123,18 @@ void SegmentSet::Derive(Segment& s)
     s.kind = KIND_SWEPT;
     s.direction = Direction(s.dx, s.dy);
     float margin = size * widen;
-        bool rightward = Ordered(s.x1) < Ordered(s.x2);
-    bool downward = Ordered(s.y1) < Ordered(s.y2);
+    bool rightward = OrderedFloat(s.x1) < OrderedFloat(s.x2);
+    bool downward = OrderedFloat(s.y1) < OrderedFloat(s.y2);
     float left = rightward ? s.x1 : s.x2;
     float right = rightward ? s.x2 : s.x1;
     float top = downward ? s.y1 : s.y2;
     float bottom = downward ? s.y2 : s.y1;
     // Two floats further out than the rounded edges: the rounding of the
     // sums never narrows the box.
-    s.left = Ordered(left - margin) - 2;
-    s.right = Ordered(right + margin) + 2;
-    s.top = Ordered(top - margin) - 2;
-    s.bottom = Ordered(bottom + margin) + 2;
+    s.left = OrderedFloat(left - margin) - 2;
+    s.right = OrderedFloat(right + margin) + 2;
+    s.top = OrderedFloat(top - margin) - 2;
+    s.bottom = OrderedFloat(bottom + margin) + 2;
 }
 
 bool SegmentSet::NearDirections(int a, int b)

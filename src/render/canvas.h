@@ -14,6 +14,9 @@ enum Space {
     SPACE_WORLD = 2   // world coordinates, mapped through the game's View
 };
 
+// The width of the normalised screen, 1 / ScreenAspect.
+float ScreenWidth();
+
 // Maps a normalised screen x (0..1/ScreenAspect) to a pixel column, truncating.
 int ToPixelX(float x);
 // Maps a normalised screen y (0..1) to a pixel row, truncating.

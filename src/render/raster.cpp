@@ -247,6 +247,44 @@ void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint
     }
 }
 
+void RasterLinePair(int x0, int y0, int x1, int y1, int cx, int cy, SDL_Surface* surface,
+                    Uint32 colour, Uint32 other, int dash)
+{
+    int ax0 = x0, ay0 = y0, ax1 = x1, ay1 = y1;
+    bool steep = OrderEnds(ax0, ay0, ax1, ay1);
+    bool across = steep ? cy == 0 && (cx == 1 || cx == -1) : cx == 0 && (cy == 1 || cy == -1);
+    bool opaque = colour >> 24 == 255 && (dash <= 0 || other >> 24 == 255);
+    if (!across || !opaque || surface->format->BytesPerPixel != 4) {
+        RasterLineDashed(x0, y0, x1, y1, surface, colour, other, dash);
+        RasterLineDashed(x0 + cx, y0 + cy, x1 + cx, y1 + cy, surface, colour, other, dash);
+        return;
+    }
+    // Moved across its run, the line takes the same steps from a pixel
+    // beside each of its own: one pass writes both, and neither can
+    // overwrite the other.
+    int dx = ax1 - ax0;
+    int dy = abs(ay1 - ay0);
+    int ystep = ay1 > ay0 ? 1 : -1;
+    int error = FirstError(dx);
+    int pitch = surface->pitch;
+    Uint8* p = steep ? PixelAddress(surface, ay0, ax0) : PixelAddress(surface, ax0, ay0);
+    int copy = cx * 4 + cy * pitch;
+    int majorStep = steep ? pitch : 4;
+    int diagonalStep = majorStep + (steep ? ystep * 4 : ystep * pitch);
+    Uint32 now = colour, next = other;
+    *(Uint32*)p = now;
+    *(Uint32*)(p + copy) = now;
+    for (int n = dx, run = 0; n > 0; n--) {
+        if (dash > 0 && ++run == dash) {
+            Uint32 t = now; now = next; next = t;
+            run = 0;
+        }
+        p = Step(p, error, dx, dy, majorStep, diagonalStep);
+        *(Uint32*)p = now;
+        *(Uint32*)(p + copy) = now;
+    }
+}
+
 void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
 {
     // The fixed screen, whatever the surface's size.

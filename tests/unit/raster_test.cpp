@@ -253,6 +253,36 @@ TEST_F(RasterTest, ScreenDepthDrawsWhatEveryOtherDepthDraws)
     }
 }
 
+// A line and its copy drawn in one pass: the pixels of drawing the two one
+// after the other, for every line between points of a grid, copies across
+// the run and along it, dashed or not, opaque or blended.
+TEST_F(RasterTest, LinePairDrawsWhatTwoDashedLinesDraw)
+{
+    const int offsets[][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {0, 0}};
+    const Uint32 colours[][2] = {{0xFFFF0000, 0xFF0000FF}, {0xFFFF0000, 0x800000FF}, {0x80FF0000, 0xFF0000FF}};
+    SDL_Surface* paired = Patterned(12, 12, 32);
+    SDL_Surface* twice = Patterned(12, 12, 32);
+    size_t bytes = (size_t)paired->pitch * paired->h;
+    for (int from = 0; from < 100; from++) {
+        for (int to = 0; to < 100; to++) {
+            int x0 = 1 + from % 10, y0 = 1 + from / 10, x1 = 1 + to % 10, y1 = 1 + to / 10;
+            for (const auto& o : offsets) {
+                for (int dash : {0, 1, 4}) {
+                    for (const auto& c : colours) {
+                        memcpy(paired->pixels, twice->pixels, bytes);
+                        RasterLinePair(x0, y0, x1, y1, o[0], o[1], paired, c[0], c[1], dash);
+                        RasterLineDashed(x0, y0, x1, y1, twice, c[0], c[1], dash);
+                        RasterLineDashed(x0 + o[0], y0 + o[1], x1 + o[0], y1 + o[1], twice, c[0], c[1], dash);
+                        ASSERT_EQ(memcmp(paired->pixels, twice->pixels, bytes), 0)
+                            << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << "), copy "
+                            << o[0] << ", " << o[1] << ", dash " << dash << ", colour " << std::hex << c[0];
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RasterTest, AntiAliasedLineWeightsPairsAndFlipsTheLowBit)
 {
     // Blue on black: each blended pixel's blue is its alpha.

@@ -42,26 +42,44 @@ static int Direction(float dx, float dy)
     return k < directions ? k : k - directions;
 }
 
-// n / d strictly between 0 and 1 needs n smaller than d and of its sign,
-// and d not 0. A NaN n fails; a NaN d may pass, which only costs a test.
-static bool Fraction(float n, float d)
+// What SegmentsIntersect answers, worked out from its own steps.
+enum Answer { ANSWER_NO, ANSWER_YES, ANSWER_ASK };
+
+// Its fraction n / d, rounded, strictly between 0 and 1. That needs n
+// smaller than d, not 0 and of d's sign. Then n is at most the float below
+// d, so n / d is at most 1 - 2^-24 and never rounds up to 1; it rounds to 0
+// only below 2^-149, and an n whose exponent is no more than 100 below d's
+// makes it more than 2^-123. The rest (d infinite or NaN, n far smaller)
+// is left to the test itself.
+static Answer Fraction(float n, float d)
 {
     uint32_t nm = FloatMagnitude(n), dm = FloatMagnitude(d);
-    return nm < dm && nm != 0 && ((FloatBits(n) ^ FloatBits(d)) & 0x80000000u) == 0;
+    if (!(nm < dm && nm != 0 && ((FloatBits(n) ^ FloatBits(d)) & 0x80000000u) == 0))
+        return ANSWER_NO;
+    int nExponent = (int)(nm >> 23), dExponent = (int)(dm >> 23);
+    if (dExponent == 255 || nExponent + 100 < dExponent)
+        return ANSWER_ASK;
+    return ANSWER_YES;
 }
 
 // SegmentsIntersect's own steps up to its two fractions, operand for
-// operand: false only where it returns false. The other order of the two
-// segments negates d and swaps the fractions, so false holds for it too.
-static bool MayCross(float x1, float y1, float dx12, float dy12,
+// operand, and what they make of its answer. The other order of the two
+// segments negates d and swaps the fractions: the same answer.
+static Answer Decide(float x1, float y1, float dx12, float dy12,
                      float x3, float y3, float dx34, float dy34)
 {
     float d = dy12 * dx34 - dx12 * dy34;
     if (FloatMagnitude(d) == 0)
-        return false;
+        return ANSWER_NO;
     float dy13 = y3 - y1;
     float dx13 = x3 - x1;
-    return Fraction(dx12 * dy13 - dy12 * dx13, d) && Fraction(dx34 * dy13 - dy34 * dx13, d);
+    Answer u = Fraction(dx12 * dy13 - dy12 * dx13, d);
+    if (u == ANSWER_NO)
+        return ANSWER_NO;
+    Answer t = Fraction(dx34 * dy13 - dy34 * dx13, d);
+    if (t == ANSWER_NO)
+        return ANSWER_NO;
+    return u == ANSWER_YES && t == ANSWER_YES ? ANSWER_YES : ANSWER_ASK;
 }
 
 bool SegmentSet::LeftOrder::operator()(const Box& a, const Box& b) const
@@ -161,8 +179,9 @@ bool SegmentSet::CandidateCrosses(int s, int t) const
         return false;
     if (a.kind == KIND_NEVER || b.kind == KIND_NEVER)
         return false;
-    if (!MayCross(a.x1, a.y1, a.dx, a.dy, b.x1, b.y1, b.dx, b.dy))
-        return false;
+    Answer answer = Decide(a.x1, a.y1, a.dx, a.dy, b.x1, b.y1, b.dx, b.dy);
+    if (answer != ANSWER_ASK)
+        return answer == ANSWER_YES;
     float x, y;
     return SegmentsIntersect(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, &x, &y) ||
            SegmentsIntersect(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1, a.x2, a.y2, &x, &y);

@@ -6,9 +6,10 @@
 
 // A set of segments that finds the pairs SegmentsIntersect finds crossing
 // without testing every pair: a sweep over boxes and a grouping by direction
-// leave out only pairs it provably finds apart, and a pair left in is tested
-// with SegmentsIntersect itself, so the answers are the all-pairs answers on
-// every input, rounding, NaN and infinity included.
+// leave out only pairs it provably finds apart, and a pair left in gets its
+// answer, from its own arithmetic up to its two divisions (and from the
+// test itself where their rounding could decide), so the answers are the
+// all-pairs answers on every input, rounding, NaN and infinity included.
 class SegmentSet {
 public:
     // Calls back with two segment numbers; false stops the visit.

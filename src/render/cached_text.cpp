@@ -40,6 +40,11 @@ bool CachedText::Set(const char* newText, TTF_Font* newFont, SDL_Color newColour
     return rendered != 0;
 }
 
+bool CachedText::Holds(const char* otherText, TTF_Font* otherFont, SDL_Color otherColour) const
+{
+    return rendered && otherFont == font && Pack(otherColour) == colour && strcmp(otherText, text) == 0;
+}
+
 int CachedText::Width() const
 {
     return rendered ? rendered->w : 0;

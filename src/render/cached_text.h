@@ -15,6 +15,8 @@ public:
     // last call's (then *changed, if given, is set); false when it cannot be
     // rendered. Texts are cut to 63 characters.
     bool Set(const char* text, TTF_Font* font, SDL_Color colour, bool* changed = 0);
+    // Rendered from this text (of at most 63 characters), font and colour.
+    bool Holds(const char* text, TTF_Font* font, SDL_Color colour) const;
     // The rendered text's size in pixels; 0 before a successful Set.
     int Width() const;
     int Height() const;

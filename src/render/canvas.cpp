@@ -1,6 +1,7 @@
 #include "render/canvas.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include "geometry/float_order.h"
 #include "geometry/geometry.h"
@@ -45,7 +46,8 @@ static float Clamp(float v, float low, float high)
     return v < low ? low : (v > high ? high : v);
 }
 
-Canvas::Canvas(SDL_Surface* screen, View* view) : screen(screen), view(view), space(SPACE_SCREEN)
+Canvas::Canvas(SDL_Surface* screen, View* view)
+    : screen(screen), view(view), space(SPACE_SCREEN), nextText(0), measuredCount(0), nextMeasured(0)
 {
     ScreenAspect = 0.75f;
 }
@@ -196,23 +198,61 @@ void Canvas::DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Co
     ToScreen(x, y);
     if (!Inside(x, y, ScreenWidth()))
         return;
-    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
-    if (!rendered)
-        return;
     // The blit cuts off whatever reaches past the screen.
     SDL_Rect at;
     at.x = (Sint16)ToPixelX(x);
     at.y = (Sint16)ToPixelY(y);
     at.w = 0;
     at.h = 0;
-    SDL_BlitSurface(rendered, NULL, screen, &at);
-    SDL_FreeSurface(rendered);
+    if (strlen(text) > longestKept) {
+        SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
+        if (!rendered)
+            return;
+        SDL_BlitSurface(rendered, NULL, screen, &at);
+        SDL_FreeSurface(rendered);
+        return;
+    }
+    for (int i = 0; i < keptTexts; i++) {
+        if (texts[i].Holds(text, font, colour)) {
+            texts[i].Blit(screen, at.x, at.y);
+            return;
+        }
+    }
+    CachedText& kept = texts[nextText];
+    nextText = (nextText + 1) % keptTexts;
+    if (kept.Set(text, font, colour))
+        kept.Blit(screen, at.x, at.y);
 }
 
 bool Canvas::MeasureText(const char* text, TTF_Font* font, float* width, float* height)
 {
-    int w, h;
-    if (TTF_SizeText(font, text, &w, &h) != 0)
+    int w = 0, h = 0;
+    bool sized = false, found = false;
+    bool keep = strlen(text) <= longestKept;
+    for (int i = 0; keep && i < measuredCount; i++) {
+        if (measured[i].font == font && strcmp(measured[i].text, text) == 0) {
+            w = measured[i].width;
+            h = measured[i].height;
+            sized = measured[i].sized;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        sized = TTF_SizeText(font, text, &w, &h) == 0;
+        if (keep) {
+            Measured& m = measured[nextMeasured];
+            nextMeasured = (nextMeasured + 1) % keptTexts;
+            if (measuredCount < keptTexts)
+                measuredCount++;
+            strcpy(m.text, text);
+            m.font = font;
+            m.width = w;
+            m.height = h;
+            m.sized = sized;
+        }
+    }
+    if (!sized)
         return false;
     // 320 and 240 text pixels per unit, not the 319 and 239 of ToPixelX/Y.
     *width = ((1.0f / ScreenAspect) / 320.0f) * (float)w;

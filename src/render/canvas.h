@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "render/cached_text.h"
+
 class View;
 
 // Screen height over screen width: 0.75 once a Canvas exists. Normalised
@@ -45,7 +47,8 @@ public:
     // edges are exclusive and the colour is written without blending.
     void FillRect(float x0, float y0, float x1, float y1, Uint32 colour);
     // Text with its top-left corner at (x, y), if that point is visible; the
-    // rest is cut at the screen edge. Rendered anew on every call.
+    // rest is cut at the screen edge. The last few texts drawn are kept
+    // rendered, so that a text drawn every frame is rendered once.
     void DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Color colour);
     // The text's size in normalised screen units, whatever the space; false
     // (outputs untouched) if the font cannot size it.
@@ -75,4 +78,18 @@ private:
 
     // Maps a point to screen space when the space is SPACE_WORLD.
     void ToScreen(float& x, float& y);
+
+    // The menus draw at most a dozen texts a frame; longer texts than
+    // CachedText holds are rendered at each call.
+    enum { keptTexts = 16, longestKept = 63 };
+    struct Measured {
+        char text[longestKept + 1];
+        TTF_Font* font; // borrowed; only compared
+        int width, height;
+        bool sized;     // TTF_SizeText succeeded
+    };
+    CachedText texts[keptTexts]; // the last texts drawn
+    int nextText;                // the slot the next new text takes
+    Measured measured[keptTexts]; // the last texts measured, in pixels
+    int measuredCount, nextMeasured;
 };

@@ -178,6 +178,41 @@ TEST_F(CanvasTextTest, TextIsAnchoredInsideAndCutAtTheEdges)
     }
 }
 
+// The canvas keeps the last texts it drew rendered, and the last sizes it
+// measured: drawing and measuring many texts in turn, more than it keeps,
+// some too long to keep, in two colours, gives what rendering and sizing
+// each anew gives.
+TEST_F(CanvasTextTest, KeptTextsDrawAndMeasureAsNewOnes)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20; i++)
+        texts.push_back("Text " + std::to_string(i * 37));
+    // Narrow letters, so that the last of a long text is on the screen.
+    texts.push_back(std::string(63, 'i'));
+    texts.push_back(std::string(64, 'i'));
+    texts.push_back(std::string(63, 'i') + "W");
+    const SDL_Color colours[] = {{255, 255, 255, 0}, {200, 40, 90, 0}};
+    for (int round = 0; round < 3; round++) {
+        for (size_t k = 0; k < texts.size() * 2; k++) {
+            // Each text with each colour, in an order that changes by round.
+            size_t pick = (k * (round + 7)) % (texts.size() * 2);
+            const char* text = texts[pick / 2].c_str();
+            SDL_Color colour = colours[pick % 2];
+            int px = (int)(pick * 13 % 120), py = (int)(pick * 29 % 220);
+            SDL_FillRect(screen, NULL, kBackground);
+            canvas->DrawText((float)px / 239.0f + 1e-4f, (float)py / 239.0f + 1e-4f, text, font, colour);
+            ASSERT_TRUE(ScreenIs(WithText(px, py, text, colour), "kept")) << text << ", round " << round;
+
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeText(font, text, &w, &h), 0);
+            float width = -1, height = -1;
+            ASSERT_TRUE(canvas->MeasureText(text, font, &width, &height));
+            EXPECT_EQ(width, ((1.0f / 0.75f) / 320.0f) * (float)w) << text;
+            EXPECT_EQ(height, (float)h * 0.004166667f) << text;
+        }
+    }
+}
+
 TEST_F(CanvasTextTest, MeasureTextCountsTwoHundredFortyTextPixelsPerUnit)
 {
     int w = 0, h = 0;

@@ -56,6 +56,8 @@ TEST(SegmentSet, AnswersAsSegmentsIntersectOnPairsThatFoolBoxes)
          {0.433557838f, 0.153460935f, 0.117533714f, 0.245349437f}, true},
         {"nearly collinear, boxes a hair apart", {0.0313802734f, -0.153180569f, 0.0413079187f, 0.026453495f},
          {0.0669276714f, 0.49002552f, 0.0512666143f, 0.206649333f}, true},
+        // T starts the least float before S: its fraction rounds to 0.
+        {"a crossing whose fraction vanishes", {0, 0, 1, 0}, {0.5f, -1e-45f, 0.5f, 4}, false},
         // T ends a float past S: its fraction is 1 less a float.
         {"a crossing a float short of an end", {0, 0, 1, 0}, {0.5f, -1, 0.5f, 1.0f / 8388608}, true},
         {"touching at an end", {0, 0, 2, 0}, {1, 0, 1, 1}, false},

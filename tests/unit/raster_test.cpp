@@ -383,6 +383,69 @@ TEST_F(RasterTest, DiskIsTheExactMidpointShape)
     EXPECT_TRUE(OnlyPixels(none, 0, {}, CurrentTestName() + ".nonpositive"));
 }
 
+// The midpoint loop as first written, each span a RasterLine along its row
+// in the loop's order.
+void MidpointDisk(Sint16 xc, Sint16 yc, Sint16 r, SDL_Surface* surface, Uint32 colour)
+{
+    Sint16 cx = 0, cy = r, lastCx = -1, lastCy = -1;
+    Sint16 df = (Sint16)(1 - r), dE = 3, dSE = (Sint16)(5 - 2 * r);
+    do {
+        if (cy != lastCy) {
+            RasterLine(xc - cx, yc + cy, xc + cx, yc + cy, surface, colour);
+            RasterLine(xc - cx, yc - cy, xc + cx, yc - cy, surface, colour);
+            lastCy = cy;
+        }
+        if (cx != lastCx) {
+            if (cx != cy) {
+                if (cx > 0) {
+                    RasterLine(xc - cy, yc - cx, xc + cy, yc - cx, surface, colour);
+                    RasterLine(xc - cy, yc + cx, xc + cy, yc + cx, surface, colour);
+                } else {
+                    RasterLine(xc - cy, yc, xc + cy, yc, surface, colour);
+                }
+            }
+            lastCx = cx;
+        }
+        if (df < 0) {
+            df = (Sint16)(df + dE);
+            dE = (Sint16)(dE + 2);
+            dSE = (Sint16)(dSE + 2);
+        } else {
+            df = (Sint16)(df + dSE);
+            dE = (Sint16)(dE + 2);
+            dSE = (Sint16)(dSE + 4);
+            cy = (Sint16)(cy - 1);
+        }
+        cx = (Sint16)(cx + 1);
+    } while (cx <= cy);
+}
+
+// Disks drawn from their rows' table, or row by row on the screen's 4
+// bytes: the pixels and values of the midpoint loop, for every radius up to
+// past the table's last, opaque and blended, on a patterned surface of
+// each kind.
+TEST_F(RasterTest, DiskDrawsWhatTheMidpointLoopDraws)
+{
+    std::vector<int> radii;
+    for (int r = 1; r <= 70; r++)
+        radii.push_back(r);
+    for (int r : {100, 254, 255, 256, 300})
+        radii.push_back(r);
+    for (int depth : {32, 24}) {
+        for (int r : radii) {
+            for (Uint32 colour : {0xFF3E606Fu, 0x803E606Fu}) {
+                int size = 2 * r + 3;
+                SDL_Surface* drawn = Patterned(size, size, depth);
+                SDL_Surface* looped = Patterned(size, size, depth);
+                RasterDisk((Sint16)(r + 1), (Sint16)(r + 1), (Sint16)r, drawn, colour);
+                MidpointDisk((Sint16)(r + 1), (Sint16)(r + 1), (Sint16)r, looped, colour);
+                ASSERT_EQ(memcmp(drawn->pixels, looped->pixels, (size_t)drawn->pitch * size), 0)
+                    << "radius " << r << ", depth " << depth << ", colour " << std::hex << colour;
+            }
+        }
+    }
+}
+
 TEST_F(RasterTest, BlendedDiskBlendsEveryPixelOnce)
 {
     const Uint32 background = 0x00336699;

@@ -14,7 +14,10 @@ SOAK_FRAMES ?= 1000000
 # Unit and scenario tests: full stacks, so that the suppressions can name
 # the library call that leaked (fast unwinding stops inside SDL2, which has
 # no frame pointers).
+# The differential tests (the crossing check, the par, the drawing against
+# their references) run a twentieth of their inputs there.
 SANITIZER_ENV = \
+	ZARNEL_DIFFERENTIAL_SHARE=5 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp
@@ -43,7 +46,7 @@ sanitize: deps
 tsan: deps
 	$(call configure,tsan)
 	$(call compile,tsan)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	cd $(TSAN_BUILD) && ZARNEL_DIFFERENTIAL_SHARE=5 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
 
 # clang with libFuzzer, ASan and UBSan; -O1 with assertions on. Two

@@ -32,7 +32,7 @@ static void ParOfDeal(Game* game)
         x[i] = puzzle->nodes->Get(i)->x;
         y[i] = puzzle->nodes->Get(i)->y;
     }
-    ComputePar(x, y, puzzle->outline, n, &plan);
+    ComputePar(x, y, puzzle->deal.outline, n, &plan);
 }
 
 int main(int argc, char** argv)

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/input.h"
-#include "app/saved_puzzle.h"
 #include "kit/allocation_count.h"
 #include "menu/menu.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
-#include "platform/files.h"
 #include "store/disk_folder.h"
 #include "store/history_lines.h"
 #include "store/saved_game.h"
@@ -159,7 +159,7 @@ void FloorCachedClear(benchmark::State& state)
 {
     Measure(state, [] {
         CachedClear();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 
@@ -170,7 +170,7 @@ void PlayCachedClear(benchmark::State& state)
     Measure(state, [] {
         CachedClear();
         game->puzzle->Draw();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 
@@ -236,7 +236,7 @@ void SaveGame(benchmark::State& state, const std::string& folder)
         Move m = {made % 24, 0.01f * (float)(made % 101), 0.2f, -0.3f, 0.02f * (float)(made % 13), false};
         made++;
         history.Add(m);
-        CaptureGame(game->puzzle, &saved);
+        game->puzzle->Capture(&saved);
         EncodeGame(saved, &body, &lines);
         if (!folder.empty() && slots.Write(body, &problem) != SlotPair::DONE)
             state.SkipWithError(problem.c_str());

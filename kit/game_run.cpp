@@ -3,20 +3,29 @@
 #include <dirent.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "app/game.h"
 #include "app/progress.h"
 #include "kit/events.h"
+#include "rules/daily.h"
 #include "platform/platform.h"
 
 namespace kit {
 
 Uint32 GameRun::now = 0;
+// The day the run started: what the desktop's --daily takes for today.
+Uint32 GameRun::today = (Uint32)DayOfTime(time(NULL));
 
 static Uint32 FrozenClock()
 {
     return GameRun::now;
+}
+
+static Uint32 FrozenDay()
+{
+    return GameRun::today;
 }
 
 GameRun::GameRun()
@@ -32,6 +41,7 @@ GameRun::GameRun()
     game = new Game();
     now = 0;
     game->clock = FrozenClock;
+    game->dayClock = FrozenDay;
     // In memory where the machine has it: a save flushes to the disk, and
     // runs that save after every move would wait on it.
     const char* tmp = getenv("TMPDIR");

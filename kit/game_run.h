@@ -57,6 +57,10 @@ public:
 
     // The clock every kit game reads.
     static Uint32 now;
+    // The day every kit game takes for today (Game::Today), days since
+    // 1970-01-01 UTC: the real one at the start of the process unless a
+    // test sets it.
+    static Uint32 today;
 
     Game* game; // owned
     // The folder of this run's saved games, records and settings, made
@@ -78,6 +82,18 @@ private:
 
     GameRun(const GameRun&);
     GameRun& operator=(const GameRun&);
+};
+
+// Sets the day the kit's games take for today, and puts it back as it was
+// when it goes.
+class FixedToday {
+public:
+    explicit FixedToday(Uint32 day) : was(GameRun::today) { GameRun::today = day; }
+    ~FixedToday() { GameRun::today = was; }
+    void Set(Uint32 day) { GameRun::today = day; }
+
+private:
+    Uint32 was;
 };
 
 } // namespace kit

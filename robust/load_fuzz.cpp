@@ -3,9 +3,11 @@
 //   0  a saved game's whole file (the sealed copy: version, sequence, CRC)
 //   1  a saved game's body, as a copy that passed its checksum holds it
 //   2  the records' body
-// A body that reads must write back as the same text, and a game that reads
-// is restored into a real game, played for a few frames (let go of A, undo,
-// redo, select around) and checked against the game's invariants.
+//   3  a replay code
+// A body or code that reads must write back as the same text, and a game
+// that reads is restored into a real game, played for a few frames (let go
+// of A, undo, redo, select around) and checked against the game's
+// invariants.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -14,11 +16,11 @@
 #include <string>
 
 #include "app/game.h"
-#include "app/saved_puzzle.h"
 #include "driver.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "store/records.h"
+#include "store/replay.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
 
@@ -55,7 +57,7 @@ void PlayGame(const std::string& body, Uint32 version)
 
     kit::GameRun* run = Run();
     Game* g = run->game;
-    RestoreGame(game, g->puzzle);
+    g->puzzle->Restore(game);
     g->mode = MODE_PLAY;
     g->menu->Show(SCREEN_NONE);
     const int buttons[] = {BUTTON_A, BUTTON_B, BUTTON_X, BUTTON_R, BUTTON_SELECT, BUTTON_L};
@@ -74,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     std::string text((const char*)data + 1, size - 1);
     // Either format version the game reads.
-    Uint32 version = data[0] / 3 % 2 ? 1 : GAME_VERSION;
-    switch (data[0] % 3) {
+    Uint32 version = data[0] / 4 % 2 ? 1 : GAME_VERSION;
+    switch (data[0] % 4) {
     case 0: {
         Uint32 sequence;
         std::string body, why;
@@ -87,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1:
         PlayGame(text, version);
         break;
-    default: {
+    case 2: {
         Records records;
         std::string why, again;
         if (DecodeRecords(text, version == 1 ? 1 : RECORDS_VERSION, &records, &why) && version != 1) {
@@ -95,6 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (again != text)
                 Fail("records read back differ from their text");
         }
+        break;
+    }
+    case 3: {
+        Replay replay;
+        std::string why, again;
+        if (DecodeReplay(text, &replay, &why) && (!EncodeReplay(replay, &again) || again != text))
+            Fail("a replay read back differs from its code");
         break;
     }
     }

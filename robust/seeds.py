@@ -113,11 +113,23 @@ head = "zarnel game 1\nseq 12\n" + game_body
 sealed = head + "crc %08x\n" % (zlib.crc32(head.encode()) & 0xFFFFFFFF)
 records_body = "info 0\npoints 6 3 41000 7\npoints 12 1 120000 25\npoints 24 0 0 0\n"
 
+# Replay codes as the game writes them (src/store/replay.h): the deals of
+# seed 1 solved by their par plans, as bench/replay_codes.cpp prints them,
+# and a daily of 2026-01-01 with Solve used.
+replay_codes = {
+    "replay_6": "AQoAAAABAATqZmZr7WM9ce2MzN4UKCvAYasZ2g",
+    "replay_12": "ARYAAAABAAwVMzM19rI4Umf2qJmZpTMzNQgA5SVTGEXyj--CdSx8oUfzzONRikE2d7uQFSQqFPkVoP4",
+    "replay_24": "AS4AAAABABwbc7gLM7ArEVTCScIQMWiSpRdt7nwU-NUKCuVjMzoosH31EonCZU31j8eUb0LbLxX67KRcsFpnYGJW5"
+                 "2-E41k5QLWTkKgbnb9tnYFsSwgZLEphJMJlLoh1iqwTFTGZmTKFBYSxS6IbIqsKcAWtpEA",
+    "replay_daily_helped": "AQsAAE_mgATKFBYGxmZmq8AAAAAUzMzQu0KV0w",
+}
+
 load_seeds = {
     "game_file": b"\0" + sealed.encode(),
     "game_body": b"\1" + game_body.encode(),
     "records_body": b"\2" + records_body.encode(),
 }
+load_seeds.update({name: b"\3" + code.encode() for name, code in replay_codes.items()})
 out = os.path.join(HERE, "corpus-load")
 os.makedirs(out, exist_ok=True)
 for name, data in load_seeds.items():

@@ -5,16 +5,25 @@
 #include <time.h>
 
 #include "app/input.h"
+#include "app/start_choice.h"
+#include "rules/daily.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "rules/limits.h"
+#include "rules/palette_colours.h"
 #include "app/progress.h"
 
 static Uint32 SdlClock()
 {
     return platform::Ticks();
+}
+
+static Uint32 UtcDay()
+{
+    return (Uint32)DayOfTime(time(NULL));
 }
 
 Game::Game()
@@ -29,6 +38,7 @@ Game::Game()
         fprintf(stderr, "Failed to set video mode: %s\n", SDL_GetError());
         exit(1);
     }
+    platform::ScreenOpened(screen);
     menu = 0;
     canvas = 0;
     puzzle = 0;
@@ -40,6 +50,7 @@ Game::Game()
     files = 0;
     mode = MODE_MENU;
     clock = SdlClock;
+    dayClock = UtcDay;
     last = 0;
     SDL_ShowCursor(0);
     frameTime = 0;
@@ -76,13 +87,9 @@ void Game::Start()
     input = new Input(this);
     palette = new Palette();
 
-    palette->Set(0, 0xFFFCFFF5);
-    palette->Set(1, 0xFFD1DBBD);
-    palette->Set(2, 0xFF91AA9D);
-    palette->Set(3, 0xFF3E606F);
-    palette->Set(4, 0xFF193441);
-    // Crossing edges while the info display is on: a warm red.
-    palette->Set(5, 0xFFD8432E);
+    // The five colours, then the crossing warning.
+    for (int i = 0; i < paletteSize; i++)
+        palette->Set(i, paletteColours[i]);
     // Before anything happens in play, which it is told of.
     progress = new Progress(this);
 
@@ -93,16 +100,21 @@ void Game::Start()
     // A game saved by an earlier run is offered back on the pause screen,
     // over the puzzle as it was; with nothing saved the main menu stays,
     // unless the player chose a puzzle to start with: a size, the daily.
-    Uint32 day = 0;
-    bool daily = platform::ChosenDaily(&day);
-    Uint32 points = platform::ChosenPoints();
-    if (progress->Resume()) {
+    StartChoice choice;
+    choice.seeded = platform::ChosenSeed(&choice.seed);
+    choice.points = platform::ChosenPoints();
+    choice.daily = platform::ChosenDaily(&choice.day);
+    const Records::Day* kept = choice.daily ? progress->records.DayOf(choice.day) : 0;
+    if (progress->Resume(choice)) {
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);
-    } else if (points || daily) {
-        puzzle->pointCount = points ? points : 24;
-        puzzle->daily = daily;
-        puzzle->day = day;
+    } else if (kept && kept->solved && !choice.points) {
+        // A day solved already shows how it went; it may be played again.
+        menu->OpenDaily(choice.day);
+    } else if (choice.Deals()) {
+        puzzle->pointCount = choice.DealtPoints();
+        puzzle->dailyNext = choice.daily;
+        puzzle->dayNext = choice.day;
         SetMode(MODE_PLAY);
     }
 }
@@ -153,7 +165,7 @@ void Game::Render()
     SDL_FillRect(screen, NULL, palette->Get(0));
     puzzle->Draw();
     menu->Draw();
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    platform::Present(screen);
 }
 
 void Game::SetMode(int newMode)
@@ -161,7 +173,7 @@ void Game::SetMode(int newMode)
     if (newMode == MODE_MENU) {
         puzzle->SetActive(false);
         // The menu's sizes deal as ever, whatever the game started with.
-        puzzle->daily = false;
+        puzzle->dailyNext = false;
         menu->Show(SCREEN_MAIN);
     } else if (newMode == MODE_PLAY) {
         menu->Show(SCREEN_NONE);
@@ -170,6 +182,11 @@ void Game::SetMode(int newMode)
         progress->SaveNow();
     }
     mode = newMode;
+}
+
+Uint32 Game::Today()
+{
+    return dayClock();
 }
 
 int Game::Random()

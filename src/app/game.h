@@ -28,8 +28,9 @@ enum GameMode {
 class Game : public platform::FrameLoop {
 public:
     // Starts SDL video and opens the 320x240 32-bit screen (exits with status
-    // 1 if either fails), then seeds the random generator with the time, or
-    // with the seed the player chose (platform::ChosenSeed).
+    // 1 if either fails), tells the platform it is open
+    // (platform::ScreenOpened), then seeds the random generator with the
+    // time, or with the seed the player chose (platform::ChosenSeed).
     Game();
     // Releases nothing: Stop has already destroyed the owned objects.
     ~Game();
@@ -37,13 +38,16 @@ public:
     // Creates the objects, runs frames until the mode is MODE_QUIT, destroys
     // the objects.
     void Run();
-    // Clears to colour 0, draws the puzzle then the menu, presents the screen.
+    // Clears to colour 0, draws the puzzle then the menu, presents the screen
+    // (platform::Present).
     void Render();
     // Switches the mode; see GameMode.
     void SetMode(int mode);
     // The next value of the game's generator, which draws as the GNU C
     // library's rand() does: the only source of randomness.
     int Random();
+    // Today's day, days since 1970-01-01 in UTC: the daily's calendar.
+    Uint32 Today();
 
     // The three stages of Run, kept apart so that tests can drive single
     // frames. Start creates the objects and shows the main menu (or the
@@ -80,6 +84,9 @@ public:
     // less the time F1's list held the game still) unless a test replaces
     // it.
     Uint32 (*clock)();
+    // The day dayClock says it is (Today): the machine's, unless a test
+    // replaces it.
+    Uint32 (*dayClock)();
     // The second clock reading of the last frame, the start of the next
     // frame's time.
     Uint32 last;

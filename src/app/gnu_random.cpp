@@ -26,6 +26,7 @@ void GnuRandom::Seed(unsigned seed)
     rear = 0;
     for (int i = 0; i < 310; i++)
         Next();
+    drawn = 0;
 }
 
 int GnuRandom::Next()
@@ -36,5 +37,6 @@ int GnuRandom::Next()
         front = 0;
     if (++rear == 31)
         rear = 0;
+    drawn++;
     return (int)(value >> 1);
 }

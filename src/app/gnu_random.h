@@ -16,11 +16,15 @@ public:
     void Seed(unsigned seed);
     // The seed last given: the deals since come from it.
     unsigned Seeded() const { return seeded; }
+    // How many values were drawn since: with the seed, where the generator
+    // stands.
+    Uint32 Drawn() const { return drawn; }
     // As rand(): 0 .. 2^31-1.
     int Next();
 
 private:
     unsigned seeded;
+    Uint32 drawn;
     Sint32 state[31];
     int front; // the r[i-31] slot, also where r[i] is written
     int rear;  // the r[i-3] slot

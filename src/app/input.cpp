@@ -32,7 +32,7 @@ static const Uint8 buttonKeys[BUTTON_Y + 1][2] = {
 // Axis values from -3000 to 3000 inclusive are the dead zone.
 static const int axisThreshold = 3000;
 
-Input::Input(Game* owner) : joystick(0), owner(owner)
+Input::Input(Game* game) : joystick(0), owner(game), tapToMove(false)
 {
     memset(current, 0, sizeof current);
     memset(previous, 0, sizeof previous);
@@ -96,6 +96,13 @@ void Input::SetButton(int button, Uint8 level)
 {
     if (button > BUTTON_Y)
         return;
+    // Tapping A to pick up and put down: each press turns A over, and
+    // letting go of the button does nothing.
+    if (tapToMove && button == BUTTON_A) {
+        if (level)
+            current[KEY_A] = current[KEY_A] ? 0 : 1;
+        return;
+    }
     for (int i = 0; i < 2; i++) {
         if (buttonKeys[button][i])
             current[buttonKeys[button][i]] = level;

@@ -47,6 +47,9 @@ public:
     SDL_Joystick* joystick;    // owned; null where the keyboard stands in
     Game* owner; // borrowed: the game that created this object
     Pointer pointer; // fed by the same events as the keys
+    // A is tapped, not held: a press picks the point up, the next puts it
+    // down, and every effect of letting go of A comes with that press.
+    bool tapToMove;
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

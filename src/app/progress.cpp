@@ -1,14 +1,10 @@
 #include "app/progress.h"
 
-#include <stdio.h>
-#include <string.h>
-
 #include <vector>
 
 #include "app/game.h"
-#include "app/saved_puzzle.h"
+#include "app/input.h"
 #include "menu/menu.h"
-#include "platform/daily.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
@@ -17,16 +13,8 @@
 
 namespace {
 
-// How long a change that alone is not worth a write (another point
-// selected, the view come to rest) waits for a move to take it along.
-const Uint32 patience = 2000;
 // How long the end of the game waits for the last write.
 const Uint32 lastWrite = 2000;
-
-
-} // namespace
-
-namespace {
 
 bool DecodeGameInto(const std::string& body, Uint32 version, void* game, std::string* why)
 {
@@ -40,21 +28,6 @@ bool DecodeRecordsInto(const std::string& body, Uint32 version, void* records, s
 
 } // namespace
 
-// A kind of record: its reader, and how the lines on standard error name it.
-struct Progress::Kind {
-    SaveWriter::Kind kind;
-    bool (*decode)(const std::string& body, Uint32 version, void* into, std::string* why);
-    const char* what; // "the saved game"
-    const char* was;
-    const char* it;
-    const char* itIs;
-};
-
-const Progress::Kind Progress::gameKind = {SaveWriter::GAME, DecodeGameInto, "the saved game", "was",
-                                           "it", "it is"};
-const Progress::Kind Progress::recordsKind = {SaveWriter::RECORDS, DecodeRecordsInto, "the records",
-                                              "were", "them", "they are"};
-
 struct Progress::Disk {
     Disk(platform::Files* files, const std::string& state, const std::string& data)
         : stateFolder(files, state), dataFolder(files, data),
@@ -62,6 +35,8 @@ struct Progress::Disk {
           writer(&game, &records)
     {
     }
+
+    SlotPair* Pair(int kind) { return kind == SaveWriter::GAME ? &game : &records; }
 
     DiskFolder stateFolder;
     DiskFolder dataFolder;
@@ -72,7 +47,7 @@ struct Progress::Disk {
 
 Progress::Progress(Game* owner)
     : owner(owner), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
-      gameOnFile(false), ended(false), yielded(false), holding(false), waiting(false), waited(0)
+      gameOnFile(false), ended(false), yielded(false), holding(false), found(false)
 {
     writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
     platform::Files* files = owner->files ? owner->files : platform::MachineFiles();
@@ -88,18 +63,24 @@ Progress::Progress(Game* owner)
     if (haveFolders) {
         // The first copy of the game to start is the one that writes. Where
         // no lock can be had (a folder that cannot be made), saves fail
-        // later with a warning of their own.
+        // later with a notice of their own.
         std::string problem;
         if (disk->stateFolder.Make(&problem) &&
             files->Lock(state, &lockHandle, &problem) == platform::LOCK_HELD) {
             canSave = false;
             warned = true;
-            fprintf(stderr, "zarnel: another copy of Zarnel is running; this one plays without saving\n");
+            Tell(Notice(Notice::ANOTHER_COPY));
         }
-        ReadRecords();
+        ReadFiles();
     }
-    owner->puzzle->showInfo = records.showInfo ? 1 : 0;
+    ApplySettings();
     disk->writer.Start();
+}
+
+void Progress::ApplySettings()
+{
+    owner->puzzle->showInfo = records.showInfo ? 1 : 0;
+    owner->input->tapToMove = records.tapToMove;
 }
 
 Progress::~Progress()
@@ -107,8 +88,22 @@ Progress::~Progress()
     Finish();
 }
 
-bool Progress::ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::string* body)
+void Progress::ReadFiles()
 {
+    // A copy that fails its checks half way leaves what it read behind:
+    // only a whole one replaces the records.
+    Records read;
+    if (ReadNewest(SaveWriter::RECORDS, DecodeRecordsInto, &read, 0))
+        records = read;
+    found = ReadNewest(SaveWriter::GAME, DecodeGameInto, &onFile, &saved);
+    gameOnFile = found;
+    if (!found)
+        saved.clear();
+}
+
+bool Progress::ReadNewest(int kind, Decode decode, void* into, std::string* body)
+{
+    SlotPair* slots = disk->Pair(kind);
     std::vector<SlotPair::Copy> copies;
     std::vector<SlotPair::Damage> damaged;
     std::string problem;
@@ -116,7 +111,7 @@ bool Progress::ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::st
     int good = -1;
     for (size_t i = 0; i < copies.size() && good < 0; i++) {
         SlotPair::Damage damage;
-        if (kind.decode(copies[i].body, copies[i].version, into, &damage.why)) {
+        if (decode(copies[i].body, copies[i].version, into, &damage.why)) {
             good = (int)i;
         } else {
             damage.slot = copies[i].slot;
@@ -128,16 +123,14 @@ bool Progress::ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::st
         if (body)
             *body = copies[(size_t)good].body;
     }
-    // Player's words first; the file's name and what is wrong with it
-    // after, where the player can see files.
     bool names = disk->stateFolder.Files()->PlayerSeesNames();
     if (!writable) {
-        writes[kind.kind] = false;
-        fprintf(stderr, "zarnel: %s %s; %s left as %s and not saved over this run%s%s%s\n",
-                kind.what,
-                slots->NewerFound() ? (std::string(kind.was) + " saved by a newer version of Zarnel").c_str()
-                                    : "cannot be read now",
-                kind.itIs, kind.itIs, names ? " (" : "", names ? problem.c_str() : "", names ? ")" : "");
+        writes[kind] = false;
+        Notice notice(slots->NewerFound() ? Notice::NEWER : Notice::UNREADABLE);
+        notice.records = kind == SaveWriter::RECORDS;
+        if (names)
+            notice.detail = problem;
+        Tell(notice);
     }
     if (!damaged.empty()) {
         // Damage is set aside, out of the way of the next write, only by the
@@ -151,61 +144,49 @@ bool Progress::ReadNewest(SlotPair* slots, const Kind& kind, void* into, std::st
         }
         const SlotPair::Damage& first = damaged[0];
         std::string folder = slots->Folder().empty() ? "." : slots->Folder();
-        std::string detail = folder + "/" + slots->FileName(first.slot) + ": " + first.why + kept;
-        fprintf(stderr, "zarnel: %s %s damaged%s; %s%s%s%s\n", kind.what, kind.was,
-                setAside ? " and set aside" : "",
-                good >= 0 ? "the copy before is used" : (std::string("starting without ") + kind.it).c_str(),
-                names ? " (" : "", names ? detail.c_str() : "", names ? ")" : "");
+        Notice notice(Notice::DAMAGED);
+        notice.records = kind == SaveWriter::RECORDS;
+        notice.setAside = setAside;
+        notice.olderUsed = good >= 0;
+        if (names)
+            notice.detail = folder + "/" + slots->FileName(first.slot) + ": " + first.why + kept;
+        Tell(notice);
     }
     return good >= 0;
 }
 
-void Progress::ReadRecords()
+bool Progress::Resume(const StartChoice& choice)
 {
-    // A copy that fails its checks half way leaves what it read behind:
-    // only a whole one replaces the records.
-    Records read;
-    if (ReadNewest(&disk->records, recordsKind, &read, 0))
-        records = read;
-}
-
-bool Progress::Resume()
-{
-    bool found = haveFolders && ReadNewest(&disk->game, gameKind, &game, &saved);
-    gameOnFile = found;
     if (!found)
         return false;
-    // One rule for every way to start: a game dealt as the player now asks
-    // is given back.
-    unsigned seed;
-    Uint32 day;
-    bool seeded = platform::ChosenSeed(&seed);
-    Uint32 points = platform::ChosenPoints();
-    bool daily = platform::ChosenDaily(&day);
-    bool asked = (!seeded || (game.seedKnown && game.seed == seed)) &&
-                 (!daily || (game.daily && game.day == day && game.size == (points ? points : 24))) &&
-                 (daily || !points || (game.size == points && !game.daily));
-    if (!asked) {
+    if (!StartTakesBack(choice, onFile.deal)) {
         saved.clear();
         holding = true;
         return false;
     }
-    RestoreGame(game, owner->puzzle);
+    owner->puzzle->Restore(onFile);
     return true;
 }
 
 void Progress::Dealt()
 {
     ended = false;
+    const Deal& deal = owner->puzzle->deal;
+    if (deal.daily) {
+        Uint32 played = records.daysPlayed;
+        records.PlayedDaily(deal.day);
+        if (records.daysPlayed != played)
+            SaveRecords();
+    }
     SaveGame();
 }
 
-void Progress::Moved()
+void Progress::Moved(bool solved)
 {
     // The first move of a deal replaces the saved game that waited.
     holding = false;
     // The move that solves the puzzle ends it: nothing of it is kept.
-    if (owner->menu->shown == SCREEN_SOLVED)
+    if (solved)
         return;
     ended = false;
     SaveGame();
@@ -213,14 +194,12 @@ void Progress::Moved()
 
 void Progress::Selected()
 {
-    if (!waiting)
-        waited = 0;
-    waiting = true;
+    timing.Wait();
 }
 
 void Progress::CameToRest()
 {
-    Selected();
+    timing.Wait();
 }
 
 void Progress::Paused()
@@ -234,37 +213,39 @@ void Progress::InfoSwitched()
     SaveGame();
 }
 
+void Progress::SettingsChanged()
+{
+    owner->input->tapToMove = records.tapToMove;
+    SaveRecords();
+}
+
+void Progress::Helped()
+{
+    // Whatever becomes of this deal, the day's later solves count as helped.
+    const Deal& deal = owner->puzzle->deal;
+    if (!deal.daily)
+        return;
+    const Records::Day* day = records.DayOf(deal.day);
+    if (day && day->helped)
+        return;
+    records.HelpedDaily(deal.day);
+    SaveRecords();
+}
+
 void Progress::Solved()
 {
     if (ended)
         return;
-    // Counted once per deal; a solve with help not at all.
+    // Counted once per deal; a solve with help not at all, nor a daily
+    // played again once its day is solved.
     ended = true;
     Puzzle* puzzle = owner->puzzle;
-    if (!puzzle->helped) {
-        records.Solved(puzzle->pointCount, puzzle->played, puzzle->moves,
-                       puzzle->parKnown && puzzle->moves <= puzzle->par);
-        if (puzzle->daily) {
-            records.SolvedDaily(puzzle->day);
-            ShareDaily();
-        }
+    const Records::Day* day = puzzle->deal.daily ? records.DayOf(puzzle->deal.day) : 0;
+    if (!puzzle->score.helped && !(day && day->solved) && !(puzzle->deal.daily && records.Forgotten(puzzle->deal.day))) {
+        records.Solved(puzzle->deal, puzzle->score, puzzle->OnItsDay(), std::string());
         SaveRecords();
     }
     DropGame();
-}
-
-void Progress::ShareDaily()
-{
-    Puzzle* puzzle = owner->puzzle;
-    char day[11], line[96];
-    DayText((long)puzzle->day, day);
-    unsigned long seconds = puzzle->played / 1000;
-    unsigned long moves = puzzle->moves;
-    sprintf(line, "Zarnel daily %s: %lu move%s", day, moves, moves == 1 ? "" : "s");
-    if (puzzle->parKnown)
-        sprintf(line + strlen(line), " (par %lu)", (unsigned long)puzzle->par);
-    sprintf(line + strlen(line), ", %lu:%02lu", seconds / 60, seconds % 60);
-    platform::ShareResult(line);
 }
 
 void Progress::GaveUp()
@@ -279,7 +260,7 @@ void Progress::SaveNow()
 
 void Progress::Yield()
 {
-    waiting = false;
+    timing.Clear();
     yielded = true;
 }
 
@@ -288,8 +269,9 @@ bool Progress::TakeOver()
     if (!haveFolders || !canSave || !disk)
         return false;
     // What this copy still had to write goes first; then whatever is on
-    // file is the newest.
-    Settle(0xFFFFFFFFu);
+    // file is the newest, and the files are this thread's to read.
+    disk->writer.Stop(0xFFFFFFFFu);
+    Report();
     platform::Files* files = disk->stateFolder.Files();
     std::string problem;
     if (lockHandle >= 0)
@@ -299,28 +281,24 @@ bool Progress::TakeOver()
     yielded = false;
     warned = false;
     writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
-    ReadRecords();
-    bool found = ReadNewest(&disk->game, gameKind, &game, &saved);
-    gameOnFile = found;
+    ReadFiles();
+    disk->writer.Start();
     ended = false;
-    waiting = false;
+    timing.Clear();
     holding = false;
+    owner->input->tapToMove = records.tapToMove;
     if (!found) {
-        saved.clear();
         owner->puzzle->showInfo = records.showInfo ? 1 : 0;
         return false;
     }
-    RestoreGame(game, owner->puzzle);
+    owner->puzzle->Restore(onFile);
     return true;
 }
 
 void Progress::Update(Uint32 frameTime)
 {
-    if (waiting) {
-        waited = frameTime > patience - waited ? patience : waited + frameTime;
-        if (waited >= patience)
-            SaveGame();
-    }
+    if (timing.Due(frameTime))
+        SaveGame();
     Report();
 }
 
@@ -337,8 +315,9 @@ void Progress::Finish()
         return;
     if (!disk->writer.Stop(lastWrite)) {
         // Left to the writer's thread, which the end of the process stops.
-        fprintf(stderr, "zarnel: the last save did not finish within %lu s and may be lost\n",
-                (unsigned long)(lastWrite / 1000));
+        Notice notice(Notice::LAST_SAVE_LOST);
+        notice.seconds = lastWrite / 1000;
+        Tell(notice);
         disk = 0;
         return;
     }
@@ -358,14 +337,14 @@ void Progress::SaveGame()
     // before the solve stands until they arrive.
     if (!puzzle->active || ended || puzzle->gliding || yielded || holding || !disk)
         return;
-    waiting = false;
-    CaptureGame(puzzle, &game);
-    EncodeGame(game, &body, &historyLines);
+    timing.Clear();
+    puzzle->Capture(&current);
+    EncodeGame(current, &body, &historyLines);
     if (body == saved)
         return;
     saved = body;
     if (!canSave) {
-        Warn(noSave);
+        CannotSave(noSave);
         return;
     }
     if (!writes[SaveWriter::GAME])
@@ -377,7 +356,7 @@ void Progress::SaveGame()
 void Progress::DropGame()
 {
     saved.clear();
-    waiting = false;
+    timing.Clear();
     if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || yielded || holding || !disk)
         return;
     disk->writer.Remove(SaveWriter::GAME);
@@ -390,7 +369,7 @@ void Progress::SaveRecords()
     if (yielded)
         return;
     if (!canSave) {
-        Warn(noSave);
+        CannotSave(noSave);
         return;
     }
     if (!disk || !writes[SaveWriter::RECORDS])
@@ -406,24 +385,31 @@ void Progress::Report()
     SaveWriter::Result result;
     while (disk->writer.NextResult(&result)) {
         if (result.outcome == SlotPair::FAILED) {
-            Warn(result.problem);
+            CannotSave(result.problem);
         } else if (result.outcome == SlotPair::FOREIGN && writes[result.kind]) {
             // Whatever another copy of the game wrote stays: this one's
             // changes of that kind are no longer saved.
             writes[result.kind] = false;
-            const Kind& kind = result.kind == SaveWriter::GAME ? gameKind : recordsKind;
-            bool names = disk->stateFolder.Files()->PlayerSeesNames();
-            fprintf(stderr, "zarnel: another copy of Zarnel changed %s since; this one no longer saves %s%s%s%s\n",
-                    kind.what, kind.it, names ? " (" : "", names ? result.problem.c_str() : "",
-                    names ? ")" : "");
+            Notice notice(Notice::CHANGED_ELSEWHERE);
+            notice.records = result.kind == SaveWriter::RECORDS;
+            if (disk->stateFolder.Files()->PlayerSeesNames())
+                notice.detail = result.problem;
+            Tell(notice);
         }
     }
 }
 
-void Progress::Warn(const std::string& problem)
+void Progress::CannotSave(const std::string& problem)
 {
     if (warned)
         return;
     warned = true;
-    fprintf(stderr, "zarnel: cannot save (%s); play goes on without saving\n", problem.c_str());
+    Notice notice(Notice::CANNOT_SAVE);
+    notice.detail = problem;
+    Tell(notice);
+}
+
+void Progress::Tell(const Notice& notice)
+{
+    owner->menu->Tell(notice);
 }

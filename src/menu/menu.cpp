@@ -1,15 +1,56 @@
 #include "menu/menu.h"
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "app/game.h"
 #include "app/input.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 
+static const int fontSizes[3] = {8, 12, 24};
 static const Uint32 maxButtons = 16;
 static const Uint32 maxLabels = 16;
 static const Uint32 maxPanels = 4;
+static const Uint32 maxBoxes = 48;
+
+Menu::Menu(Game* game)
+    : owner(game), shown(SCREEN_NONE), morePoints(0), recordsPage(RECORDS_SIZES), sizesFrom(0), dayShown(0),
+      backTo(SCREEN_MAIN), infoLabel(-1), sharing(false)
+{
+    kept.shown = SCREEN_NONE;
+    fonts[0] = fonts[1] = fonts[2] = 0;
+    if (TTF_Init() < 0) {
+        // "initalise" is the message as players and scripts have always seen it.
+        fputs("Failed to initalise SDL TTF\n", stderr);
+        exit(1);
+    }
+    // "Vera.ttf" from the working directory, or where the platform found it.
+    const char* fontFile = platform::FontPath();
+    for (int i = 0; i < 3; i++) {
+        fonts[i] = TTF_OpenFont(fontFile, fontSizes[i]);
+        // Every screen measures and draws with these: without them the game
+        // cannot show anything useful.
+        if (!fonts[i]) {
+            fprintf(stderr, "Failed to open font %s: %s\n", fontFile, TTF_GetError());
+            exit(1);
+        }
+    }
+    // Built before the Canvas: showing no screen reads nothing else.
+    Show(SCREEN_NONE);
+}
+
+Menu::~Menu()
+{
+    for (int i = 0; i < 3; i++) {
+        if (fonts[i])
+            TTF_CloseFont(fonts[i]);
+        fonts[i] = 0;
+    }
+    TTF_Quit();
+}
 
 // Texts are cut to 63 characters and a terminating zero.
 static void CopyText(char (&to)[64], const char* from)
@@ -27,6 +68,8 @@ void Menu::Reset()
     labelCount = 0;
     memset(panels, 0, sizeof panels);
     panelCount = 0;
+    memset(boxes, 0, sizeof boxes);
+    boxCount = 0;
 }
 
 void Menu::AddPanel(float left, float right, float top, float bottom)
@@ -68,6 +111,18 @@ void Menu::AddButton(float left, float right, float top, float bottom, int font,
     b.id = id;
 }
 
+void Menu::AddBox(float left, float right, float top, float bottom, int colour)
+{
+    if (boxCount == maxBoxes)
+        return;
+    MenuBox& b = boxes[boxCount++];
+    b.left = left;
+    b.right = right;
+    b.top = top;
+    b.bottom = bottom;
+    b.colour = colour;
+}
+
 MenuButton* Menu::FindButton(int id)
 {
     for (Uint32 i = 0; i < buttonCount; i++) {
@@ -93,8 +148,10 @@ void Menu::Navigate(int direction)
 {
     if (shown == SCREEN_NONE || !selected || direction < MENU_UP || direction > MENU_RIGHT)
         return;
-    if (selected->links[direction])
+    if (selected->links[direction]) {
         selected = selected->links[direction];
+        platform::Announce(selected->caption);
+    }
 }
 
 void Menu::Update()
@@ -104,6 +161,13 @@ void Menu::Update()
     Input* input = owner->input;
     if (input->WasPressed(KEY_A))
         Activate();
+    // SELECT, B and stepping on the screens beyond the game's own; then
+    // the directions navigate no more this frame.
+    if (UpdateMore()) {
+        UpdatePointer();
+        input->Clear();
+        return;
+    }
     // At most one step, on whatever screen the action left.
     if (input->WasPressed(KEY_UP))
         Navigate(MENU_UP);
@@ -117,11 +181,12 @@ void Menu::Update()
     // help it takes the solve back, and play goes on.
     if (shown == SCREEN_PAUSE && input->WasPressed(KEY_B)) {
         Show(SCREEN_NONE);
-    } else if (shown == SCREEN_SOLVED && input->WasPressed(KEY_B) && owner->puzzle->helped) {
+    } else if (shown == SCREEN_SOLVED && input->WasPressed(KEY_B) && owner->puzzle->score.helped) {
         Show(SCREEN_NONE);
         owner->puzzle->Undo();
     }
     UpdatePointer();
+    RefreshDays();
     // The puzzle sees no key in a frame that began with a screen shown, even
     // if the action closed it.
     input->Clear();
@@ -134,6 +199,8 @@ void Menu::UpdatePointer()
         return;
     if (pointer.moved) {
         MenuButton* hover = ButtonAt(pointer.x, pointer.y);
+        if (hover && hover != selected)
+            platform::Announce(hover->caption);
         if (hover)
             selected = hover;
     }
@@ -191,6 +258,11 @@ void Menu::Draw()
         float x = (b.left + (b.right - b.left) * 0.5f) + (-0.5f * w);
         float y = (b.top + (b.bottom - b.top) * 0.5f) + (-0.5f * h);
         canvas->DrawText(x, y, b.caption, fonts[b.font], palette->ToTextColour(palette->Get(4)));
+    }
+
+    for (Uint32 i = 0; i < boxCount; i++) {
+        MenuBox& b = boxes[i];
+        canvas->FillRect(b.left, b.top, b.right, b.bottom, palette->Get(b.colour));
     }
 
     for (Uint32 i = 0; i < labelCount; i++) {

@@ -3,13 +3,23 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
+#include "app/notice.h"
+
 class Game;
 
 enum MenuScreen {
     SCREEN_NONE = 0,
     SCREEN_MAIN = 1,
     SCREEN_PAUSE = 2,
-    SCREEN_SOLVED = 3
+    SCREEN_SOLVED = 3,
+    // What the main menu leaves out, reached from it with SELECT
+    // (menu/more_screens.cpp).
+    SCREEN_MORE = 4,
+    SCREEN_RECORDS = 5,
+    SCREEN_SETTINGS = 6,
+    SCREEN_DAY = 7 // a daily puzzle's result, once solved
 };
 
 // Not the puzzle's numbering.
@@ -47,6 +57,36 @@ struct MenuPanel {
     float bottom;
 };
 
+// A filled box without edges in a palette colour, drawn over the buttons
+// and under the labels: the bars and marks of the records' charts. The
+// game's own screens have none.
+struct MenuBox {
+    float left;
+    float right;
+    float top;
+    float bottom;
+    int colour; // palette index
+};
+
+// A screen as it was built, kept aside while another is shown over it.
+struct MenuKept {
+    int shown;
+    MenuButton buttons[16];
+    Uint32 buttonCount;
+    int selected; // index into buttons, or -1
+    MenuLabel labels[16];
+    Uint32 labelCount;
+    MenuPanel panels[4];
+    Uint32 panelCount;
+};
+
+// The records screen's pages.
+enum RecordsPage {
+    RECORDS_SIZES = 0,
+    RECORDS_DAILY = 1,
+    RECORDS_DAYS = 2
+};
+
 // One menu screen at a time over the puzzle. While a screen is shown the
 // menu consumes every key. All records live in the fixed arrays below;
 // additions beyond them are ignored.
@@ -64,6 +104,8 @@ public:
     void AddLabel(float x, float y, const char* text, int font, Uint32 colour);
     void AddButton(float left, float right, float top, float bottom, int font,
                    const char* caption, int id);
+    // Ignored when 48 exist.
+    void AddBox(float left, float right, float top, float bottom, int colour);
     // The first button added with this id, or null.
     MenuButton* FindButton(int id);
     // Makes b the neighbour of a in the direction and a that of b in the
@@ -95,6 +137,40 @@ public:
     float AddResult(float cx);
     // A label in the captions' font, centred on cx.
     void AddCentredLabel(float cx, float y, const char* text);
+    // The same in font slot font.
+    void AddCentredLabel(float cx, float y, const char* text, int font);
+    // The note of what the game told the player, if any, in the small font
+    // at the foot of the screen.
+    void AddNote(float cx);
+
+    // The screens of more_screens.cpp, built by Show and acted on by
+    // Activate and Update.
+    void ShowMore(float cx);
+    void ShowRecords(float cx);
+    void ShowSettings(float cx);
+    void ShowDay(float cx);
+    void ActivateMore(int id);
+    // The keys these screens read beyond A and the directions: SELECT, B,
+    // left and right on a button that steps; true when a key was taken.
+    bool UpdateMore();
+    // Plays the daily puzzle of a day, or shows its result if it is solved.
+    void OpenDaily(Uint32 day);
+    // Deals the daily puzzle of a day at a size.
+    void DealDaily(Uint32 day, Uint32 points);
+    // The records' days page: the selected day in words.
+    void RefreshDays();
+    // Copies a line to the clipboard, and says so on the screen.
+    void Copied(const std::string& line);
+    // The menu's screens that one came from: where "Back" goes.
+    void Back();
+    // Keeps the screen shown aside, and shows it again as it was, without
+    // building it anew (the solved screen under the records: its words
+    // compare with the records before the solve).
+    void Keep();
+    void ShowKept();
+    // Something the player should know about the files: the line on
+    // standard error, and a note for the screens.
+    void Tell(const Notice& notice);
 
     Game* owner; // borrowed: the game that created this object
     TTF_Font* fonts[3]; // owned: 8, 12 and 24 points
@@ -106,6 +182,23 @@ public:
     Uint32 labelCount;
     MenuPanel panels[4];
     Uint32 panelCount;
+    MenuBox boxes[48];
+    Uint32 boxCount;
+    // The latest of what the game told the player (Tell), for the screens
+    // that show it; empty while there is nothing.
+    std::string note;
+    // The More screen's size, stepped with left and right.
+    Uint32 morePoints;
+    // The records page shown, and the first size of its list.
+    int recordsPage;
+    Uint32 sizesFrom;
+    // The daily whose result SCREEN_DAY shows, and where Back goes from
+    // the screens of more_screens.cpp.
+    Uint32 dayShown;
+    int backTo;
+    int infoLabel; // the label RefreshDays writes, or -1
+    MenuKept kept;
+    bool sharing;  // a result is offered to share (platform::ShareResult)
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

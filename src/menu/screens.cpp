@@ -5,13 +5,12 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "menu/menu.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "app/progress.h"
-
-static const int fontSizes[3] = {8, 12, 24};
+#include "menu/words.h"
 
 // Button ids, unique across the screens.
 enum {
@@ -23,55 +22,24 @@ enum {
     ID_RESET = 5,
     ID_PAUSE_MAIN_MENU = 6,
     ID_NEW_GAME = 7,
-    ID_SOLVED_MAIN_MENU = 8
+    ID_SOLVED_MAIN_MENU = 8,
+    // Beside the game's own: the daily's result to the clipboard.
+    ID_SOLVED_COPY = 9
 };
-
-Menu::Menu(Game* owner) : owner(owner), shown(SCREEN_NONE)
-{
-    fonts[0] = fonts[1] = fonts[2] = 0;
-    if (TTF_Init() < 0) {
-        // "initalise" is the message as players and scripts have always seen it.
-        fputs("Failed to initalise SDL TTF\n", stderr);
-        exit(1);
-    }
-    // "Vera.ttf" from the working directory, or where the platform found it.
-    const char* fontFile = platform::FontPath();
-    for (int i = 0; i < 3; i++) {
-        fonts[i] = TTF_OpenFont(fontFile, fontSizes[i]);
-        // Every screen measures and draws with these: without them the game
-        // cannot show anything useful.
-        if (!fonts[i]) {
-            fprintf(stderr, "Failed to open font %s: %s\n", fontFile, TTF_GetError());
-            exit(1);
-        }
-    }
-    // Built before the Canvas: showing no screen reads nothing else.
-    Show(SCREEN_NONE);
-}
-
-Menu::~Menu()
-{
-    for (int i = 0; i < 3; i++) {
-        if (fonts[i])
-            TTF_CloseFont(fonts[i]);
-        fonts[i] = 0;
-    }
-    TTF_Quit();
-}
 
 void Menu::Show(int screen)
 {
-    if (shown == SCREEN_SOLVED && screen != SCREEN_SOLVED)
+    // The result offered to share goes with the screen that showed it, and
+    // stays while the records show over the solved screen.
+    if (sharing && !(shown == SCREEN_SOLVED && screen == SCREEN_RECORDS)) {
         platform::ShareResult(0);
-    if (screen == SCREEN_PAUSE)
-        platform::Announce("Paused");
-    else if (screen == SCREEN_SOLVED)
-        platform::Announce("Well Done!");
-    else if (screen == SCREEN_NONE && shown == SCREEN_PAUSE)
-        platform::Announce("Resumed");
+        sharing = false;
+    }
+    platform::ScreenShown(screen, owner->puzzle ? owner->puzzle->deals : 0);
     Reset();
     selected = 0;
     shown = screen;
+    infoLabel = -1;
 
     // Every button is centred, 0.8 wide and 0.08 high, in the 12-point font;
     // every panel is 0.9 wide.
@@ -109,6 +77,7 @@ void Menu::Show(int screen)
         LinkButtons(ID_RESUME, ID_RESET, MENU_DOWN);
         LinkButtons(ID_RESET, ID_PAUSE_MAIN_MENU, MENU_DOWN);
         AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.57f);
+        AddNote(cx);
         break;
     case SCREEN_SOLVED: {
         float w = 0, h = 0;
@@ -117,17 +86,47 @@ void Menu::Show(int screen)
         AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
         AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
         LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
-        if (owner->puzzle->showInfo || owner->puzzle->daily) {
+        const Puzzle* puzzle = owner->puzzle;
+        // The daily's result, solved without help, for the player to share,
+        // and to copy where the machine has a clipboard.
+        bool share = puzzle->deal.daily && !puzzle->score.helped;
+        bool copy = share && platform::CanCopy();
+        if (puzzle->showInfo || puzzle->deal.daily) {
             // With the info display on, and always for the daily puzzle:
             // how this puzzle went, under the buttons, on a longer panel.
             float last = AddResult(cx);
+            if (copy) {
+                float top = last + 0.085f;
+                AddButton(cx - 0.2f, cx + 0.2f, top, top + 0.05f, 0, "Copy result", ID_SOLVED_COPY);
+                LinkButtons(ID_SOLVED_MAIN_MENU, ID_SOLVED_COPY, MENU_DOWN);
+                last += 0.06f;
+            }
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, last + 0.09f);
+            if (last + 0.09f < 0.9f)
+                AddNote(cx);
         } else {
             // One single-precision step above the float nearest 0.7, on purpose.
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
+            AddNote(cx);
+        }
+        if (share) {
+            platform::ShareResult(ShareLine(puzzle->deal, puzzle->score).c_str());
+            sharing = true;
         }
         break;
     }
+    case SCREEN_MORE:
+        ShowMore(cx);
+        break;
+    case SCREEN_RECORDS:
+        ShowRecords(cx);
+        break;
+    case SCREEN_SETTINGS:
+        ShowSettings(cx);
+        break;
+    case SCREEN_DAY:
+        ShowDay(cx);
+        break;
     default:
         break;
     }
@@ -143,81 +142,86 @@ void Menu::Show(int screen)
         if (under)
             selected = under;
     }
+    RefreshDays();
     if (screen == SCREEN_PAUSE)
         owner->progress->Paused();
 }
 
 void Menu::AddCentredLabel(float cx, float y, const char* text)
 {
+    AddCentredLabel(cx, y, text, 1);
+}
+
+void Menu::AddCentredLabel(float cx, float y, const char* text, int font)
+{
     float w = 0, h = 0;
-    owner->canvas->MeasureText(text, fonts[1], &w, &h);
-    AddLabel(cx + (-0.5f * w), y, text, 1, owner->palette->Get(1));
+    owner->canvas->MeasureText(text, fonts[font], &w, &h);
+    AddLabel(cx + (-0.5f * w), y, text, font, owner->palette->Get(1));
 }
 
 float Menu::AddResult(float cx)
 {
     Puzzle* puzzle = owner->puzzle;
-    unsigned long seconds = puzzle->played / 1000;
-    unsigned long moves = puzzle->moves;
-    char line[64];
+    const Deal& deal = puzzle->deal;
+    const Score& score = puzzle->score;
+    std::string line;
     float y = 0.66f;
-    if (puzzle->daily) {
+    if (deal.daily) {
         char day[11];
-        DayText((long)puzzle->day, day);
-        sprintf(line, "Daily %s", day);
-        AddCentredLabel(cx, y, line);
+        DayText((long)deal.day, day);
+        AddCentredLabel(cx, y, (std::string("Daily ") + day).c_str());
         y += 0.07f;
     }
-    sprintf(line, "Time %lu:%02lu, %lu move%s", seconds / 60, seconds % 60, moves,
-            moves == 1 ? "" : "s");
-    AddCentredLabel(cx, y, line);
+    line = "Time " + TimeText(score.played) + ", " + MovesText(score.moves);
+    AddCentredLabel(cx, y, line.c_str());
 
-    if (puzzle->helped) {
+    if (score.helped) {
         AddCentredLabel(cx, y + 0.07f, "Solved with help");
         return y + 0.07f;
     }
-    if (puzzle->parKnown) {
+    if (deal.parKnown) {
         // The moves against the par: a solution known to exist.
-        unsigned long par = puzzle->par;
-        if (moves < par)
-            sprintf(line, "%lu under par", par - moves);
-        else if (moves > par)
-            sprintf(line, "%lu over par", moves - par);
-        else
-            strcpy(line, "Par");
         y += 0.07f;
-        AddCentredLabel(cx, y, line);
+        AddCentredLabel(cx, y, ParText(score.moves, deal.par).c_str());
     }
     // Against the records before this solve, which the game counts once
     // this screen is up.
     Records& records = owner->progress->records;
-    if (puzzle->daily) {
-        Uint32 run = records.anyDay && records.lastDay + 1 == puzzle->day ? records.run + 1 : 1;
-        if (records.anyDay && records.lastDay == puzzle->day)
-            run = records.run;
-        sprintf(line, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
+    if (deal.daily) {
+        // The run as it will stand once this solve counts.
+        Records after = records;
+        after.Solved(deal, score, puzzle->OnItsDay(), std::string());
+        Uint32 run = after.RunOn(owner->Today());
+        char text[64];
+        sprintf(text, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
         y += 0.07f;
-        AddCentredLabel(cx, y, line);
+        AddCentredLabel(cx, y, text);
         return y;
     }
-    Records::Size* best = records.For(puzzle->pointCount);
+    Records::Size* best = records.For(deal.size);
     bool first = !best || best->solved == 0;
-    bool faster = first || puzzle->played < best->bestTime;
-    bool fewer = first || puzzle->moves < best->fewestMoves;
-    if (faster && fewer) {
-        strcpy(line, "New best time and moves!");
-    } else if (faster) {
-        strcpy(line, "New best time!");
-    } else if (fewer) {
-        strcpy(line, "Fewest moves yet!");
-    } else {
-        unsigned long bestSeconds = best->bestTime / 1000;
-        sprintf(line, "Best %lu:%02lu, %lu move%s", bestSeconds / 60, bestSeconds % 60,
-                (unsigned long)best->fewestMoves, best->fewestMoves == 1 ? "" : "s");
-    }
+    bool faster = first || score.played < best->bestTime;
+    bool fewer = first || score.moves < best->fewestMoves;
+    if (faster && fewer)
+        line = "New best time and moves!";
+    else if (faster)
+        line = "New best time!";
+    else if (fewer)
+        line = "Fewest moves yet!";
+    else
+        line = "Best " + TimeText(best->bestTime) + ", " + MovesText(best->fewestMoves);
     y += 0.07f;
-    AddCentredLabel(cx, y, line);
+    AddCentredLabel(cx, y, line.c_str());
     return y;
+}
+
+void Menu::Tell(const Notice& notice)
+{
+    // The terminal's line stays for those who started the game from one;
+    // the game's own screens show the note to everyone else.
+    fprintf(stderr, "%s\n", NoticeLine(notice).c_str());
+    if (notice.what != Notice::LAST_SAVE_LOST)
+        note = NoticeNote(notice);
 }
 
 void Menu::Activate()
@@ -257,9 +261,12 @@ void Menu::Activate()
             // have; kept, as the solved screen has always done it.
             puzzle->SetActive(false);
             owner->SetMode(MODE_MENU);
+        } else if (id == ID_SOLVED_COPY) {
+            Copied(ShareLine(puzzle->deal, puzzle->score));
         }
         break;
     default:
+        ActivateMore(id);
         break;
     }
 }

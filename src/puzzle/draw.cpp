@@ -1,7 +1,9 @@
 #include <assert.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "app/game.h"
+#include "app/progress.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
@@ -98,11 +100,14 @@ void Puzzle::DrawInfo()
     char text[64];
     sprintf(text, "Crossings: %d", crossings.Count());
     countText.Draw(owner->screen, 2, 2, false, text, font, ink, face, rim);
-    unsigned long seconds = played / 1000;
-    if (parKnown)
-        sprintf(text, "Moves: %lu / par %lu  %lu:%02lu", (unsigned long)moves, (unsigned long)par,
-                seconds / 60, seconds % 60);
+    unsigned long seconds = score.played / 1000;
+    unsigned long moves = score.moves;
+    if (deal.parKnown)
+        sprintf(text, "Moves: %lu / par %lu", moves, (unsigned long)deal.par);
     else
-        sprintf(text, "Moves: %lu  %lu:%02lu", (unsigned long)moves, seconds / 60, seconds % 60);
+        sprintf(text, "Moves: %lu", moves);
+    // The clock may be hidden; the records count the time all the same.
+    if (owner->progress->records.showClock)
+        sprintf(text + strlen(text), "  %lu:%02lu", seconds / 60, seconds % 60);
     movesText.Draw(owner->screen, 318, 2, true, text, font, ink, face, rim);
 }

@@ -3,13 +3,15 @@
 
 #include "app/game.h"
 #include "app/progress.h"
-#include "platform/daily.h"
 #include "puzzle/par.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
+#include "rules/daily.h"
+#include "rules/limits.h"
 
-// The scrambling table's size bounds the number of points.
-static const int maxPoints = 128;
+// How often a deal that starts solved is dealt again before it is kept:
+// at most sizes one is rare, and even at 4 points two deals in three cross.
+static const int maxRedeals = 100;
 
 static int Degree(Node* node)
 {
@@ -32,24 +34,9 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
     return false;
 }
 
-Puzzle::Puzzle(Game* owner)
-    : owner(owner), nodes(0), selected(0), spin(0), active(0),
-      offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0), showInfo(0), played(0), moves(0), deals(0),
-      solves(0), helped(false), viewEasing(false), seed(0), seedKnown(false), daily(false), day(0),
-      par(0), parKnown(false), gliding(false), glided(0)
-{
-    for (int i = 0; i < maxPoints; i++)
-        outline[i] = i;
-}
-
-Puzzle::~Puzzle()
-{
-}
-
 void Puzzle::Generate(Uint32 n)
 {
-    assert(n >= 2 && n <= (Uint32)maxPoints);
+    assert(n >= (Uint32)fewestPoints && n <= (Uint32)mostPoints);
     Discard();
     nodes = new TTypedList<Node>(true);
 
@@ -57,7 +44,7 @@ void Puzzle::Generate(Uint32 n)
     // (a, b) and replaces one of them. The pair is always an edge of the
     // strip's outline, so the new node goes into the outline between them:
     // next[] holds the outline as a ring of slots.
-    int next[maxPoints];
+    int next[mostPoints];
     Node* a = new Node();
     nodes->Add(a);
     Node* b = new Node();
@@ -91,6 +78,7 @@ void Puzzle::Generate(Uint32 n)
     }
     // Removing edges keeps the outline: points on a circle in its order
     // cross nowhere.
+    int* outline = deal.outline;
     outline[0] = 0;
     for (Uint32 i = 1; i < n; i++)
         outline[i] = next[outline[i - 1]];
@@ -127,18 +115,13 @@ void Puzzle::Generate(Uint32 n)
     }
 }
 
-void Puzzle::NewPuzzle()
+void Puzzle::Scramble()
 {
-    // The daily puzzle is the same deal for every player that day, however
-    // often it is dealt.
-    if (daily)
-        owner->random.Seed(DailySeed((long)day));
-    seed = owner->random.Seeded();
-    seedKnown = true;
     Generate(pointCount);
 
-    int table[maxPoints];
-    for (int i = 0; i < maxPoints; i++)
+    // The scrambling table: its size bounds the number of points.
+    int table[mostPoints];
+    for (int i = 0; i < mostPoints; i++)
         table[i] = i;
     for (Uint32 i = 0; i < pointCount; i++) {
         int j = owner->Random() % pointCount;
@@ -152,8 +135,35 @@ void Puzzle::NewPuzzle()
         Node* node = nodes->Get(i);
         float step = 6.28318f / (float)pointCount;
         float angle = step * (float)table[i];
-        node->x = sinf(angle) * 0.3f;
-        node->y = cosf(angle) * 0.3f;
+        node->x = sinf(angle) * dealRadius;
+        node->y = cosf(angle) * dealRadius;
+    }
+}
+
+void Puzzle::NewPuzzle()
+{
+    // The daily puzzle is the same deal for every player that day, however
+    // often it is dealt.
+    if (dailyNext)
+        owner->random.Seed(DailySeed((long)dayNext));
+    deal.size = pointCount;
+    deal.seedKnown = true;
+    deal.seed = owner->random.Seeded();
+    deal.drawnKnown = true;
+    deal.daily = dailyNext;
+    deal.day = dailyNext ? dayNext : 0;
+    dealtOn = owner->Today();
+    // A deal of a size that More offers but the main menu does not, which
+    // starts with no crossing, is no puzzle: it is dealt again, the
+    // generator drawing on. The menu's sizes deal as they always have, and
+    // two or three points can only start solved.
+    bool again = pointCount >= (Uint32)fewestChosenPoints && pointCount != 6 && pointCount != 12 &&
+                 pointCount != 24;
+    for (int attempt = 0;; attempt++) {
+        deal.drawn = owner->random.Drawn();
+        Scramble();
+        if (!again || attempt == maxRedeals || !IsCrossingFree())
+            break;
     }
 
     selected = nodes->Get(0);
@@ -164,35 +174,22 @@ void Puzzle::NewPuzzle()
     targetY = 0;
     owner->view->CentreOn(0, 0);
     history.Clear();
-    played = 0;
-    moves = 0;
-    helped = false;
+    score = Score();
+    // Once Solve has shown a day's solution, no deal of that day is clean.
+    if (deal.daily) {
+        const Records::Day* kept = owner->progress->records.DayOf(deal.day);
+        score.helped = kept && kept->helped;
+    }
     gliding = false;
     // From the dealt places, drawing nothing from the generator.
-    float x[maxPoints], y[maxPoints];
+    float x[mostPoints], y[mostPoints];
     for (int i = 0; i < nodes->Count(); i++) {
         x[i] = nodes->Get(i)->x;
         y[i] = nodes->Get(i)->y;
     }
-    par = (Uint32)ComputePar(x, y, outline, nodes->Count(), 0);
-    parKnown = true;
+    // Nothing to untangle needs no move, whatever the outline says.
+    deal.par = IsCrossingFree() ? 0 : (Uint32)ComputePar(x, y, deal.outline, nodes->Count(), 0);
+    deal.parKnown = true;
     deals++;
     owner->progress->Dealt();
-}
-
-void Puzzle::SetActive(bool on)
-{
-    active = on ? 1 : 0;
-    if (on)
-        NewPuzzle();
-    else
-        Discard();
-}
-
-void Puzzle::Discard()
-{
-    delete nodes;
-    nodes = 0;
-    grabbed = false;
-    gliding = false;
 }

@@ -4,16 +4,15 @@
 #include "app/input.h"
 #include "app/progress.h"
 #include "menu/menu.h"
-#include "puzzle/clockwise.h"
 #include "geometry/geometry.h"
 #include "geometry/segment_set.h"
+#include "puzzle/clockwise.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
+#include "rules/limits.h"
 
 // 6.28318 rather than 2 pi: the cursor's turn depends on it.
 static const float fullTurn = 6.28318f;
-// How close to the view's edge a moved node may come, in world units.
-static const float margin = 0.08f;
 
 void Puzzle::Update()
 {
@@ -23,8 +22,10 @@ void Puzzle::Update()
 
     // Play time: frames with no menu screen open, measured as the game
     // measures every frame. Stops rather than wraps after 49 days.
-    if (owner->menu->shown == SCREEN_NONE)
+    if (owner->menu->shown == SCREEN_NONE) {
+        Uint32& played = score.played;
         played = owner->frameTime > 0xFFFFFFFFu - played ? 0xFFFFFFFFu : played + owner->frameTime;
+    }
 
     spin = (float)owner->frameTime * 0.01f + spin;
     if (spin > fullTurn)
@@ -109,25 +110,25 @@ void Puzzle::MoveSelected(unsigned direction)
     switch (direction) {
     case PUZZLE_UP: {
         float y = selected->y - step;
-        if (y > view->top + margin)
+        if (y > view->top + edgeMargin)
             selected->y = y;
         break;
     }
     case PUZZLE_LEFT: {
         float x = selected->x - step;
-        if (x > view->left + margin)
+        if (x > view->left + edgeMargin)
             selected->x = x;
         break;
     }
     case PUZZLE_RIGHT: {
         float x = step + selected->x;
-        if (x < view->right - margin)
+        if (x < view->right - edgeMargin)
             selected->x = x;
         break;
     }
     case PUZZLE_DOWN: {
         float y = step + selected->y;
-        if (y < view->bottom - margin)
+        if (y < view->bottom - edgeMargin)
             selected->y = y;
         break;
     }
@@ -244,33 +245,33 @@ void Puzzle::EndMove()
     }
     Node* n = nodes->Get(slot);
     if (history.End(n->x, n->y)) {
-        moves++;
-        owner->progress->Moved();
+        score.moves++;
+        owner->progress->Moved(owner->menu->shown == SCREEN_SOLVED);
     }
 }
 
 void Puzzle::Undo()
 {
-    if (!nodes)
-        return;
-    size_t count = history.Undo();
-    if (count == 0)
-        return;
-    moves++;
-    ReplayStep(history.Done(), count, true);
-    owner->progress->Moved();
+    Step(true);
 }
 
 void Puzzle::Redo()
 {
+    Step(false);
+}
+
+void Puzzle::Step(bool back)
+{
     if (!nodes)
         return;
-    size_t count = history.Redo();
+    size_t count = back ? history.Undo() : history.Redo();
     if (count == 0)
         return;
-    moves++;
-    ReplayStep(history.Done() - count, count, false);
-    owner->progress->Moved();
+    score.moves++;
+    // Undone, the step's moves are the first ones not done; redone, the
+    // last ones done.
+    ReplayStep(back ? history.Done() : history.Done() - count, count, back);
+    owner->progress->Moved(owner->menu->shown == SCREEN_SOLVED);
 }
 
 void Puzzle::ReplayStep(size_t first, size_t count, bool back)
@@ -313,18 +314,19 @@ void Puzzle::StartSolve()
     // outline's order.
     float step = 6.28318f / (float)n;
     for (int i = 0; i < n; i++) {
-        int slot = outline[i];
+        int slot = deal.outline[i];
         Node* node = nodes->Get(slot);
         float angle = step * (float)i;
         glideFromX[slot] = node->x;
         glideFromY[slot] = node->y;
-        glideToX[slot] = sinf(angle) * 0.3f;
-        glideToY[slot] = cosf(angle) * 0.3f;
+        glideToX[slot] = sinf(angle) * dealRadius;
+        glideToY[slot] = cosf(angle) * dealRadius;
     }
     gliding = true;
     glided = 0;
-    helped = true;
+    score.helped = true;
     DropGrab();
+    owner->progress->Helped();
 }
 
 void Puzzle::Glide()
@@ -352,9 +354,9 @@ void Puzzle::Glide()
         Move m = {slot, glideFromX[slot], glideFromY[slot], glideToX[slot], glideToY[slot], slot > 0};
         history.Add(m);
     }
-    moves++;
+    score.moves++;
     AimAndCheck();
-    owner->progress->Moved();
+    owner->progress->Moved(owner->menu->shown == SCREEN_SOLVED);
 }
 
 void Puzzle::PlaceAndSelect(int slot, float x, float y)
@@ -372,7 +374,6 @@ void Puzzle::PlaceAndSelect(int slot, float x, float y)
 
 void Puzzle::ShowSolved()
 {
-    solves++;
     owner->menu->Show(SCREEN_SOLVED);
     owner->progress->Solved();
 }

@@ -8,32 +8,16 @@
 #include "puzzle/crossings.h"
 #include "puzzle/graph_edges.h"
 #include "puzzle/move_history.h"
+#include "puzzle/node.h"
 #include "puzzle/slot_table.h"
 #include "puzzle/tlist.h"
 #include "render/boxed_text.h"
+#include "rules/limits.h"
+#include "store/deal.h"
+#include "store/score.h"
 
 class Game;
-
-// A point of the graph, in world units (y grows downward).
-class Node {
-public:
-    Node();
-    // Destroys the link list only; linked nodes stay alive.
-    ~Node();
-
-    // Records the edge on both nodes; no check for an existing link.
-    void Link(Node* other);
-    void Unlink(Node* other);
-
-    float x;
-    float y;
-    TTypedList<Node>* links; // owned list, borrowed nodes
-
-private:
-    // Owns or borrows through raw pointers: a copy would free twice.
-    Node(const Node&);
-    Node& operator=(const Node&);
-};
+struct SavedGame;
 
 enum PuzzleDirection {
     PUZZLE_UP = 0,
@@ -53,11 +37,15 @@ public:
     // Leaves the graph alone: its owner discards it first (Game::Stop does).
     ~Puzzle();
 
-    // Replaces the graph with a random planar one of n nodes (2..128).
+    // Replaces the graph with a random planar one of n nodes
+    // (fewestPoints..mostPoints).
     void Generate(Uint32 n);
-    // A new graph of pointCount nodes scrambled onto the 0.3 circle, node 0
-    // selected, the view centred on the origin.
+    // A new graph of pointCount nodes scrambled onto the deal's circle
+    // (dealRadius), node 0 selected, the view centred on the origin.
     void NewPuzzle();
+    // The graph and its scramble: Generate, then the nodes in a random
+    // order around the circle.
+    void Scramble();
     void SetActive(bool on);
     // Destroys the graph, if any.
     void Discard();
@@ -65,7 +53,7 @@ public:
     // Once per frame: spin, keys, view easing, pause.
     void Update();
     // Moves the selected node by frameTime * 0.0007 world units, or not at
-    // all if it would end 0.08 or less inside the view's edge.
+    // all if it would end edgeMargin or less inside the view's edge.
     void MoveSelected(unsigned direction);
     // Selects the nearest node within the direction's cone.
     void SelectToward(unsigned direction);
@@ -87,7 +75,7 @@ public:
     // Null if none.
     Node* NodeAt(int px, int py);
     // Moves the grabbed node to follow the pointer at screen pixel (px, py),
-    // clamped 0.08 inside the view's edges.
+    // clamped edgeMargin inside the view's edges.
     void DragTo(int px, int py);
     // Ends a grab as letting go of A does: the view aims at the graph and a
     // crossing-free graph shows the solved screen.
@@ -108,6 +96,8 @@ public:
     // as after letting go of A. Nothing happens when there is none.
     void Undo();
     void Redo();
+    // Undo when back, else Redo.
+    void Step(bool back);
     // Puts the node in that slot at (x, y), selects it, aims the view and
     // shows "Well Done!" if no edges cross.
     void PlaceAndSelect(int slot, float x, float y);
@@ -137,6 +127,15 @@ public:
     // Opens the solved screen and counts the solve.
     void ShowSolved();
 
+    // A daily puzzle dealt on its own day: its solve counts in the run.
+    bool OnItsDay() const { return deal.daily && dealtOn == deal.day; }
+
+    // The puzzle in play as a saved game keeps it, every float bit for bit.
+    void Capture(SavedGame* game);
+    // Plays the saved game from where it was, active: the game must have
+    // passed DecodeGame (or come from Capture).
+    void Restore(const SavedGame& game);
+
     // Borrowed: the game that created this object. Through it the puzzle
     // opens the menu's screens while the menu's buttons deal new puzzles: a
     // circle kept because the order of those calls is the game's.
@@ -159,27 +158,24 @@ public:
     BoxedText countText;     // "Crossings: N", composed on its box
     BoxedText movesText;     // the moves and the time played
     int showInfo;       // SELECT toggles the info display; kept across runs
-    Uint32 played;           // milliseconds of play with no menu screen open
-    Uint32 moves;            // moves made, undo and redo included
-    Uint32 deals;            // puzzles dealt so far, counting up
-    Uint32 solves;           // solved screens opened so far, counting up
-    bool helped;             // Solve was used on this deal
-    // The slots in the order of the dealt strip's outline (pointCount of
-    // them), noted by the generator.
-    int outline[128];
+    // What the next deal is besides its size: while dailyNext, the daily
+    // puzzle of dayNext, whose every deal reseeds from the day.
+    bool dailyNext;
+    Uint32 dayNext;          // days since 1970-01-01, UTC
+    // How this deal came about, with its par (puzzle/par.h), and how play
+    // of it has gone.
+    Deal deal;
+    Score score;
+    // The day this run dealt it or took it back from a saved game.
+    Uint32 dealtOn;
+    // Deals so far, counting up: tells a new puzzle (Reset, New game) from
+    // the same one resumed, for the page's words.
+    Uint32 deals;
     bool viewEasing;         // the view moved in the last update
-    // How this deal came about, and its par: the moves known to untangle
-    // it (puzzle/par.h).
-    unsigned seed;           // the generator's seed the deal came from
-    bool seedKnown;          // false for a game an earlier version saved
-    bool daily;              // the daily puzzle of day: each deal reseeds from it
-    Uint32 day;              // days since 1970-01-01, UTC
-    Uint32 par;
-    bool parKnown;           // false for a game an earlier version saved
     bool gliding;            // a solve is under way
     Uint32 glided;           // milliseconds of the glide so far
-    float glideFromX[128], glideFromY[128];
-    float glideToX[128], glideToY[128];
+    float glideFromX[mostPoints], glideFromY[mostPoints];
+    float glideToX[mostPoints], glideToY[mostPoints];
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

@@ -6,6 +6,7 @@
 #include "geometry/float_order.h"
 #include "geometry/geometry.h"
 #include "render/raster.h"
+#include "render/text_blit.h"
 #include "render/view.h"
 
 float ScreenAspect = 0;
@@ -26,14 +27,28 @@ float ScreenWidth()
 
 // Factors 319 and 239, not 320 and 240: the closed box 0..W, 0..1 covers
 // exactly columns 0-319 and rows 0-239.
+static const float lastColumn = 319.0f, lastRow = 239.0f;
+
 int ToPixelX(float x)
 {
-    return (int)((x * ScreenAspect) * 319.0f);
+    return (int)((x * ScreenAspect) * lastColumn);
 }
 
 int ToPixelY(float y)
 {
-    return (int)(y * 239.0f);
+    return (int)(y * lastRow);
+}
+
+float WorldXAtPixel(View* view, int px)
+{
+    float x = ((float)px + 0.5f) / (ScreenAspect * lastColumn);
+    return (x + view->left) * (view->bottom - view->top);
+}
+
+float WorldYAtPixel(View* view, int py)
+{
+    float y = ((float)py + 0.5f) / lastRow;
+    return (y + view->top) * (view->bottom - view->top);
 }
 
 static bool Inside(float x, float y, float w)
@@ -41,13 +56,9 @@ static bool Inside(float x, float y, float w)
     return FloatWithin(x, w) && FloatWithin(y, 1);
 }
 
-static float Clamp(float v, float low, float high)
-{
-    return v < low ? low : (v > high ? high : v);
-}
-
-Canvas::Canvas(SDL_Surface* screen, View* view)
-    : screen(screen), view(view), space(SPACE_SCREEN), nextText(0), measuredCount(0), nextMeasured(0)
+Canvas::Canvas(SDL_Surface* target, View* gameView)
+    : screen(target), view(gameView), space(SPACE_SCREEN), nextText(0), measuredCount(0),
+      nextMeasured(0)
 {
     ScreenAspect = 0.75f;
 }
@@ -198,30 +209,21 @@ void Canvas::DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Co
     ToScreen(x, y);
     if (!Inside(x, y, ScreenWidth()))
         return;
-    // The blit cuts off whatever reaches past the screen.
-    SDL_Rect at;
-    at.x = (Sint16)ToPixelX(x);
-    at.y = (Sint16)ToPixelY(y);
-    at.w = 0;
-    at.h = 0;
+    int px = ToPixelX(x), py = ToPixelY(y);
     if (strlen(text) > longestKept) {
-        SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
-        if (!rendered)
-            return;
-        SDL_BlitSurface(rendered, NULL, screen, &at);
-        SDL_FreeSurface(rendered);
+        DrawTextAt(screen, px, py, text, font, colour);
         return;
     }
     for (int i = 0; i < keptTexts; i++) {
         if (texts[i].Holds(text, font, colour)) {
-            texts[i].Blit(screen, at.x, at.y);
+            texts[i].Blit(screen, px, py);
             return;
         }
     }
     CachedText& kept = texts[nextText];
     nextText = (nextText + 1) % keptTexts;
     if (kept.Set(text, font, colour))
-        kept.Blit(screen, at.x, at.y);
+        kept.Blit(screen, px, py);
 }
 
 bool Canvas::MeasureText(const char* text, TTF_Font* font, float* width, float* height)

@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-LineReader::LineReader(const std::string& text)
-    : text(text), lineStart(0), lineEnd(0), pos(0), started(false)
+LineReader::LineReader(const std::string& body)
+    : text(body), lineStart(0), lineEnd(0), pos(0), started(false)
 {
 }
 
@@ -125,6 +125,23 @@ bool LineReader::Finite(float* value)
     return true;
 }
 
+bool LineReader::Code(size_t maxLength, std::string* value)
+{
+    const char* word;
+    size_t length;
+    if (!NextWord(&word, &length) || length > maxLength)
+        return false;
+    for (size_t i = 0; i < length; i++) {
+        char c = word[i];
+        bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_';
+        if (!safe)
+            return false;
+    }
+    value->assign(word, length);
+    return true;
+}
+
 bool LineReader::LineEnd()
 {
     return pos == lineEnd;
@@ -194,4 +211,10 @@ void AppendLine(std::string* out, const char* word, Uint32 value)
     AppendWord(out, word);
     AppendUnsigned(out, value);
     EndLine(out);
+}
+
+bool Fail(std::string* why, const char* what)
+{
+    *why = what;
+    return false;
 }

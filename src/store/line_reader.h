@@ -29,6 +29,9 @@ public:
     bool Bits(Uint32* value);
     // The next word is a float's bits, and the float is finite.
     bool Finite(float* value);
+    // The next word is 1 to maxLength URL-safe characters (letters, digits,
+    // '-' and '_'): a replay code.
+    bool Code(size_t maxLength, std::string* value);
     // The line has no words left.
     bool LineEnd();
     // True when a word is left on the line.
@@ -55,3 +58,6 @@ void AppendBits(std::string* out, float value);
 void EndLine(std::string* out);
 // A whole line of a word and one number: "<word> <value>\n".
 void AppendLine(std::string* out, const char* word, Uint32 value);
+
+// A reader's refusal: sets *why to what was wrong and returns false.
+bool Fail(std::string* why, const char* what);

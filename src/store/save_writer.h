@@ -5,7 +5,7 @@
 #include <vector>
 #include <string>
 
-#include "platform/worker.h"
+#include "platform/thread.h"
 #include "store/slots.h"
 
 // Writes the player's records to the disk off the game's thread, where the
@@ -18,7 +18,8 @@
 // The thread is an addition of its own, outside the game's single thread of
 // play: it shares nothing with the game but the jobs and their results,
 // handed over under one lock, and the two slot pairs, which are the
-// thread's alone from Start on.
+// thread's alone from Start until Stop (debug builds hold the game's thread
+// to it: SlotPair::Lend).
 class SaveWriter {
 public:
     enum Kind {
@@ -37,7 +38,7 @@ public:
     // Stops the thread, waiting for what is waiting (see Stop).
     ~SaveWriter();
 
-    // Starts the thread, where the machine has threads.
+    // Starts the thread, where the machine has threads; again after Stop.
     void Start();
     // Writes body as the kind's newest copy; takes the text, leaving *body
     // empty.
@@ -84,8 +85,8 @@ private:
     std::string bodies[2];
     std::string working; // the body being written, outside the lock
     std::vector<Result> results;
-    platform::Worker worker; // its condition: a job came, or one ended
-    bool threaded;     // the worker's thread runs the jobs
+    platform::Thread thread; // its condition: a job came, or one ended
+    bool threaded;     // the thread runs the jobs
     bool busy;         // a job is under way
     bool stopping;
     bool ended;        // the thread has left its loop

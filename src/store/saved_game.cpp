@@ -1,19 +1,19 @@
 #include "store/saved_game.h"
 
+#include "store/field.h"
 #include "store/history_lines.h"
 #include "store/line_reader.h"
 
 SavedGame::SavedGame()
-    : size(0), selected(0), offsetX(0), offsetY(0), targetX(0), targetY(0), done(0), played(0),
-      moves(0), showInfo(false), helped(false), seedKnown(false), seed(0), daily(false), day(0),
-      parKnown(false), par(0)
+    : selected(0), offsetX(0), offsetY(0), targetX(0), targetY(0), done(0), showInfo(false)
 {
 }
 
 void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
 {
+    const Deal& deal = game.deal;
     body->clear();
-    AppendLine(body, "size", game.size);
+    AppendLine(body, "size", deal.size);
     AppendLine(body, "selected", game.selected);
     AppendWord(body, "view");
     AppendBits(body, game.offsetX);
@@ -21,23 +21,26 @@ void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
     AppendBits(body, game.targetX);
     AppendBits(body, game.targetY);
     EndLine(body);
-    AppendLine(body, "played", game.played);
-    AppendLine(body, "moves", game.moves);
+    AppendLine(body, "played", game.score.played);
+    AppendLine(body, "moves", game.score.moves);
     AppendLine(body, "info", game.showInfo ? 1 : 0);
-    AppendLine(body, "helped", game.helped ? 1 : 0);
+    AppendLine(body, "helped", game.score.helped ? 1 : 0);
     // The seed is known for every game this version deals; only a game
-    // first read from a version 1 save lacks it, and its par.
-    if (game.seedKnown)
-        AppendLine(body, "seed", game.seed);
-    if (game.daily)
-        AppendLine(body, "daily", game.day);
-    if (game.parKnown)
-        AppendLine(body, "par", game.par);
+    // first read from an earlier version's save lacks it, the values drawn
+    // before the deal, or its par.
+    if (deal.seedKnown)
+        AppendLine(body, "seed", deal.seed);
+    if (deal.drawnKnown)
+        AppendLine(body, "drawn", deal.drawn);
+    if (deal.daily)
+        AppendLine(body, "daily", deal.day);
+    if (deal.parKnown)
+        AppendLine(body, "par", deal.par);
     AppendWord(body, "outline");
-    for (Uint32 i = 0; i < game.size; i++)
-        AppendUnsigned(body, (Uint32)game.outline[i]);
+    for (Uint32 i = 0; i < deal.size; i++)
+        AppendUnsigned(body, (Uint32)deal.outline[i]);
     EndLine(body);
-    for (Uint32 i = 0; i < game.size; i++) {
+    for (Uint32 i = 0; i < deal.size; i++) {
         AppendWord(body, "node");
         AppendBits(body, game.x[i]);
         AppendBits(body, game.y[i]);
@@ -60,21 +63,11 @@ void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
 
 namespace {
 
-bool Fail(std::string* why, const char* what)
-{
-    *why = what;
-    return false;
-}
-
-// Play keeps the graph within about 1.2 of the origin: the view always
-// holds the origin and a point stops 0.08 inside it. Ten is far beyond any
-// game, and near enough that the view's floats stay exact to a pixel.
-const float farthest = 10.0f;
 
 // The next word is a world coordinate a game can have.
 bool Coordinate(LineReader& in, float* value)
 {
-    return in.Finite(value) && *value >= -farthest && *value <= farthest;
+    return in.Finite(value) && InField(*value);
 }
 
 // A graph a deal can make: links to other nodes only, each once each way
@@ -82,9 +75,10 @@ bool Coordinate(LineReader& in, float* value)
 // more edges than the 2n - 3 of a strip of triangles.
 bool LinksHold(const SavedGame& game, std::string* why)
 {
+    Uint32 size = game.deal.size;
     size_t ends = 0;
-    size_t fewest = game.size == 2 ? 1 : 2;
-    for (Uint32 i = 0; i < game.size; i++) {
+    size_t fewest = size == 2 ? 1 : 2;
+    for (Uint32 i = 0; i < size; i++) {
         const std::vector<int>& links = game.links[i];
         ends += links.size();
         if (links.size() < fewest)
@@ -105,7 +99,7 @@ bool LinksHold(const SavedGame& game, std::string* why)
                 return Fail(why, "a link one way only");
         }
     }
-    if (ends / 2 > 2 * (size_t)game.size - 3)
+    if (ends / 2 > 2 * (size_t)size - 3)
         return Fail(why, "more edges than a puzzle has");
     return true;
 }
@@ -115,11 +109,14 @@ bool LinksHold(const SavedGame& game, std::string* why)
 bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::string* why)
 {
     LineReader in(body);
+    Deal& deal = game->deal;
+    Score& score = game->score;
+    deal = Deal();
     Uint32 info;
-    if (!in.NextLine() || !in.Word("size") || !in.Unsigned(SavedGame::maxNodes, &game->size) ||
-        !in.LineEnd() || game->size < 2)
-        return Fail(why, "no size from 2 to 128");
-    Uint32 n = game->size;
+    if (!in.NextLine() || !in.Word("size") || !in.Unsigned(mostPoints, &deal.size) ||
+        !in.LineEnd() || deal.size < (Uint32)fewestPoints)
+        return Fail(why, "no size a deal can have");
+    Uint32 n = deal.size;
     if (!in.NextLine() || !in.Word("selected") || !in.Unsigned(n - 1, &game->selected) ||
         !in.LineEnd())
         return Fail(why, "no selected node");
@@ -127,10 +124,10 @@ bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::s
         !Coordinate(in, &game->offsetY) || !Coordinate(in, &game->targetX) ||
         !Coordinate(in, &game->targetY) || !in.LineEnd())
         return Fail(why, "no view in reach");
-    if (!in.NextLine() || !in.Word("played") || !in.Unsigned(0xFFFFFFFFu, &game->played) ||
+    if (!in.NextLine() || !in.Word("played") || !in.Unsigned(0xFFFFFFFFu, &score.played) ||
         !in.LineEnd())
         return Fail(why, "no time played");
-    if (!in.NextLine() || !in.Word("moves") || !in.Unsigned(0xFFFFFFFFu, &game->moves) ||
+    if (!in.NextLine() || !in.Word("moves") || !in.Unsigned(0xFFFFFFFFu, &score.moves) ||
         !in.LineEnd())
         return Fail(why, "no move count");
     if (!in.NextLine() || !in.Word("info") || !in.Unsigned(1, &info) || !in.LineEnd())
@@ -139,18 +136,20 @@ bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::s
     Uint32 helped;
     if (!in.NextLine() || !in.Word("helped") || !in.Unsigned(1, &helped) || !in.LineEnd())
         return Fail(why, "no word of help");
-    game->helped = helped == 1;
-    game->seedKnown = version >= 2 && in.NextLineIs("seed");
-    if (game->seedKnown && (!in.Unsigned(0xFFFFFFFFu, &game->seed) || !in.LineEnd()))
+    score.helped = helped == 1;
+    deal.seedKnown = version >= 2 && in.NextLineIs("seed");
+    if (deal.seedKnown && (!in.Unsigned(0xFFFFFFFFu, &deal.seed) || !in.LineEnd()))
         return Fail(why, "no seed");
-    game->daily = version >= 2 && in.NextLineIs("daily");
-    if (game->daily && (!in.Unsigned(0xFFFFFFFFu, &game->day) || !in.LineEnd()))
+    deal.drawnKnown = version >= 3 && deal.seedKnown && in.NextLineIs("drawn");
+    if (deal.drawnKnown && (!in.Unsigned(0xFFFFFFFFu, &deal.drawn) || !in.LineEnd()))
+        return Fail(why, "no count of values drawn");
+    deal.daily = version >= 2 && in.NextLineIs("daily");
+    if (deal.daily && (!in.Unsigned(0xFFFFFFFFu, &deal.day) || !in.LineEnd()))
         return Fail(why, "no day");
-    game->parKnown = version >= 2 && in.NextLineIs("par");
-    if (game->parKnown && (!in.Unsigned(n, &game->par) || !in.LineEnd()))
+    deal.parKnown = version >= 2 && in.NextLineIs("par");
+    if (deal.parKnown && (!in.Unsigned(n, &deal.par) || !in.LineEnd()))
         return Fail(why, "a par past the points");
     // The outline: every slot once.
-    game->outline.assign(n, 0);
     std::vector<bool> seen(n, false);
     if (!in.NextLine() || !in.Word("outline"))
         return Fail(why, "no outline");
@@ -159,7 +158,7 @@ bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::s
         if (!in.Unsigned(n - 1, &slot) || seen[slot])
             return Fail(why, "an outline that is not every node once");
         seen[slot] = true;
-        game->outline[i] = (int)slot;
+        deal.outline[i] = (int)slot;
     }
     if (!in.LineEnd())
         return Fail(why, "an outline that is not every node once");

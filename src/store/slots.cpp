@@ -1,5 +1,6 @@
 #include "store/slots.h"
 
+#include <assert.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -59,10 +60,9 @@ struct Aside {
 
 } // namespace
 
-SlotPair::SlotPair(const char* name, Uint32 version, DiskFolder* folder)
-    : name(name), version(version), folder(folder), readOnly(false), newerFound(false), seen(false),
-      highest(0),
-      durable(-1), nextSlot(0)
+SlotPair::SlotPair(const char* fileName, Uint32 fileVersion, DiskFolder* disk)
+    : name(fileName), version(fileVersion), folder(disk), readOnly(false), newerFound(false),
+      seen(false), highest(0), durable(-1), nextSlot(0), lent(false)
 {
 }
 
@@ -152,6 +152,7 @@ void SlotPair::Saw(const std::string& copy)
 
 bool SlotPair::Read(std::vector<Copy>* copies, std::vector<Damage>* damaged, std::string* problem)
 {
+    assert(!lent);
     copies->clear();
     damaged->clear();
     readOnly = newerFound = false;
@@ -215,6 +216,7 @@ bool SlotPair::Read(std::vector<Copy>* copies, std::vector<Damage>* damaged, std
 
 void SlotPair::Took(int slot)
 {
+    assert(!lent);
     durable = slot;
     durableText = read[slot];
 }
@@ -283,6 +285,7 @@ SlotPair::Outcome SlotPair::Remove(std::string* problem)
 
 bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
 {
+    assert(!lent);
     std::vector<std::string> names;
     if (!folder->List(&names, problem))
         return false;
@@ -316,8 +319,8 @@ bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
     size_t bytes = 0;
     for (size_t i = 0; budget > 0 && i < asides.size(); i++) {
         std::string why;
-        bool read = folder->Read(asides[i].file, maxBytes, &text, &why) == platform::FILE_READ;
-        asides[i].bytes = read ? text.size() : (size_t)maxBytes;
+        bool found = folder->Read(asides[i].file, maxBytes, &text, &why) == platform::FILE_READ;
+        asides[i].bytes = found ? text.size() : (size_t)maxBytes;
         bytes += asides[i].bytes;
     }
     while (!asides.empty() && (asides.size() > (size_t)asideKept || (budget > 0 && bytes > budget))) {

@@ -74,6 +74,11 @@ public:
     // is its new name, or empty when it was too large to keep.
     bool SetAside(int slot, std::string* keptAs, std::string* problem);
 
+    // While lent, the pair is another thread's (the writer's), which alone
+    // may call it; debug builds assert that the caller's thread reads
+    // nothing then.
+    void Lend(bool toThread) { lent = toThread; }
+
     bool ReadOnly() const { return readOnly; }
     // The last Read found a copy that a newer version of the game wrote.
     bool NewerFound() const { return newerFound; }
@@ -117,4 +122,5 @@ private:
     int durable;               // the slot of the newest copy known on the disk, or -1
     std::string durableText;   // its text
     int nextSlot;              // where a write goes while no copy is known
+    bool lent;                 // another thread has the pair
 };

@@ -38,7 +38,7 @@ const int kInfoBand = 22;
 
 // A game of n points in play, dealt from the seed (any size the generator
 // takes, not only the menu's).
-void Deal(GameHarness& h, Uint32 n)
+void DealSize(GameHarness& h, Uint32 n)
 {
     h.Tap(BUTTON_A);
     h.game->puzzle->pointCount = n;
@@ -91,7 +91,7 @@ TEST(Crossings, TheShownCountEqualsEveryPairTestedDirectly)
         for (unsigned seed = 1; seed <= size.seeds; seed++) {
             SCOPED_TRACE(::testing::Message() << n << " points, seed " << seed);
             GameHarness h(seed);
-            Deal(h, n);
+            DealSize(h, n);
             Puzzle* p = h.game->puzzle;
             h.Tap(BUTTON_SELECT);
             ASSERT_TRUE(p->showInfo);
@@ -154,7 +154,7 @@ TEST(Crossings, TheShownCountEqualsEveryPairTestedDirectly)
 TEST(Crossings, TheCountFollowsANewDealAndTheDisplayLastsTheWholeRun)
 {
     GameHarness h(3);
-    Deal(h, 12);
+    DealSize(h, 12);
     Puzzle* p = h.game->puzzle;
     EXPECT_FALSE(p->showInfo); // off at start
     h.Tap(BUTTON_SELECT);
@@ -193,7 +193,7 @@ TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
     for (auto c : cases) {
         SCOPED_TRACE(::testing::Message() << c.points << " points, seed " << c.seed);
         GameHarness h(c.seed);
-        Deal(h, c.points);
+        DealSize(h, c.points);
         Puzzle* p = h.game->puzzle;
         SDL_Surface* screen = h.game->screen;
         h.Step(0);
@@ -263,11 +263,11 @@ TEST(Crossings, TheWarningColourLiesOnExactlyTheCrossingEdges)
 TEST(Crossings, TheInfoDisplayShowsTheCountMovesAndTimeOnBoxesInTheCorners)
 {
     GameHarness h(1);
-    Deal(h, 12);
+    DealSize(h, 12);
     Puzzle* p = h.game->puzzle;
     h.Tap(BUTTON_SELECT, 0);
-    p->moves = 7;
-    p->played = 65432; // 1:05
+    p->score.moves = 7;
+    p->score.played = 65432; // 1:05
     h.Step(0);
     EXPECT_TRUE(MatchesReference(h.game->screen, "info-display-twelve-points", BlendedTextTolerance()));
     // Only the boxes' band and the crossing edges (red, or dashed with the
@@ -288,7 +288,7 @@ TEST(Crossings, TheCounterFollowsAPointWhileItMoves)
 {
     // The count changes mid-move, before A is let go.
     GameHarness h(1);
-    Deal(h, 6);
+    DealSize(h, 6);
     Puzzle* p = h.game->puzzle;
     h.Tap(BUTTON_SELECT);
     std::set<int> seen;
@@ -369,7 +369,7 @@ TEST(UndoRedo, Sequences)
     for (auto c : cases) {
         SCOPED_TRACE(c.name);
         GameHarness h(1);
-        Deal(h, 12);
+        DealSize(h, 12);
         Puzzle* p = h.game->puzzle;
         std::vector<std::vector<Position>> after;
         std::vector<Position> deal = Positions(p);
@@ -407,7 +407,7 @@ TEST(UndoRedo, Sequences)
 TEST(UndoRedo, UndoSelectsThePointAndAimsTheViewAsALetGo)
 {
     GameHarness h(1);
-    Deal(h, 12);
+    DealSize(h, 12);
     Puzzle* p = h.game->puzzle;
     int first = Slot(p);
     DragFrames(h, BUTTON_DOWN, 12);
@@ -432,7 +432,7 @@ TEST(UndoRedo, UndoAcrossWellDoneAndAFreshHistoryEachDeal)
     unsigned seed = kit::FindSeed(
         [](unsigned s) {
             GameHarness h(s);
-            Deal(h, 6);
+            DealSize(h, 6);
             return h.game->puzzle->IsCrossingFree();
         },
         1000);
@@ -442,7 +442,7 @@ TEST(UndoRedo, UndoAcrossWellDoneAndAFreshHistoryEachDeal)
     for (int r = 0; r < 6 && button < 0; r++) {
         for (int b : buttons) {
             GameHarness h(seed);
-            Deal(h, 6);
+            DealSize(h, 6);
             for (int i = 0; i < r; i++)
                 h.Tap(BUTTON_R);
             DragFrames(h, b, 25);
@@ -456,7 +456,7 @@ TEST(UndoRedo, UndoAcrossWellDoneAndAFreshHistoryEachDeal)
     ASSERT_GE(button, 0);
 
     GameHarness h(seed);
-    Deal(h, 6);
+    DealSize(h, 6);
     Puzzle* p = h.game->puzzle;
     std::vector<Position> deal = Positions(p);
     for (int i = 0; i < rPresses; i++)
@@ -481,7 +481,7 @@ TEST(UndoRedo, BeginAndEndMoveRecordAMoveMadeAnyWay)
 {
     // The pointer's way in: a grab and a release around any change.
     GameHarness h(1);
-    Deal(h, 12);
+    DealSize(h, 12);
     Puzzle* p = h.game->puzzle;
     std::vector<Position> deal = Positions(p);
     p->BeginMove();
@@ -512,7 +512,7 @@ TEST(Selection, LAndRVisitEveryPointOncePerLapClockwise)
     for (auto c : cases) {
         SCOPED_TRACE(::testing::Message() << c.points << " points, seed " << c.seed);
         GameHarness h(c.seed);
-        Deal(h, c.points);
+        DealSize(h, c.points);
         Puzzle* p = h.game->puzzle;
         if (c.moved) {
             DragFrames(h, BUTTON_UP_LEFT, 15);
@@ -575,7 +575,7 @@ TEST(FineMoves, YHeldMovesExactlyAQuarterStep)
                 SCOPED_TRACE(::testing::Message()
                              << "button " << d.button << ", " << ms << " ms, fine " << fine);
                 GameHarness h(1);
-                Deal(h, 12);
+                DealSize(h, 12);
                 Node* n = h.game->puzzle->selected;
                 if (fine)
                     h.Press(BUTTON_Y);

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "app/progress.h"
-#include "app/saved_puzzle.h"
 #include "kit/faulty_files.h"
 #include "kit/seeds.h"
 #include "platform/files.h"
@@ -49,7 +48,7 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-void Deal(GameHarness& h, int downs)
+void DealSize(GameHarness& h, int downs)
 {
     for (int i = 0; i < downs; i++)
         h.Tap(BUTTON_DOWN);
@@ -104,7 +103,7 @@ Files FilesOf(GameHarness& h)
 TEST(SavedGame, ACrashLosesNothingThePauseScreenOffersItBackExactly)
 {
     GameHarness h(5);
-    Deal(h, 2);
+    DealSize(h, 2);
     MoveAndStepOn(h, BUTTON_RIGHT);
     MoveAndStepOn(h, BUTTON_UP_LEFT);
     Settle(h);
@@ -120,7 +119,7 @@ TEST(SavedGame, ACrashLosesNothingThePauseScreenOffersItBackExactly)
     EXPECT_EQ(h.game->mode, MODE_PLAY);
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     EXPECT_EQ(puzzle->pointCount, 24u);
-    EXPECT_EQ(puzzle->moves, 2u);
+    EXPECT_EQ(puzzle->score.moves, 2u);
     h.Tap(BUTTON_A, 0); // "Resume Game"
     ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
     SDL_Surface* after = Frame(h);
@@ -132,7 +131,7 @@ TEST(SavedGame, ACrashLosesNothingThePauseScreenOffersItBackExactly)
 TEST(SavedGame, UndoAndRedoGoOnAfterARestore)
 {
     GameHarness h(8);
-    Deal(h, 1);
+    DealSize(h, 1);
     Puzzle* puzzle = h.game->puzzle;
     Node* first = puzzle->selected;
     float dealtX = first->x, dealtY = first->y;
@@ -152,7 +151,7 @@ TEST(SavedGame, UndoAndRedoGoOnAfterARestore)
     h.Tap(BUTTON_X);
     EXPECT_EQ(restored->x, movedX);
     EXPECT_EQ(restored->y, movedY);
-    EXPECT_EQ(puzzle->moves, 3u) << "the move, its undo and its redo";
+    EXPECT_EQ(puzzle->score.moves, 3u) << "the move, its undo and its redo";
 }
 
 TEST(SavedGame, SavedWhenSomethingChangedAndGoneWhenTheGameIsGivenUp)
@@ -163,7 +162,7 @@ TEST(SavedGame, SavedWhenSomethingChangedAndGoneWhenTheGameIsGivenUp)
         h.Step(16);
     EXPECT_TRUE(FilesOf(h) == none) << "the main menu saves nothing";
 
-    Deal(h, 0);
+    DealSize(h, 0);
     Files dealt = FilesOf(h);
     EXPECT_FALSE(dealt.game0.empty()) << "a new deal replaces the saved game";
     for (int i = 0; i < 10; i++)
@@ -197,12 +196,12 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
     unsigned seed = kit::FindSeed(h.game, 6, true);
     ASSERT_NE(seed, 0u);
     h.game->random.Seed(seed);
-    Deal(h, 0);
+    DealSize(h, 0);
     ASSERT_TRUE(Exists(h.run.folder + "/game.0"));
-    h.game->puzzle->played = 42000;
+    h.game->puzzle->score.played = 42000;
     h.Tap(BUTTON_A); // let go of A on an untangled deal
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
-    Uint32 played = h.game->puzzle->played; // with the two frames of the tap
+    Uint32 played = h.game->puzzle->score.played; // with the two frames of the tap
     EXPECT_FALSE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
 
     h.run.Restart(3);
@@ -216,8 +215,8 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
 
     // A slower solve counts, and leaves the bests alone.
     h.game->random.Seed(seed);
-    Deal(h, 0);
-    h.game->puzzle->played = 50000;
+    DealSize(h, 0);
+    h.game->puzzle->score.played = 50000;
     h.Tap(BUTTON_A);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     h.run.Restart(3);
@@ -231,7 +230,7 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
 TEST(Records, TheInfoDisplaysChoiceOutlastsTheRun)
 {
     GameHarness h(4);
-    Deal(h, 0);
+    DealSize(h, 0);
     EXPECT_EQ(h.game->puzzle->showInfo, 0);
     h.Tap(BUTTON_SELECT);
     h.Tap(BUTTON_START);
@@ -239,7 +238,7 @@ TEST(Records, TheInfoDisplaysChoiceOutlastsTheRun)
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A); // "Main Menu": no game to resume
     h.run.Restart(4);
-    Deal(h, 1);
+    DealSize(h, 1);
     EXPECT_EQ(h.game->puzzle->showInfo, 1);
 }
 
@@ -263,16 +262,16 @@ TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesParAndTheBest)
     Menu* menu = h.game->menu;
     Puzzle* puzzle = h.game->puzzle;
     h.game->random.Seed(seed);
-    Deal(h, 0);
+    DealSize(h, 0);
     h.Tap(BUTTON_SELECT);
-    puzzle->played = 83000;
+    puzzle->score.played = 83000;
     h.Tap(BUTTON_A);
     ASSERT_EQ(menu->shown, SCREEN_SOLVED);
     ASSERT_EQ(menu->labelCount, 4u);
     EXPECT_STREQ(menu->labels[1].text, "Time 1:23, 0 moves");
     // Dealt untangled, but with points out of the outline's order.
-    ASSERT_TRUE(puzzle->parKnown);
-    std::string par = puzzle->par == 0 ? "Par" : std::to_string(puzzle->par) + " under par";
+    ASSERT_TRUE(puzzle->deal.parKnown);
+    std::string par = puzzle->deal.par == 0 ? "Par" : std::to_string(puzzle->deal.par) + " under par";
     EXPECT_EQ(menu->labels[2].text, par);
     EXPECT_STREQ(menu->labels[3].text, "New best time and moves!") << "a first solve";
     EXPECT_GT(menu->panels[0].bottom, menu->labels[3].y + 0.0625f) << "the panel holds them";
@@ -281,7 +280,7 @@ TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesParAndTheBest)
     h.Tap(BUTTON_A); // "New game"
     h.game->random.Seed(seed);
     puzzle->NewPuzzle();
-    puzzle->played = 99000;
+    puzzle->score.played = 99000;
     h.Tap(BUTTON_A);
     ASSERT_EQ(menu->shown, SCREEN_SOLVED);
     EXPECT_STREQ(menu->labels[1].text, "Time 1:39, 0 moves");
@@ -301,10 +300,10 @@ std::string Sealed(const std::string& body, const char* kind = "game", Uint32 ve
 std::string GoodBody()
 {
     GameHarness h(6);
-    Deal(h, 1);
+    DealSize(h, 1);
     MoveAndStepOn(h, BUTTON_RIGHT);
     SavedGame game;
-    CaptureGame(h.game->puzzle, &game);
+    h.game->puzzle->Capture(&game);
     std::string body;
     EncodeGame(game, &body);
     return body;
@@ -364,7 +363,7 @@ TEST(SavedGame, ADamagedSaveIsSetAsideAndTheGameStartsAfresh)
         if (c.folder)
             rmdir((path + ".bad.1").c_str());
         // Play goes on and saves afresh.
-        Deal(h, 0);
+        DealSize(h, 0);
         EXPECT_TRUE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
     }
 }
@@ -372,7 +371,7 @@ TEST(SavedGame, ADamagedSaveIsSetAsideAndTheGameStartsAfresh)
 TEST(SavedGame, ACutNewestCopyGivesBackTheOneBeforeIt)
 {
     GameHarness h(3);
-    Deal(h, 1);
+    DealSize(h, 1);
     MoveAndStepOn(h, BUTTON_RIGHT);
     MoveAndStepOn(h, BUTTON_RIGHT);
     // Cut the newest copy short, as a power cut in its write would.
@@ -395,7 +394,7 @@ TEST(SavedGame, ACutNewestCopyGivesBackTheOneBeforeIt)
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     SavedGame restored;
-    CaptureGame(h.game->puzzle, &restored);
+    h.game->puzzle->Capture(&restored);
     std::string got, want;
     EncodeGame(restored, &got);
     EncodeGame(before, &want);
@@ -413,7 +412,7 @@ TEST(SavedGame, AFolderThatCannotBeWrittenCostsOneWarningAndPlayGoesOn)
     h.game->fileFolder = unwritable.c_str();
     testing::internal::CaptureStderr();
     h.run.Restart(1);
-    Deal(h, 1);
+    DealSize(h, 1);
     MoveAndStepOn(h, BUTTON_LEFT);
     MoveAndStepOn(h, BUTTON_RIGHT);
     h.Tap(BUTTON_SELECT);
@@ -422,7 +421,7 @@ TEST(SavedGame, AFolderThatCannotBeWrittenCostsOneWarningAndPlayGoesOn)
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("cannot save"), std::string::npos) << said;
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
-    EXPECT_EQ(h.game->puzzle->moves, 2u);
+    EXPECT_EQ(h.game->puzzle->score.moves, 2u);
     h.game->fileFolder = h.run.folder.c_str();
 }
 
@@ -433,13 +432,13 @@ TEST(SavedGame, AFullDiskCostsOneWarningAndPlayGoesOn)
     for (const char* name : {"game.0", "game.1", "records.0", "records.1"})
         ASSERT_EQ(symlink("/dev/full", (h.run.folder + "/" + name).c_str()), 0);
     testing::internal::CaptureStderr();
-    Deal(h, 0);
+    DealSize(h, 0);
     MoveAndStepOn(h, BUTTON_LEFT);
     h.Tap(BUTTON_SELECT);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("No space left"), std::string::npos) << said;
-    EXPECT_EQ(h.game->puzzle->moves, 1u);
+    EXPECT_EQ(h.game->puzzle->score.moves, 1u);
 }
 
 // Another point selected, or the view come to rest, is worth no write of
@@ -447,7 +446,7 @@ TEST(SavedGame, AFullDiskCostsOneWarningAndPlayGoesOn)
 TEST(SavedGame, ASelectionWaitsForTheNextMoveOrTwoSeconds)
 {
     GameHarness h(2);
-    Deal(h, 0);
+    DealSize(h, 0);
     Settle(h);
     Files dealt = FilesOf(h);
     h.Tap(BUTTON_R);
@@ -470,7 +469,7 @@ TEST(SavedGame, ASelectionWaitsForTheNextMoveOrTwoSeconds)
     slots.Read(&copies, &damaged, &problem);
     ASSERT_FALSE(copies.empty());
     ASSERT_TRUE(DecodeGame(copies[0].body, GAME_VERSION, &game, &why)) << why;
-    EXPECT_EQ(game.moves, 1u);
+    EXPECT_EQ(game.score.moves, 1u);
 }
 
 // Two copies of the game on one player's files: the first to start writes,
@@ -478,7 +477,7 @@ TEST(SavedGame, ASelectionWaitsForTheNextMoveOrTwoSeconds)
 TEST(SavedGame, ASecondCopyPlaysWithoutSaving)
 {
     GameHarness first(3);
-    Deal(first, 1);
+    DealSize(first, 1);
     MoveAndStepOn(first, BUTTON_RIGHT);
     Files before = FilesOf(first);
 
@@ -517,7 +516,7 @@ TEST(SavedGame, AReadErrorLeavesTheFilesAsTheyAre)
 {
     kit::FaultyFiles files; // outlives the game, which uses it to its end
     GameHarness h(4);
-    Deal(h, 1);
+    DealSize(h, 1);
     MoveAndStepOn(h, BUTTON_RIGHT);
     h.Tap(BUTTON_SELECT);
     Files before = FilesOf(h);
@@ -551,7 +550,7 @@ TEST(Records, ANewerVersionsRecordsAreLeftByteForByte)
     WriteFile(h.run.folder + "/records.0", newer);
     testing::internal::CaptureStderr();
     h.run.Restart(1);
-    Deal(h, 0);
+    DealSize(h, 0);
     h.Tap(BUTTON_SELECT);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("zarnel: the records were saved by a newer version of Zarnel; they are left "

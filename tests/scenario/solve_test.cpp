@@ -395,8 +395,8 @@ TEST(SolveAid, LAndRTogetherSolveAsOneMoveThatUndoes)
     EXPECT_GT(targets.size(), 10u) << "the view follows the points";
     EXPECT_EQ(menu->shown, SCREEN_SOLVED);
     EXPECT_TRUE(p->IsCrossingFree());
-    EXPECT_TRUE(p->helped);
-    EXPECT_EQ(p->moves, 1u);
+    EXPECT_TRUE(p->score.helped);
+    EXPECT_EQ(p->score.moves, 1u);
     h.Release(BUTTON_R);
     h.Release(BUTTON_L);
 
@@ -406,7 +406,7 @@ TEST(SolveAid, LAndRTogetherSolveAsOneMoveThatUndoes)
         EXPECT_EQ(p->nodes->Get(i)->x, dealt[i].x) << "point " << i;
         EXPECT_EQ(p->nodes->Get(i)->y, dealt[i].y) << "point " << i;
     }
-    EXPECT_EQ(p->moves, 2u);
+    EXPECT_EQ(p->score.moves, 2u);
     // X makes the solve again, and it is solved again at once.
     h.Tap(BUTTON_X);
     EXPECT_EQ(menu->shown, SCREEN_SOLVED);

@@ -3,8 +3,10 @@
 // is given back, kept, or replaced.
 #include <gtest/gtest.h>
 
+#include <math.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,9 +14,12 @@
 #include <vector>
 
 #include "app/progress.h"
+#include "kit/game_run.h"
 #include "kit/seeds.h"
-#include "platform/daily.h"
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
 #include "platform/platform.h"
+#include "rules/daily.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -52,6 +57,19 @@ void MovePoint(GameHarness& h)
     h.Press(BUTTON_RIGHT, 120);
     h.Release(BUTTON_RIGHT);
     h.Release(BUTTON_A);
+}
+
+// Every point onto the deal's circle in the outline's order, where no edges
+// cross, as a player could put them: the solved screen opens.
+void SolveByHand(Puzzle* puzzle)
+{
+    int n = puzzle->nodes->Count();
+    float step = 6.28318f / (float)n;
+    for (int i = 0; i < n; i++) {
+        float angle = step * (float)i;
+        puzzle->PutNode(puzzle->deal.outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
+    }
+    puzzle->AimAndCheck();
 }
 
 void DealFromMenu(GameHarness& h, int downs)
@@ -116,7 +134,7 @@ TEST(StartOptions, ASavedGameIsGivenBackOnlyToAStartThatDealsItAndKeptUntilTheFi
         if (start.givesBack) {
             EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
             EXPECT_EQ(h.game->puzzle->nodes->Count(), 24);
-            EXPECT_EQ(h.game->puzzle->moves, 1u);
+            EXPECT_EQ(h.game->puzzle->score.moves, 1u);
         } else {
             EXPECT_NE(h.game->menu->shown, SCREEN_PAUSE);
             // A deal and the pause screen, but no move: the saved game stays.
@@ -162,9 +180,9 @@ TEST(StartOptions, TheDailyPuzzleIsTheDaysDeal)
     h.run.Restart(99);
     Puzzle* puzzle = h.game->puzzle;
     ASSERT_EQ(h.game->mode, MODE_PLAY);
-    EXPECT_TRUE(puzzle->daily);
-    EXPECT_EQ(puzzle->day, (Uint32)day);
-    EXPECT_EQ(puzzle->seed, DailySeed(day));
+    EXPECT_TRUE(puzzle->deal.daily);
+    EXPECT_EQ(puzzle->deal.day, (Uint32)day);
+    EXPECT_EQ(puzzle->deal.seed, DailySeed(day));
     ASSERT_EQ(puzzle->nodes->Count(), 24);
     for (int i = 0; i < 24; i++) {
         EXPECT_EQ(puzzle->nodes->Get(i)->x, seeded[2 * i]);
@@ -196,8 +214,8 @@ TEST(StartOptions, ADailyInProgressIsGivenBackAsThatDaysPuzzle)
     h.run.Restart(5); // a plain start the next day
     Puzzle* puzzle = h.game->puzzle;
     ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
-    EXPECT_TRUE(puzzle->daily);
-    EXPECT_EQ(puzzle->day, 20803u);
+    EXPECT_TRUE(puzzle->deal.daily);
+    EXPECT_EQ(puzzle->deal.day, 20803u);
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A); // "Reset": the day's deal afresh
     GameHarness seeded(DailySeed(20803));
@@ -209,18 +227,20 @@ TEST(StartOptions, ADailyInProgressIsGivenBackAsThatDaysPuzzle)
     Options next({"--daily=2026-12-17"});
     h.run.Restart(5);
     EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
-    EXPECT_EQ(h.game->puzzle->day, 20804u);
+    EXPECT_EQ(h.game->puzzle->deal.day, 20804u);
 }
 
-// Solved, the daily counts once for its day, carries the run of days on,
-// and offers its result in one line.
+// Solved on its day and without help, the daily counts once for its day,
+// carries the run of days on, and offers its result in one line. Once Solve
+// has shown a day's solution, no later solve of that day counts.
 TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
 {
     GameHarness h(1);
+    kit::FixedToday today(20803); // 2026-12-16
     Options options({"--daily=2026-12-16"});
     h.run.Restart(1);
     Puzzle* puzzle = h.game->puzzle;
-    puzzle->played = 151000;
+    puzzle->score.played = 151000;
     testing::internal::CaptureStdout();
     h.Tap(BUTTON_L);
     h.Tap(BUTTON_R);
@@ -231,44 +251,62 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     h.Release(BUTTON_R);
     h.Release(BUTTON_L);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
-    EXPECT_FALSE(h.game->progress->records.anyDay);
+    Records& records = h.game->progress->records;
+    EXPECT_EQ(records.daysSolved, 0u);
+    EXPECT_EQ(records.daysPlayed, 1u);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-    // Taken back, and the points put there by hand: a solve of one's own.
+    // Taken back, the solution seen, and the points put there by hand: still
+    // with help; and so is a fresh deal of the same day.
     h.Tap(BUTTON_B);
     ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
-    std::vector<Move> solve(puzzle->history.Moves().begin() + (long)puzzle->history.Done(),
-                            puzzle->history.Moves().end());
-    puzzle->helped = false;
     testing::internal::CaptureStdout();
-    for (size_t i = 0; i < solve.size(); i++)
-        puzzle->PutNode(solve[i].node, solve[i].toX, solve[i].toY);
-    puzzle->moves = puzzle->par + 2;
-    puzzle->played = 151000;
-    puzzle->AimAndCheck();
+    SolveByHand(puzzle);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    EXPECT_TRUE(puzzle->score.helped);
+    h.Tap(BUTTON_A); // "New game"
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    EXPECT_TRUE(puzzle->score.helped) << "a helped day deals again with help";
+    SolveByHand(puzzle);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(records.daysSolved, 0u);
+    EXPECT_TRUE(records.DayOf(20803)->helped);
+
+    // The next day's, on its day: solved without help, it counts and says so.
+    today.Set(20804);
+    Options next({"--daily=2026-12-17"});
+    h.run.Restart(1);
+    puzzle = h.game->puzzle;
+    ASSERT_TRUE(puzzle->deal.daily);
+    EXPECT_FALSE(puzzle->score.helped);
+    testing::internal::CaptureStdout();
+    puzzle->score.moves = puzzle->deal.par + 2;
+    puzzle->score.played = 151000;
+    SolveByHand(puzzle);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     char expected[128];
-    snprintf(expected, sizeof expected, "Zarnel daily 2026-12-16: %u moves (par %u), 2:31\n",
-             puzzle->moves, puzzle->par);
+    snprintf(expected, sizeof expected, "Zarnel daily 2026-12-17: %u moves (par %u), 2:31\n",
+             puzzle->score.moves, puzzle->deal.par);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
-    Records& records = h.game->progress->records;
-    EXPECT_TRUE(records.anyDay);
-    EXPECT_EQ(records.daysSolved, 1u);
-    EXPECT_EQ(records.run, 1u);
+    Records& kept = h.game->progress->records;
+    EXPECT_EQ(kept.daysPlayed, 2u);
+    EXPECT_EQ(kept.daysSolved, 1u);
+    EXPECT_EQ(kept.run, 1u);
     Menu* menu = h.game->menu;
     ASSERT_GE(menu->labelCount, 5u);
-    EXPECT_STREQ(menu->labels[1].text, "Daily 2026-12-16");
+    EXPECT_STREQ(menu->labels[1].text, "Daily 2026-12-17");
     EXPECT_STREQ(menu->labels[3].text, "2 over par");
     EXPECT_STREQ(menu->labels[4].text, "1 day in a row");
 
-    // The next day's, solved, makes two in a row.
-    Options next({"--daily=2026-12-17"});
+    // The day after, on its day, makes two in a row; the screen says so
+    // before the solve is counted.
+    today.Set(20805);
+    Options after({"--daily=2026-12-18"});
     h.run.Restart(1);
-    ASSERT_TRUE(h.game->puzzle->daily);
-    EXPECT_EQ(h.game->progress->records.daysSolved, 1u) << "kept";
     testing::internal::CaptureStdout();
-    h.game->progress->Solved();
+    SolveByHand(h.game->puzzle);
     testing::internal::GetCapturedStdout();
+    EXPECT_STREQ(h.game->menu->labels[h.game->menu->labelCount - 1].text, "2 days in a row");
     EXPECT_EQ(h.game->progress->records.run, 2u);
     EXPECT_EQ(h.game->progress->records.daysSolved, 2u);
 }

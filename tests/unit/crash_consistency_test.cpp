@@ -258,7 +258,7 @@ private:
 std::string Body(Uint32 n)
 {
     SavedGame game;
-    game.size = 6;
+    game.deal.size = 6;
     for (int i = 0; i < 6; i++) {
         game.x.push_back(0.1f * (float)i);
         game.y.push_back(-0.05f * (float)i);
@@ -266,10 +266,9 @@ std::string Body(Uint32 n)
         links.push_back((i + 1) % 6);
         links.push_back((i + 5) % 6);
         game.links.push_back(links);
-        game.outline.push_back(i);
     }
-    game.played = 1000 * n;
-    game.moves = n;
+    game.score.played = 1000 * n;
+    game.score.moves = n;
     std::string body;
     EncodeGame(game, &body);
     return body;
@@ -282,7 +281,7 @@ int Change(const std::string& body)
     std::string why;
     if (!DecodeGame(body, GAME_VERSION, &game, &why))
         return -1;
-    return (int)game.moves;
+    return (int)game.score.moves;
 }
 
 // The change a new start loads from these files, or -1 for none: the

@@ -315,7 +315,7 @@ protected:
         if (shape == DEALT || shape == DEALT_LARGE) {
             unsigned n = shape == DEALT ? 4 + layouts.Below(21) : 128;
             puzzle.Generate(n);
-            order.assign(puzzle.outline, puzzle.outline + n);
+            order.assign(puzzle.deal.outline, puzzle.deal.outline + n);
             return;
         }
         puzzle.Discard();

@@ -254,10 +254,19 @@ TEST_F(Generator, EverySizeGivesAThinnedStripScrambledOntoTheCircle)
                     }
                 }
             }
-            // Below 8 points nothing is thinned: n - 2 draws build, n scramble.
+            // Below 8 points nothing is thinned: n - 2 draws build, n scramble,
+            // counted from the deal kept.
             if (n < 8) {
-                EXPECT_EQ(DrawsSince(harness.game->random, seed), (int)(2 * n - 2));
+                EXPECT_EQ((int)(harness.game->random.Drawn() - puzzle.deal.drawn), (int)(2 * n - 2));
             }
+            // A size the menu offers deals at once; another from 4 points up
+            // that starts solved is dealt again, drawing on.
+            if (n == 6 || n == 12 || n == 24) {
+                EXPECT_EQ(puzzle.deal.drawn, 0u);
+            } else if (n >= 4) {
+                EXPECT_FALSE(puzzle.IsCrossingFree());
+            }
+            EXPECT_EQ(puzzle.deal.par == 0, puzzle.IsCrossingFree()) << "par 0 for nothing to untangle";
 
             std::vector<int> points = CirclePoints(n);
             std::set<int> distinctPoints(points.begin(), points.end());
@@ -293,6 +302,32 @@ TEST_F(Generator, EverySizeGivesAThinnedStripScrambledOntoTheCircle)
                 return;
         }
     }
+}
+
+// Seed 2401 deals 8 points with no crossing at first: dealt again, the
+// generator drawing on, the deal kept is one to untangle, and it is the
+// deal the values drawn before it give.
+TEST_F(Generator, ADealOfAnotherSizeThatStartsSolvedIsDealtAgain)
+{
+    harness.game->random.Seed(2401);
+    puzzle.pointCount = 8;
+    puzzle.Scramble();
+    ASSERT_TRUE(puzzle.IsCrossingFree()) << "the first deal of seed 2401 at 8 points";
+
+    harness.game->random.Seed(2401);
+    puzzle.NewPuzzle();
+    EXPECT_FALSE(puzzle.IsCrossingFree());
+    EXPECT_GT(puzzle.deal.drawn, 0u);
+    EXPECT_GT(puzzle.deal.par, 0u);
+    std::vector<float> x;
+    for (int i = 0; i < puzzle.nodes->Count(); i++)
+        x.push_back(puzzle.nodes->Get(i)->x);
+    harness.game->random.Seed(2401);
+    for (Uint32 i = 0; i < puzzle.deal.drawn; i++)
+        harness.game->random.Next();
+    puzzle.Scramble();
+    for (int i = 0; i < puzzle.nodes->Count(); i++)
+        EXPECT_EQ(puzzle.nodes->Get(i)->x, x[(size_t)i]) << "point " << i;
 }
 
 TEST_F(Generator, SetActiveStartsAndEndsPlay)

@@ -106,7 +106,7 @@ protected:
     {
         std::vector<float> x, y;
         Positions(&x, &y);
-        return ComputePar(x.data(), y.data(), puzzle.outline, (int)x.size(), plan);
+        return ComputePar(x.data(), y.data(), puzzle.deal.outline, (int)x.size(), plan);
     }
 
     GameHarness harness;
@@ -134,11 +134,11 @@ TEST_F(Par, MovingThePlannedPointsUntanglesEveryDeal)
             Positions(&x, &y);
 
             ParPlan plan;
-            int par = ComputePar(x.data(), y.data(), puzzle.outline, (int)n, &plan);
+            int par = ComputePar(x.data(), y.data(), puzzle.deal.outline, (int)n, &plan);
             EXPECT_EQ(plan.par, par);
             EXPECT_GE(par, 0);
             EXPECT_LE(par, (int)n - 3);
-            EXPECT_EQ(par, ComputePar(x.data(), y.data(), puzzle.outline, (int)n, nullptr));
+            EXPECT_EQ(par, ComputePar(x.data(), y.data(), puzzle.deal.outline, (int)n, nullptr));
 
             int moved = 0;
             for (unsigned slot = 0; slot < n; slot++) {
@@ -160,7 +160,7 @@ TEST_F(Par, MovingThePlannedPointsUntanglesEveryDeal)
 
             std::vector<double> angles;
             for (unsigned i = 0; i < n; i++)
-                angles.push_back(AngleOf(plan.x[puzzle.outline[i]], plan.y[puzzle.outline[i]]));
+                angles.push_back(AngleOf(plan.x[puzzle.deal.outline[i]], plan.y[puzzle.deal.outline[i]]));
             EXPECT_TRUE(GoAround(angles, plan.mirrored));
             EXPECT_EQ(ParOfPuzzle(), 0);
             if (HasFailure())
@@ -180,7 +180,7 @@ TEST_F(Par, KeepsAsManyPointsAsTryingEverySubset)
             Deal(n, seed);
             std::vector<float> x, y;
             Positions(&x, &y);
-            std::vector<int> outline(puzzle.outline, puzzle.outline + n);
+            std::vector<int> outline(puzzle.deal.outline, puzzle.deal.outline + n);
             EXPECT_EQ(ParOfPuzzle(), ParBySearch(x, y, outline));
         }
     }
@@ -237,7 +237,7 @@ TEST_F(Par, IsZeroForADealInOutlineOrder)
                 int k = way.mirrored ? way.start - i : way.start + i;
                 float x, y;
                 CirclePlace(((k % count) + count) % count, count, &x, &y);
-                puzzle.PutNode(puzzle.outline[i], x, y);
+                puzzle.PutNode(puzzle.deal.outline[i], x, y);
             }
             ASSERT_TRUE(puzzle.IsCrossingFree());
             ParPlan plan;
@@ -392,7 +392,7 @@ TEST_F(Par, GivesTheReferencesParAndPlanOnDeals)
             Deal(n, (unsigned)seed * 7919u);
             std::vector<float> x, y;
             Positions(&x, &y);
-            ASSERT_TRUE(SameAsReference(x.data(), y.data(), puzzle.outline, (int)n))
+            ASSERT_TRUE(SameAsReference(x.data(), y.data(), puzzle.deal.outline, (int)n))
                 << n << " points, seed " << seed * 7919;
         }
     }

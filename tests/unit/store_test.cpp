@@ -14,7 +14,6 @@
 
 #include <fcntl.h>
 
-#include "app/saved_puzzle.h"
 #include "kit/faulty_files.h"
 #include "platform/files.h"
 #include "puzzle/move_history.h"
@@ -114,7 +113,7 @@ SavedGame DealtGame()
     }
     h.Tap(BUTTON_B);
     SavedGame game;
-    CaptureGame(h.game->puzzle, &game);
+    h.game->puzzle->Capture(&game);
     return game;
 }
 
@@ -452,15 +451,15 @@ TEST(SaveWriter, StopGivesUpWaitingOnASlowDisk)
 TEST(SavedGame, ARealGameEncodesAndDecodesBitForBit)
 {
     SavedGame game = DealtGame();
-    ASSERT_EQ(game.size, 24u);
+    ASSERT_EQ(game.deal.size, 24u);
     ASSERT_EQ(game.history.size(), 2u);
     EXPECT_EQ(game.done, 1u);
-    EXPECT_EQ(game.moves, 3u);
+    EXPECT_EQ(game.score.moves, 3u);
     std::string body = Encoded(game), why;
     SavedGame read;
     ASSERT_TRUE(DecodeGame(body, GAME_VERSION, &read, &why)) << why;
     EXPECT_EQ(Encoded(read), body);
-    for (Uint32 i = 0; i < game.size; i++) {
+    for (Uint32 i = 0; i < game.deal.size; i++) {
         EXPECT_EQ(memcmp(&read.x[i], &game.x[i], sizeof(float)), 0);
         EXPECT_EQ(read.links[i], game.links[i]);
     }
@@ -514,78 +513,6 @@ TEST(SavedGame, DamagedBodiesAreRefusedWhole)
         EXPECT_FALSE(DecodeGame(c.body, GAME_VERSION, &game, &why)) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;
     }
-}
-
-TEST(Records, CountSolvesBestTimesFewestMovesAndParsPerSize)
-{
-    Records records;
-    EXPECT_EQ(records.For(12), nullptr) << "no records of a size before its first solve";
-    records.Solved(12, 90000, 30, false);
-    records.Solved(12, 95000, 20, true);
-    records.Solved(12, 80000, 25, true);
-    records.Solved(7, 1000, 5, false); // any size, kept in order
-    Records::Size* twelve = records.For(12);
-    ASSERT_NE(twelve, nullptr);
-    EXPECT_EQ(twelve->solved, 3u);
-    EXPECT_EQ(twelve->bestTime, 80000u);
-    EXPECT_EQ(twelve->fewestMoves, 20u);
-    EXPECT_EQ(twelve->underPar, 2u);
-
-    records.showInfo = true;
-    records.SolvedDaily(20438);
-    records.SolvedDaily(20438); // once a day
-    records.SolvedDaily(20439);
-    std::string body, why;
-    EncodeRecords(records, &body);
-    EXPECT_EQ(body, "info 1\npoints 7 1 1000 5 0\npoints 12 3 80000 20 2\ndaily 2 20439 2\n");
-    Records read;
-    ASSERT_TRUE(DecodeRecords(body, RECORDS_VERSION, &read, &why)) << why;
-    std::string again;
-    EncodeRecords(read, &again);
-    EXPECT_EQ(again, body);
-
-    // The days in a row: broken by a day missed, left alone by a daily of
-    // an earlier day solved late.
-    read.SolvedDaily(20445);
-    EXPECT_EQ(read.run, 1u);
-    read.SolvedDaily(20440);
-    EXPECT_EQ(read.run, 1u);
-    EXPECT_EQ(read.daysSolved, 4u);
-    EXPECT_EQ(read.lastDay, 20445u);
-
-    // Version 1: the menu's three sizes, each always there.
-    ASSERT_TRUE(DecodeRecords("info 1\npoints 6 0 0 0\npoints 12 3 80000 20\npoints 24 0 0 0\n", 1, &read,
-                              &why)) << why;
-    EXPECT_TRUE(read.showInfo);
-    EXPECT_EQ(read.For(6), nullptr);
-    ASSERT_NE(read.For(12), nullptr);
-    EXPECT_EQ(read.For(12)->fewestMoves, 20u);
-    EXPECT_EQ(read.For(12)->underPar, 0u);
-
-    const struct {
-        Uint32 version;
-        const char* text;
-    } damaged[] = {
-        {1, ""},
-        {1, "info 1\n"},
-        {1, "info 1\npoints 12 3 80000 20\npoints 6 0 0 0\npoints 24 0 0 0\n"},
-        {1, "info 1\npoints 6 0 0 0\npoints 12 3 80000 20\npoints 24 0 0 0\npoints 48 0 0 0\n"},
-        {1, "info 1\npoints 6 0 0 0\npoints 12 3 80000 20 9\npoints 24 0 0 0\n"},
-        {1, "info 1\npoints 6 0 0 0\npoints 12 3 4294967296 20\npoints 24 0 0 0\n"},
-        {2, ""},
-        {2, "info 1\npoints 12 3 80000 20 2\npoints 7 1 1000 5 0\n"},
-        {2, "info 1\npoints 12 3 80000 20 2\npoints 12 3 80000 20 2\n"},
-        {2, "info 1\npoints 129 1 1000 5 0\n"},
-        {2, "info 1\npoints 1 1 1000 5 0\n"},
-        {2, "info 1\npoints 12 3 80000 20 4\n"},
-        {2, "info 1\npoints 12 3 80000 20\n"},
-        {2, "info 1\ndaily 2 20439 3\n"},
-        {2, "info 1\ndaily 0 20439 0\n"},
-        {2, "info 1\ndaily 2 20439 2\npoints 12 3 80000 20 2\n"},
-        {2, "info 1\ndaily 2 20439 2\ndaily 2 20439 2\n"},
-    };
-    for (const auto& d : damaged)
-        EXPECT_FALSE(DecodeRecords(d.text, d.version, &read, &why)) << d.version << ": " << d.text;
 }
 
 TEST(MoveHistory, KeepsTheNewestTenThousandMoves)

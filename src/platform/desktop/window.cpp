@@ -70,9 +70,36 @@ const Sdl2* Library()
     return state == 1 ? &calls : nullptr;
 }
 
+// SDL 2's clipboard, which its X11 and Wayland drivers keep for the window
+// system; null where SDL 2 is not behind SDL 1.2.
+typedef int (*SetClipboardText20)(const char*);
+SetClipboardText20 Clipboard()
+{
+    static SetClipboardText20 set = nullptr;
+    static bool looked = false;
+    if (!looked) {
+        looked = true;
+        void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (sdl2)
+            Find(sdl2, "SDL_SetClipboardText", &set);
+    }
+    return set;
+}
+
 } // namespace
 
 namespace desktop_window {
+
+bool HasClipboard()
+{
+    return Clipboard() != nullptr;
+}
+
+bool CopyText(const char* text)
+{
+    SetClipboardText20 set = Clipboard();
+    return set && set(text) == 0;
+}
 
 bool MakeResizable()
 {

@@ -21,4 +21,9 @@ bool VsyncInEffect();
 // The refresh rate of the window's display in Hz, 60 where unknown.
 int RefreshRate();
 
+// The window system's clipboard, through SDL 2: whether it is in reach, and
+// one line of text put there (false if it could not be).
+bool HasClipboard();
+bool CopyText(const char* text);
+
 } // namespace desktop_window

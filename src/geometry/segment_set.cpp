@@ -2,7 +2,6 @@
 
 #include <math.h>
 
-#include <algorithm>
 
 #include "geometry/float_order.h"
 #include "geometry/geometry.h"
@@ -22,7 +21,7 @@
 // 2^-9 of their size keep every pair it could find crossing, and the pairs
 // of near directions are all tested. Segments shorter than 2^-40 are paired
 // with every other: underflow would void the bound.
-static const int directions = 512;
+static const int directions = SegmentSet::directions;
 static const float widen = 1.0f / 512.0f;
 static const uint32_t shortest = 0x2B800000u; // 2^-40, as a magnitude
 static const uint32_t infinity = 0x7F800000u; // as a magnitude; above it, NaN
@@ -80,13 +79,6 @@ static Answer Decide(float x1, float y1, float dx12, float dy12,
     if (t == ANSWER_NO)
         return ANSWER_NO;
     return u == ANSWER_YES && t == ANSWER_YES ? ANSWER_YES : ANSWER_ASK;
-}
-
-bool SegmentSet::LeftOrder::operator()(const Box& a, const Box& b) const
-{
-    if (a.left != b.left)
-        return a.left < b.left;
-    return a.segment < b.segment;
 }
 
 SegmentSet::SegmentSet()
@@ -187,6 +179,27 @@ bool SegmentSet::CandidateCrosses(int s, int t) const
            SegmentsIntersect(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1, a.x2, a.y2, &x, &y);
 }
 
+void SegmentSet::SortByLeft()
+{
+    // A radix sort, a byte a pass from the lowest: each pass keeps the order
+    // of equal bytes, so equal edges keep the segments' order. The sign bit
+    // flipped puts negative edges first.
+    size_t n = boxes.size();
+    sorting.resize(n);
+    for (int shift = 0; shift < 32; shift += 8) {
+        size_t start[257];
+        for (int k = 0; k <= 256; k++)
+            start[k] = 0;
+        for (size_t i = 0; i < n; i++)
+            start[((((uint32_t)boxes[i].left ^ 0x80000000u) >> shift) & 255) + 1]++;
+        for (int k = 0; k < 256; k++)
+            start[k + 1] += start[k];
+        for (size_t i = 0; i < n; i++)
+            sorting[start[(((uint32_t)boxes[i].left ^ 0x80000000u) >> shift) & 255]++] = boxes[i];
+        boxes.swap(sorting);
+    }
+}
+
 bool SegmentSet::VisitCandidates(PairVisit visit, void* context)
 {
     int n = (int)segments.size();
@@ -204,7 +217,7 @@ bool SegmentSet::VisitCandidates(PairVisit visit, void* context)
 
     // Pairs of directions apart whose widened boxes meet: a sweep from left
     // to right.
-    std::sort(boxes.begin(), boxes.end(), LeftOrder());
+    SortByLeft();
     int count = (int)boxes.size();
     for (int i = 0; i < count; i++) {
         const Box& a = boxes[i];
@@ -221,13 +234,15 @@ bool SegmentSet::VisitCandidates(PairVisit visit, void* context)
 
     // Pairs of near directions, wherever they lie: within each group and
     // with the next group round.
-    groupStart.assign(directions + 1, 0);
+    for (int k = 0; k <= directions; k++)
+        groupStart[k] = 0;
     for (int i = 0; i < count; i++)
         groupStart[boxes[i].direction + 1]++;
-    for (int k = 0; k < directions; k++)
+    for (int k = 0; k < directions; k++) {
         groupStart[k + 1] += groupStart[k];
+        groupFill[k] = groupStart[k];
+    }
     byDirection.resize(count);
-    groupFill.assign(groupStart.begin(), groupStart.end() - 1);
     for (int i = 0; i < count; i++)
         byDirection[groupFill[boxes[i].direction]++] = boxes[i].segment;
     for (int k = 0; k < directions; k++) {

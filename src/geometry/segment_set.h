@@ -12,6 +12,10 @@
 // all-pairs answers on every input, rounding, NaN and infinity included.
 class SegmentSet {
 public:
+    // Half a turn of directions is split into this many groups: pairs of
+    // segments in the same or neighbouring groups are always tested.
+    enum { directions = 512 };
+
     // Calls back with two segment numbers; false stops the visit.
     typedef bool (*PairVisit)(void* context, int s, int t);
 
@@ -63,19 +67,17 @@ private:
         int direction;
         int segment;
     };
-    // By left edge, then segment number.
-    struct LeftOrder {
-        bool operator()(const Box& a, const Box& b) const;
-    };
-
     // Directions in the same group or in neighbouring ones.
     static bool NearDirections(int a, int b);
     void Derive(Segment& s);
+    // Sorts boxes by left edge, segments in order where the edges are equal.
+    void SortByLeft();
 
     std::vector<Segment> segments;
     std::vector<Box> boxes;       // KIND_SWEPT segments, by left edge
+    std::vector<Box> sorting;     // SortByLeft's other half
     std::vector<int> every;       // KIND_EVERY segments
     std::vector<int> byDirection; // KIND_SWEPT segments grouped by direction
-    std::vector<int> groupStart;  // where each direction's group starts in byDirection
-    std::vector<int> groupFill;   // where the next one of each group goes
+    int groupStart[directions + 1]; // where each direction's group starts in byDirection
+    int groupFill[directions];      // where the next one of each group goes
 };

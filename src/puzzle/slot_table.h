@@ -6,25 +6,23 @@
 
 class Node;
 
-// The slot of each node of a list, made once and looked up by a binary
-// search: what TList::IndexOf finds by walking the list.
+// The slot of each node of a list, in a hash table made once: what
+// TList::IndexOf finds by walking the list.
 class SlotTable {
 public:
-    // Notes the list's nodes and their slots, forgetting the last list's.
+    SlotTable();
+
+    // Notes the list's nodes (none of them null) and their slots,
+    // forgetting the last list's.
     void Read(TTypedList<Node>* nodes);
     // The first slot of the node in the list read, or -1.
     int SlotOf(const Node* node) const;
 
 private:
-    struct Entry {
-        const Node* node;
-        int slot;
-    };
-    // By address, then slot.
-    struct EntryOrder {
-        bool operator()(const Entry& a, const Entry& b) const;
-        bool operator()(const Entry& a, const Node* b) const;
-    };
+    // Where a node's search starts.
+    unsigned Home(const Node* node) const;
 
-    std::vector<Entry> entries; // kept between reads, so that reading allocates once
+    std::vector<const Node*> keys; // null where empty; kept between reads
+    std::vector<int> slots;
+    unsigned mask;                 // the table's size less one, a power of two
 };

@@ -1,12 +1,10 @@
 #include "render/canvas.h"
 
 #include <stdlib.h>
-#include <string.h>
 
 #include "geometry/float_order.h"
 #include "geometry/geometry.h"
 #include "render/raster.h"
-#include "render/text_blit.h"
 #include "render/view.h"
 
 float ScreenAspect = 0;
@@ -57,8 +55,7 @@ static bool Inside(float x, float y, float w)
 }
 
 Canvas::Canvas(SDL_Surface* target, View* gameView)
-    : screen(target), view(gameView), space(SPACE_SCREEN), nextText(0), measuredCount(0),
-      nextMeasured(0)
+    : screen(target), view(gameView), space(SPACE_SCREEN)
 {
     ScreenAspect = 0.75f;
 }
@@ -209,52 +206,13 @@ void Canvas::DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Co
     ToScreen(x, y);
     if (!Inside(x, y, ScreenWidth()))
         return;
-    int px = ToPixelX(x), py = ToPixelY(y);
-    if (strlen(text) > longestKept) {
-        DrawTextAt(screen, px, py, text, font, colour);
-        return;
-    }
-    for (int i = 0; i < keptTexts; i++) {
-        if (texts[i].Holds(text, font, colour)) {
-            texts[i].Blit(screen, px, py);
-            return;
-        }
-    }
-    CachedText& kept = texts[nextText];
-    nextText = (nextText + 1) % keptTexts;
-    if (kept.Set(text, font, colour))
-        kept.Blit(screen, px, py);
+    texts.Draw(screen, ToPixelX(x), ToPixelY(y), text, font, colour);
 }
 
 bool Canvas::MeasureText(const char* text, TTF_Font* font, float* width, float* height)
 {
-    int w = 0, h = 0;
-    bool sized = false, found = false;
-    bool keep = strlen(text) <= longestKept;
-    for (int i = 0; keep && i < measuredCount; i++) {
-        if (measured[i].font == font && strcmp(measured[i].text, text) == 0) {
-            w = measured[i].width;
-            h = measured[i].height;
-            sized = measured[i].sized;
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
-        sized = TTF_SizeText(font, text, &w, &h) == 0;
-        if (keep) {
-            Measured& m = measured[nextMeasured];
-            nextMeasured = (nextMeasured + 1) % keptTexts;
-            if (measuredCount < keptTexts)
-                measuredCount++;
-            strcpy(m.text, text);
-            m.font = font;
-            m.width = w;
-            m.height = h;
-            m.sized = sized;
-        }
-    }
-    if (!sized)
+    int w, h;
+    if (!texts.Size(text, font, &w, &h))
         return false;
     // 320 and 240 text pixels per unit, not the 319 and 239 of ToPixelX/Y.
     *width = ((1.0f / ScreenAspect) / 320.0f) * (float)w;

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "render/cached_text.h"
+#include "render/text_cache.h"
 
 class View;
 
@@ -83,17 +83,5 @@ private:
     // Maps a point to screen space when the space is SPACE_WORLD.
     void ToScreen(float& x, float& y);
 
-    // The menus draw at most a dozen texts a frame; longer texts than
-    // CachedText holds are rendered at each call.
-    enum { keptTexts = 16, longestKept = 63 };
-    struct Measured {
-        char text[longestKept + 1];
-        TTF_Font* font; // borrowed; only compared
-        int width, height;
-        bool sized;     // TTF_SizeText succeeded
-    };
-    CachedText texts[keptTexts]; // the last texts drawn
-    int nextText;                // the slot the next new text takes
-    Measured measured[keptTexts]; // the last texts measured, in pixels
-    int measuredCount, nextMeasured;
+    TextCache texts; // the last texts drawn and measured
 };

@@ -2,7 +2,6 @@
 
 #include <math.h>
 
-
 #include "geometry/float_order.h"
 #include "geometry/geometry.h"
 
@@ -11,9 +10,9 @@
 // segments far apart along their common line can come out crossing: boxes
 // alone would lose such pairs. Take the directions of two segments as the
 // differences x2 - x1, y2 - y1 it computes. Where they are at least an angle
-// a apart, its denominator is at least sin(a) - 2^-23 of the product of the
-// two lengths, and when it reports a crossing, the points at its fractions
-// u and t on the two segments are less than
+// a apart, its denominator is at least sin(a) less about 2^-23 of the
+// product of the two lengths, and when it reports a crossing, the points at
+// its fractions u and t on the two segments are less than
 // (2 + 10.001 / (sin(a) - 2^-23)) 2^-24 (W + G) apart in x and in y (W: the
 // sum of the boxes' sizes, G: the larger gap between the boxes). Directions
 // two groups apart below are at least 2 / directions apart, less a few
@@ -47,8 +46,8 @@ enum Answer { ANSWER_NO, ANSWER_YES, ANSWER_ASK };
 // Its fraction n / d, rounded, strictly between 0 and 1. That needs n
 // smaller than d, not 0 and of d's sign. Then n is at most the float below
 // d, so n / d is at most 1 - 2^-24 and never rounds up to 1; it rounds to 0
-// only below 2^-149, and an n whose exponent is no more than 100 below d's
-// makes it more than 2^-123. The rest (d infinite or NaN, n far smaller)
+// only at 2^-150 or below, and an n whose exponent is no more than 100
+// below d's makes it more than 2^-123. The rest (d infinite or NaN, n far smaller)
 // is left to the test itself.
 static Answer Fraction(float n, float d)
 {
@@ -62,8 +61,10 @@ static Answer Fraction(float n, float d)
 }
 
 // SegmentsIntersect's own steps up to its two fractions, operand for
-// operand, and what they make of its answer. The other order of the two
-// segments negates d and swaps the fractions: the same answer.
+// operand, and what they make of its answer (the same floats as long as no
+// compiler fuses a product into a sum, which none of the game's targets
+// does). The other order of the two segments negates d and swaps the
+// fractions: the same answer.
 static Answer Decide(float x1, float y1, float dx12, float dy12,
                      float x3, float y3, float dx34, float dy34)
 {

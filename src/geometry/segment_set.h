@@ -47,7 +47,7 @@ private:
     // How a segment takes part in the sweep.
     enum Kind {
         KIND_NEVER, // no length, or a coordinate or a difference not finite: crosses nothing
-        KIND_EVERY, // too short or too long for the sweep's bounds: paired with every other
+        KIND_EVERY, // too short for the sweep's bound: paired with every other
         KIND_SWEPT
     };
 

@@ -11,6 +11,6 @@ inline long DifferentialRuns(long full)
     long share = text ? atol(text) : 100;
     if (share < 1 || share > 100)
         share = 100;
-    long runs = full / 100 * share;
+    long runs = full * share / 100;
     return runs > 0 ? runs : 1;
 }

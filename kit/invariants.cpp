@@ -72,6 +72,8 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
                 return "link not mutual";
         }
     }
+    if (allPairs && puzzle->IsCrossingFree() != AllPairsCrossingFree(nodes))
+        return "the solved check differs from the all-pairs test";
     // The display is brought up to date when the frame is drawn.
     if (puzzle->showInfo && allPairs) {
         std::vector<bool> crossing;

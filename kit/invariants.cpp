@@ -27,8 +27,10 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
     } else if (menu->shown != SCREEN_NONE) {
         return "a menu screen is shown with no button selected";
     }
-    if (game->mode == MODE_MENU && (menu->shown != SCREEN_MAIN || puzzle->active))
-        return "menu mode without the main screen, or with a puzzle";
+    // Menu mode shows the main menu or a screen of More's, over no puzzle.
+    bool menuScreen = menu->shown == SCREEN_MAIN || menu->shown >= SCREEN_MORE;
+    if (game->mode == MODE_MENU && (!menuScreen || puzzle->active))
+        return "menu mode without the main screen or More's, or with a puzzle";
     if (game->mode == MODE_PLAY && !puzzle->active)
         return "play mode without a puzzle";
 

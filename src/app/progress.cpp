@@ -45,8 +45,8 @@ struct Progress::Disk {
     SaveWriter writer;
 };
 
-Progress::Progress(Game* owner)
-    : owner(owner), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
+Progress::Progress(Game* game)
+    : owner(game), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
       gameOnFile(false), ended(false), yielded(false), holding(false), found(false)
 {
     writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
@@ -101,7 +101,7 @@ void Progress::ReadFiles()
         saved.clear();
 }
 
-bool Progress::ReadNewest(int kind, Decode decode, void* into, std::string* body)
+bool Progress::ReadNewest(int kind, Decode decode, void* into, std::string* copyBody)
 {
     SlotPair* slots = disk->Pair(kind);
     std::vector<SlotPair::Copy> copies;
@@ -120,8 +120,8 @@ bool Progress::ReadNewest(int kind, Decode decode, void* into, std::string* body
     }
     if (good >= 0) {
         slots->Took(copies[(size_t)good].slot);
-        if (body)
-            *body = copies[(size_t)good].body;
+        if (copyBody)
+            *copyBody = copies[(size_t)good].body;
     }
     bool names = disk->stateFolder.Files()->PlayerSeesNames();
     if (!writable) {

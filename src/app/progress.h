@@ -32,7 +32,7 @@ public:
     // writer, whose the files are from then on. The files live in the
     // game's fileFolder if set, else where the platform keeps them, through
     // the game's files if set, else the machine's own.
-    explicit Progress(Game* owner);
+    explicit Progress(Game* game);
     // Waits for the last write, at most 2 s (see Finish).
     ~Progress();
 
@@ -92,11 +92,11 @@ private:
     // thread's: before the writer starts, or once it has stopped.
     void ReadFiles();
     // Reads a pair's copies: the newest good one that decode takes goes to
-    // *into, and its body to *body if given. Damaged ones are set aside and
+    // *into, and its body to *copyBody if given. Damaged ones are set aside and
     // told; a pair that this run cannot write is told too. False when there
     // is none.
     typedef bool (*Decode)(const std::string& body, Uint32 version, void* into, std::string* why);
-    bool ReadNewest(int kind, Decode decode, void* into, std::string* body);
+    bool ReadNewest(int kind, Decode decode, void* into, std::string* copyBody);
     void SaveGame();
     void DropGame();
     // Writes the records, with the info display's setting as it is now.

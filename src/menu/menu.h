@@ -197,7 +197,7 @@ public:
     Uint32 dayShown;
     int backTo;
     int infoLabel; // the label RefreshDays writes, or -1
-    MenuKept kept;
+    MenuKept keptScreen;
     bool sharing;  // a result is offered to share (platform::ShareResult)
 
 private:

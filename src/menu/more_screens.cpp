@@ -347,7 +347,7 @@ void Menu::Back()
     case SCREEN_SETTINGS: {
         // Back on More, the button that led here stays selected.
         int from = shown == SCREEN_RECORDS ? ID_MORE_RECORDS : ID_MORE_SETTINGS;
-        if (backTo == SCREEN_SOLVED && kept.shown == SCREEN_SOLVED) {
+        if (backTo == SCREEN_SOLVED && keptScreen.shown == SCREEN_SOLVED) {
             ShowKept();
             break;
         }
@@ -492,14 +492,14 @@ bool Menu::UpdateMore()
 
 void Menu::Keep()
 {
-    kept.shown = shown;
-    memcpy(kept.buttons, buttons, sizeof buttons);
-    kept.buttonCount = buttonCount;
-    kept.selected = selected ? (int)(selected - buttons) : -1;
-    memcpy(kept.labels, labels, sizeof labels);
-    kept.labelCount = labelCount;
-    memcpy(kept.panels, panels, sizeof panels);
-    kept.panelCount = panelCount;
+    keptScreen.shown = shown;
+    memcpy(keptScreen.buttons, buttons, sizeof buttons);
+    keptScreen.buttonCount = buttonCount;
+    keptScreen.selected = selected ? (int)(selected - buttons) : -1;
+    memcpy(keptScreen.labels, labels, sizeof labels);
+    keptScreen.labelCount = labelCount;
+    memcpy(keptScreen.panels, panels, sizeof panels);
+    keptScreen.panelCount = panelCount;
 }
 
 void Menu::ShowKept()
@@ -507,15 +507,15 @@ void Menu::ShowKept()
     Reset();
     infoLabel = -1;
     // The links point into buttons, which the kept copy fills again as it was.
-    shown = kept.shown;
-    memcpy(buttons, kept.buttons, sizeof buttons);
-    buttonCount = kept.buttonCount;
-    selected = kept.selected >= 0 ? &buttons[kept.selected] : 0;
-    memcpy(labels, kept.labels, sizeof labels);
-    labelCount = kept.labelCount;
-    memcpy(panels, kept.panels, sizeof panels);
-    panelCount = kept.panelCount;
-    kept.shown = SCREEN_NONE;
+    shown = keptScreen.shown;
+    memcpy(buttons, keptScreen.buttons, sizeof buttons);
+    buttonCount = keptScreen.buttonCount;
+    selected = keptScreen.selected >= 0 ? &buttons[keptScreen.selected] : 0;
+    memcpy(labels, keptScreen.labels, sizeof labels);
+    labelCount = keptScreen.labelCount;
+    memcpy(panels, keptScreen.panels, sizeof panels);
+    panelCount = keptScreen.panelCount;
+    keptScreen.shown = SCREEN_NONE;
 }
 
 void Menu::RefreshDays()

@@ -16,7 +16,9 @@ void Puzzle::Draw()
     Canvas* canvas = owner->canvas;
     Palette* palette = owner->palette;
     canvas->SetSpace(SPACE_WORLD);
-    if (showInfo)
+    // A replay watched shows the graph as the plain game does.
+    bool info = showInfo && !watching;
+    if (info)
         crossings.Update(nodes);
     int edge = 0; // numbered as Crossings numbers them
 
@@ -32,7 +34,7 @@ void Puzzle::Draw()
             bool atSelected = p == selected || q == selected;
             Uint32 colour = palette->Get(atSelected ? 3 : 2);
             bool crossing =
-                showInfo && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
+                info && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
             edge++;
             if (!crossing) {
                 canvas->DrawLine(p->x, p->y, q->x, q->y, colour);
@@ -70,8 +72,10 @@ void Puzzle::Draw()
     float a = 3.14159f + spin;
     canvas->DrawArc(selected->x, selected->y, 0.04f, a, a + 1.570795f, cursor, false);
 
-    if (showInfo)
+    if (info)
         DrawInfo();
+    if (watching && owner->menu->shown == SCREEN_NONE)
+        DrawWatching();
 }
 
 void Puzzle::DrawInfo()

@@ -7,6 +7,7 @@
 #include "puzzle/par.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
+#include "store/saved_game.h"
 
 // The scrambling table's size bounds the number of points.
 static const int maxPoints = 128;
@@ -39,12 +40,14 @@ Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
       grabbed(false), grabX(0), grabY(0), showInfo(0), dailyNext(false), dayNext(0), dealtOn(0),
-      viewEasing(false), gliding(false), glided(0)
+      viewEasing(false), gliding(false), glided(0), watching(false), watchedFrom(0), watchSolved(false),
+      still(false), keptPoints(6), keptDaily(false), keptDay(0), keptGame(0)
 {
 }
 
 Puzzle::~Puzzle()
 {
+    delete keptGame;
 }
 
 void Puzzle::Generate(Uint32 n)
@@ -169,7 +172,10 @@ void Puzzle::NewPuzzle()
     // starts with no crossing, is no puzzle: it is dealt again, the
     // generator drawing on. The menu's sizes deal as they always have, and
     // two or three points can only start solved.
-    bool again = pointCount >= 4 && pointCount != 6 && pointCount != 12 && pointCount != 24;
+    // A replay's deal of a seed comes from the values drawn before it, as
+    // kept: it is dealt once.
+    bool again = !(watching && !dailyNext) && pointCount >= 4 && pointCount != 6 && pointCount != 12 &&
+                 pointCount != 24;
     for (int attempt = 0;; attempt++) {
         deal.drawn = owner->random.Drawn();
         Scramble();

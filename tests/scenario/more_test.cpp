@@ -137,9 +137,13 @@ TEST(More, TheDailySolvedTodayShowsItsResultOnReopening)
     puzzle->score.played = 42000;
     testing::internal::CaptureStdout();
     SolveByHand(h);
+    // The share line ends with the solve's code, which the day keeps.
+    std::string code;
+    ASSERT_TRUE(puzzle->ReplayCode(&code));
     Records& records = h.game->progress->records;
     EXPECT_EQ(records.daysSolved, 1u);
     EXPECT_EQ(records.RunOn(today), 1u);
+    EXPECT_EQ(records.DayOf(today)->replay, code);
 
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A); // "Main Menu"
@@ -154,7 +158,8 @@ TEST(More, TheDailySolvedTodayShowsItsResultOnReopening)
               "Solved: " + moves + " (par " + std::to_string(puzzle->deal.par) + "), 0:42");
     EXPECT_STREQ(menu->labels[2].text, "1 day in a row");
     std::string said = testing::internal::GetCapturedStdout();
-    std::string share = "Zarnel daily 2026-12-16: " + moves + " (par " + std::to_string(puzzle->deal.par) + "), 0:42\n";
+    std::string share = "Zarnel daily 2026-12-16: " + moves + " (par " + std::to_string(puzzle->deal.par) +
+                        "), 0:42 \xC2\xB7 replay " + code + "\n";
     EXPECT_EQ(said, share + share) << "once solved, and again as the day is shown";
 
     // A start that asks for the day shows it too.

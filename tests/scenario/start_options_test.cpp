@@ -284,9 +284,11 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     puzzle->score.played = 151000;
     SolveByHand(puzzle);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    std::string code;
+    ASSERT_TRUE(puzzle->ReplayCode(&code));
     char expected[128];
-    snprintf(expected, sizeof expected, "Zarnel daily 2026-12-17: %u moves (par %u), 2:31\n",
-             puzzle->score.moves, puzzle->deal.par);
+    snprintf(expected, sizeof expected, "Zarnel daily 2026-12-17: %u moves (par %u), 2:31 \xC2\xB7 replay %s\n",
+             puzzle->score.moves, puzzle->deal.par, code.c_str());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
     Records& kept = h.game->progress->records;
     EXPECT_EQ(kept.daysPlayed, 2u);

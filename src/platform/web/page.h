@@ -39,6 +39,14 @@ int zarnel_address_points(void);
 // ?daily or ?daily=YYYY-MM-DD: the day (since 1970-01-01, UTC), today's as
 // the page started for a bare ?daily; -1 without one or when it is bad.
 int zarnel_address_daily(void);
+// ?replay=CODE: the code's length, its first capacity bytes copied to
+// buffer with no terminating zero; -1 without one.
+int zarnel_address_replay(char* buffer, int capacity);
+// The code of ?replay cannot be watched, for the reason given: the page
+// says so in one line.
+void zarnel_refuse_replay(const char* why);
 // Offers the line for "Copy result"; null takes the offer back.
 void zarnel_share_result(const char* line);
+// Offers a replay code for "Copy replay"; null takes the offer back.
+void zarnel_share_replay(const char* code);
 }

@@ -27,8 +27,14 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
     } else if (menu->shown != SCREEN_NONE) {
         return "a menu screen is shown with no button selected";
     }
-    if (game->mode == MODE_MENU && (menu->shown != SCREEN_MAIN || puzzle->active))
-        return "menu mode without the main screen, or with a puzzle";
+    // Without a puzzle, the main menu or the screens reached from it.
+    bool menuScreen = menu->shown == SCREEN_MAIN || menu->shown == SCREEN_MORE || menu->shown == SCREEN_RECORDS ||
+                      menu->shown == SCREEN_SETTINGS || menu->shown == SCREEN_DAY;
+    if (game->mode == MODE_MENU && (!menuScreen || puzzle->active))
+        return "menu mode without the main screen or one reached from it, or with a puzzle";
+    // The game may end while a replay is watched.
+    if (puzzle->watching && game->mode != MODE_QUIT && (!puzzle->active || game->mode != MODE_PLAY))
+        return "a replay watched without a puzzle in play";
     if (game->mode == MODE_PLAY && !puzzle->active)
         return "play mode without a puzzle";
 
@@ -73,7 +79,8 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
         }
     }
     // The display is brought up to date when the frame is drawn.
-    if (puzzle->showInfo && allPairs) {
+    // A replay watched shows no crossings.
+    if (puzzle->showInfo && !puzzle->watching && allPairs) {
         std::vector<bool> crossing;
         if (puzzle->crossings.Count() != AllPairsCrossings(nodes, &crossing))
             return "shown crossing count differs from the all-pairs count";

@@ -353,3 +353,51 @@ TEST(Watch, TheParsPlanGlidesEachMovingPointIntoItsGapAndEndsSolved)
     EXPECT_EQ(Points(p), solved);
     EXPECT_EQ(RecordsText(h), records);
 }
+
+TEST(Watch, ASolvedDayWatchesItsSolveAndItsPar)
+{
+    kit::FixedToday fixed(20803); // 2026-12-16
+    GameHarness h(1);
+    Puzzle* p = h.game->puzzle;
+    Menu* menu = h.game->menu;
+    h.Tap(BUTTON_SELECT);
+    ASSERT_TRUE(Selected(h, "Today's puzzle"));
+    h.Tap(BUTTON_A);
+    ASSERT_TRUE(p->deal.daily);
+    ASSERT_TRUE(kit::SolveWithButtons(h.run));
+    std::vector<Uint32> solved = Points(p);
+    Uint32 par = p->deal.par;
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Main Menu"
+    h.Tap(BUTTON_SELECT);
+    ASSERT_TRUE(Selected(h, "Today's puzzle: solved"));
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(menu->shown, SCREEN_DAY);
+    std::string records = RecordsText(h);
+
+    h.Tap(BUTTON_DOWN);
+    ASSERT_TRUE(Selected(h, "Watch"));
+    h.Tap(BUTTON_A);
+    ASSERT_TRUE(p->watching);
+    EXPECT_TRUE(p->deal.daily);
+    ASSERT_TRUE(WatchToTheEnd(h));
+    EXPECT_TRUE(p->watchSolved);
+    EXPECT_EQ(Points(p), solved);
+    h.Tap(BUTTON_B);
+    ASSERT_EQ(menu->shown, SCREEN_DAY);
+    EXPECT_TRUE(Selected(h, "Watch"));
+
+    h.Tap(BUTTON_RIGHT);
+    ASSERT_TRUE(Selected(h, "Watch the par"));
+    h.Tap(BUTTON_A);
+    ASSERT_TRUE(p->watching);
+    EXPECT_EQ(p->playback.Count(), par);
+    ASSERT_TRUE(WatchToTheEnd(h));
+    EXPECT_TRUE(p->watchSolved);
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(menu->shown, SCREEN_DAY);
+    EXPECT_TRUE(Selected(h, "Watch the par"));
+    h.Tap(BUTTON_DOWN);
+    EXPECT_TRUE(Selected(h, "Back"));
+    EXPECT_EQ(RecordsText(h), records) << "the day as it was kept";
+}

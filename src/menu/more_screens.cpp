@@ -594,7 +594,9 @@ void Menu::Copied(const std::string& line)
 {
     if (platform::CopyText(line.c_str())) {
         platform::Announce("Copied");
-        Say("Copied: " + line);
+        // The screen's font has no middle dot, and the code would not fit:
+        // the result alone.
+        Say("Copied: " + line.substr(0, line.find(" \xC2\xB7 ")));
     } else {
         Say("Could not copy");
     }

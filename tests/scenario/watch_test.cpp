@@ -401,3 +401,47 @@ TEST(Watch, ASolvedDayWatchesItsSolveAndItsPar)
     EXPECT_TRUE(Selected(h, "Back"));
     EXPECT_EQ(RecordsText(h), records) << "the day as it was kept";
 }
+
+TEST(Watch, NoReplayWhereTheDealOrEveryMoveSinceIsNotKnown)
+{
+    const struct {
+        const char* name;
+        bool seedKnown, drawnKnown;
+        int moves; // made on the deal
+        bool replay;
+    } cases[] = {
+        {"a deal of this version", true, true, 3, true},
+        {"a full history, nothing dropped", true, true, HISTORY_MOVES, true},
+        {"the oldest moves dropped at the cap", true, true, HISTORY_MOVES + 1, false},
+        {"a seed an earlier version did not save", false, true, 3, false},
+        {"values drawn an earlier version did not count", true, false, 3, false},
+    };
+    GameHarness h(2);
+    Puzzle* p = h.game->puzzle;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.Tap(BUTTON_A); // 6 points
+        p->deal.seedKnown = c.seedKnown;
+        p->deal.drawnKnown = c.drawnKnown;
+        for (int i = 0; i < c.moves; i++) {
+            Move m = {i % 6, 0, 0, 0.01f * (float)(i % 7), 0.1f, false};
+            p->history.Add(m);
+        }
+        Replay replay;
+        EXPECT_EQ(p->TakeReplay(&replay), c.replay);
+        if (c.replay) {
+            EXPECT_EQ(replay.moves.size(), (size_t)c.moves);
+        }
+        // A saved game gives back what it kept: a full one may have dropped
+        // moves, and counts as such.
+        SavedGame saved;
+        p->Capture(&saved);
+        p->Restore(saved);
+        EXPECT_EQ(p->TakeReplay(&replay), c.replay && c.moves < HISTORY_MOVES);
+        h.Tap(BUTTON_START);
+        for (int i = 0; i < 4 && !Selected(h, "Main Menu"); i++)
+            h.Tap(BUTTON_DOWN);
+        h.Tap(BUTTON_A);
+        ASSERT_EQ(h.game->menu->shown, SCREEN_MAIN);
+    }
+}

@@ -7,16 +7,18 @@
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "app/input.h"
 #include "kit/allocation_count.h"
 #include "menu/menu.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
-#include "platform/files.h"
 #include "store/disk_folder.h"
 #include "store/history_lines.h"
 #include "store/saved_game.h"
@@ -158,7 +160,7 @@ void FloorCachedClear(benchmark::State& state)
 {
     Measure(state, [] {
         CachedClear();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 
@@ -169,7 +171,7 @@ void PlayCachedClear(benchmark::State& state)
     Measure(state, [] {
         CachedClear();
         game->puzzle->Draw();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 
@@ -253,7 +255,15 @@ void SaveInTheFrame(benchmark::State& state)
 
 void SaveToMemory(benchmark::State& state)
 {
-    SaveGame(state, "/dev/shm/zarnel-bench-save");
+    // A folder of this run's own, removed after it (the save removes its
+    // files).
+    char folder[] = "/dev/shm/zarnel-bench-save-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("cannot make a folder in /dev/shm");
+        return;
+    }
+    SaveGame(state, folder);
+    rmdir(folder);
 }
 
 void SaveToDisk(benchmark::State& state)

@@ -156,9 +156,11 @@ kit::GameRun* run = 0;
 unsigned long long frames = 0;
 const unsigned sampleEvery = 16;
 
-void ReportFrames()
+// At the process's end: the count, and the game's folders removed.
+void End()
 {
     fprintf(stderr, "zarnel_fuzz: %llu frames run\n", frames);
+    run->EndBeforeExit();
 }
 
 } // namespace
@@ -167,7 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!run) {
         run = driver::Open(); // once per process: SDL start-up is slow
-        atexit(ReportFrames);
+        // Once the game's files are in use, so that End comes before
+        // anything they made is torn down.
+        run->Start(1);
+        atexit(End);
     }
     Game* game = run->game;
     run->Start(1);

@@ -11,7 +11,8 @@
 #include "app/progress.h"
 #include "menu/menu.h"
 #include "menu/words.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
+#include "rules/limits.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
@@ -51,7 +52,7 @@ const int stripDays = 28;
 // The sizes More offers: 4 to 12 one by one, then every fourth up to 128.
 Uint32 StepPoints(Uint32 points, int steps)
 {
-    const Uint32 fewest = 4, most = 128;
+    const Uint32 fewest = fewestChosenPoints, most = mostPoints;
     for (; steps > 0 && points < most; steps--)
         points = points < 12 ? points + 1 : points + 4;
     for (; steps < 0 && points > fewest; steps++)
@@ -350,7 +351,7 @@ void Menu::OpenDaily(Uint32 day)
         Show(SCREEN_DAY);
         return;
     }
-    DealDaily(day, kept && kept->points ? kept->points : 24);
+    DealDaily(day, kept && kept->points ? kept->points : (Uint32)dailyPoints);
 }
 
 void Menu::DealDaily(Uint32 day, Uint32 points)
@@ -458,7 +459,7 @@ void Menu::ActivateMore(int id)
     case ID_DAY_AGAIN: {
         // Played again, it counts in no record: the day is solved.
         const Records::Day* kept = records.DayOf(dayShown);
-        DealDaily(dayShown, kept && kept->points ? kept->points : 24);
+        DealDaily(dayShown, kept && kept->points ? kept->points : (Uint32)dailyPoints);
         break;
     }
     case ID_DAY_WATCH: {
@@ -522,6 +523,19 @@ bool Menu::UpdateMore()
         return true;
     }
     bool left = input->WasPressed(KEY_LEFT), right = input->WasPressed(KEY_RIGHT);
+    // The pointer steps the size on its arrows, at the button's two ends,
+    // and deals it in between.
+    Pointer& pointer = input->pointer;
+    MenuButton* pressed = pointer.pressed ? ButtonAt(pointer.pressX, pointer.pressY) : 0;
+    if (shown == SCREEN_MORE && pressed && pressed->id == ID_MORE_POINTS) {
+        int arrow = ToPixelX(pressed->left + 0.1f);
+        if (pointer.pressX < arrow || pointer.pressX > ToPixelX(pressed->right - 0.1f)) {
+            selected = pressed;
+            left = pointer.pressX < arrow;
+            right = !left;
+            pointer.pressed = false;
+        }
+    }
     if (shown == SCREEN_MORE && selected && selected->id == ID_MORE_POINTS && (left || right)) {
         morePoints = StepPoints(morePoints, right ? 1 : -1);
         Show(SCREEN_MORE);

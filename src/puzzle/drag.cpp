@@ -3,40 +3,18 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "app/progress.h"
+#include "geometry/geometry.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "rules/limits.h"
 
-// How close to the view's edge a dragged node may come, as for a key move.
-static const float margin = 0.08f;
 // The radius of a node's drawn disk, in world units.
 static const float rimRadius = 0.028f;
 // Pixels around the drawn disk that still grab it: a fingertip is wider
 // than a point.
 static const int touchAllowance = 6;
-
-// The world x and y under the middle of a screen pixel.
-static float WorldX(View* view, int px)
-{
-    float x = ((float)px + 0.5f) / (ScreenAspect * 319.0f);
-    return (x + view->left) * (view->bottom - view->top);
-}
-
-static float WorldY(View* view, int py)
-{
-    float y = ((float)py + 0.5f) / 239.0f;
-    return (y + view->top) * (view->bottom - view->top);
-}
-
-static float Clamp(float v, float low, float high)
-{
-    if (v < low)
-        return low;
-    if (v > high)
-        return high;
-    return v;
-}
 
 bool Puzzle::UpdatePointer()
 {
@@ -62,8 +40,8 @@ bool Puzzle::UpdatePointer()
             grabbed = true;
             held = true;
             // The offset keeps the point from jumping to the pointer.
-            grabX = node->x - WorldX(view, pointer.pressX);
-            grabY = node->y - WorldY(view, pointer.pressY);
+            grabX = node->x - WorldXAtPixel(view, pointer.pressX);
+            grabY = node->y - WorldYAtPixel(view, pointer.pressY);
             if (pointer.x != pointer.pressX || pointer.y != pointer.pressY)
                 DragTo(pointer.x, pointer.y);
             // Pressed and let go within one frame: a tap.
@@ -99,8 +77,9 @@ void Puzzle::DragTo(int px, int py)
 {
     View* view = owner->view;
     // Unlike a key move, a drag past the margin ends on it.
-    selected->x = Clamp(WorldX(view, px) + grabX, view->left + margin, view->right - margin);
-    selected->y = Clamp(WorldY(view, py) + grabY, view->top + margin, view->bottom - margin);
+    float x = WorldXAtPixel(view, px) + grabX, y = WorldYAtPixel(view, py) + grabY;
+    selected->x = Clamp(x, view->left + edgeMargin, view->right - edgeMargin);
+    selected->y = Clamp(y, view->top + edgeMargin, view->bottom - edgeMargin);
 }
 
 void Puzzle::LetGo()

@@ -4,15 +4,14 @@
 #include "app/input.h"
 #include "app/progress.h"
 #include "menu/menu.h"
-#include "puzzle/clockwise.h"
 #include "geometry/geometry.h"
+#include "puzzle/clockwise.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
+#include "rules/limits.h"
 
 // 6.28318 rather than 2 pi: the cursor's turn depends on it.
 static const float fullTurn = 6.28318f;
-// How close to the view's edge a moved node may come, in world units.
-static const float margin = 0.08f;
 
 void Puzzle::Update()
 {
@@ -114,25 +113,25 @@ void Puzzle::MoveSelected(unsigned direction)
     switch (direction) {
     case PUZZLE_UP: {
         float y = selected->y - step;
-        if (y > view->top + margin)
+        if (y > view->top + edgeMargin)
             selected->y = y;
         break;
     }
     case PUZZLE_LEFT: {
         float x = selected->x - step;
-        if (x > view->left + margin)
+        if (x > view->left + edgeMargin)
             selected->x = x;
         break;
     }
     case PUZZLE_RIGHT: {
         float x = step + selected->x;
-        if (x < view->right - margin)
+        if (x < view->right - edgeMargin)
             selected->x = x;
         break;
     }
     case PUZZLE_DOWN: {
         float y = step + selected->y;
-        if (y < view->bottom - margin)
+        if (y < view->bottom - edgeMargin)
             selected->y = y;
         break;
     }
@@ -326,8 +325,8 @@ void Puzzle::StartSolve()
         float angle = step * (float)i;
         glideFromX[slot] = node->x;
         glideFromY[slot] = node->y;
-        glideToX[slot] = sinf(angle) * 0.3f;
-        glideToY[slot] = cosf(angle) * 0.3f;
+        glideToX[slot] = sinf(angle) * dealRadius;
+        glideToY[slot] = cosf(angle) * dealRadius;
     }
     gliding = true;
     glided = 0;

@@ -2,7 +2,7 @@
 
 #include "render/canvas.h"
 
-View::View(Game* owner) : owner(owner), left(0), top(0), right(1.0f), bottom(1.0f), aspect(0.75f)
+View::View(Game* game) : owner(game), left(0), top(0), right(1.0f), bottom(1.0f), aspect(0.75f)
 {
 }
 

@@ -18,8 +18,8 @@
 #include "kit/seeds.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
-#include "platform/daily.h"
 #include "platform/platform.h"
+#include "rules/daily.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -299,6 +299,15 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     EXPECT_STREQ(menu->labels[1].text, "Daily 2026-12-17");
     EXPECT_STREQ(menu->labels[3].text, "2 over par");
     EXPECT_STREQ(menu->labels[4].text, "1 day in a row");
+
+    // Asked for again, the day solved shows how it went, and offers the line
+    // again, instead of dealing it unsolved.
+    std::string line = expected;
+    testing::internal::CaptureStdout();
+    h.run.Restart(1);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_DAY);
+    EXPECT_EQ(h.game->mode, MODE_MENU);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
 
     // The day after, on its day, makes two in a row; the screen says so
     // before the solve is counted.

@@ -22,8 +22,10 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 // each request's path and query as it came; sent(), the bytes written to the
 // network so far, headers included. Each file has an ETag, and a request
 // that names it is answered 304, as web hosts do. With gzip, compressed as a
-// web host would send it to a browser that takes it.
-export function serve(root = dist, { gzip = false } = {}) {
+// web host would send it to a browser that takes it. With trickle, { name,
+// pieces, gap }, that file is sent in pieces, gap milliseconds apart, as a
+// slow network would.
+export function serve(root = dist, { gzip = false, trickle = null } = {}) {
   const requests = [];
   const sockets = new Set();
   const server = http.createServer((req, res) => {
@@ -49,6 +51,19 @@ export function serve(root = dist, { gzip = false } = {}) {
       return;
     }
     res.writeHead(200, headers);
+    if (trickle && name === '/' + trickle.name) {
+      const whole = fs.readFileSync(file);
+      const size = Math.ceil(whole.length / trickle.pieces);
+      let sent = 0;
+      const next = () => {
+        res.write(whole.subarray(sent, sent + size));
+        sent += size;
+        if (sent < whole.length) setTimeout(next, trickle.gap);
+        else res.end();
+      };
+      setTimeout(next, trickle.gap);
+      return;
+    }
     fs.createReadStream(file).pipe(res);
   });
   server.on('connection', (socket) => sockets.add(socket));
@@ -71,12 +86,24 @@ export async function launch() {
                 '--disable-extensions', '--metrics-recording-only', '--no-default-browser-check'];
   // As root, Chromium refuses to start sandboxed.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-chromium-'));
+  const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-chromium-')),
+    userDataDir,
   });
+  // Puppeteer removes only a profile it made itself: this one goes once
+  // the browser has ended.
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      fs.rmSync(userDataDir, { recursive: true, force: true });
+    }
+  };
+  return browser;
 }
 
 // Opens the game. Options: second, a fixed Date (seconds since 1970) that

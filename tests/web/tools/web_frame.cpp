@@ -11,9 +11,6 @@
 //       a seed whose 6-point deal is already untangled.
 //   zarnel_web_frame solved-seed [POINTS]
 //       prints the first such seed (of a 6-point deal, or of POINTS).
-//   zarnel_web_frame solved-day [POINTS]
-//       prints the first day (since 1970-01-01) whose daily puzzle of
-//       POINTS (24 unless given) is dealt untangled.
 //   zarnel_web_frame replay-code SEED
 //       the 12-point deal of that seed solved with the buttons (R to each
 //       point in the outline's order, A with the directions): prints its
@@ -41,7 +38,6 @@ int Usage()
 {
     std::fprintf(stderr, "usage: zarnel_web_frame 24-points|24-points-paused|solved SEED OUT.bmp\n"
                          "       zarnel_web_frame solved-seed [POINTS]\n"
-                         "       zarnel_web_frame solved-day [POINTS]\n"
                          "       zarnel_web_frame replay-code SEED\n"
                          "       zarnel_web_frame watched CODE OUT.bmp [FRAMES]\n");
     return 2;
@@ -55,23 +51,6 @@ int main(int argc, char** argv)
         GameHarness h(1);
         unsigned points = argc == 3 ? (unsigned)std::strtoul(argv[2], 0, 10) : 6;
         std::printf("%u\n", kit::FindSeed(h.game, points, true));
-        return 0;
-    }
-    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "solved-day") == 0) {
-        GameHarness h(1);
-        Puzzle* puzzle = h.game->puzzle;
-        Uint32 points = argc == 3 ? (Uint32)std::strtoul(argv[2], 0, 10) : 24;
-        // Day 0 is never a seed's: the search counts from 1.
-        unsigned day = kit::FindSeed([&](unsigned d) {
-            puzzle->pointCount = points;
-            puzzle->dailyNext = true;
-            puzzle->dayNext = d - 1;
-            puzzle->SetActive(true);
-            bool solved = puzzle->IsCrossingFree();
-            puzzle->SetActive(false);
-            return solved;
-        });
-        std::printf("%u\n", day - 1);
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "replay-code") == 0) {

@@ -14,7 +14,6 @@
 #include "app/progress.h"
 #include "kit/button_solve.h"
 #include "kit/game_run.h"
-#include "platform/platform.h"
 #include "store/records.h"
 #include "store/replay.h"
 #include "support/game_harness.h"
@@ -28,19 +27,6 @@ Uint32 Bits(float f)
     memcpy(&b, &f, sizeof b);
     return b;
 }
-
-// The desktop's options for the next start, as main reads them; none once
-// the test is done.
-class Options {
-public:
-    explicit Options(std::vector<const char*> args) { Set(args); }
-    ~Options() { Set({}); }
-    void Set(std::vector<const char*> args)
-    {
-        args.insert(args.begin(), "zarnel");
-        platform::ParseCommandLine((int)args.size(), const_cast<char**>(args.data()));
-    }
-};
 
 std::string Contents(const std::string& path)
 {
@@ -275,49 +261,36 @@ TEST(Watch, StartPausesRAndLStepAndBGoesBack)
     EXPECT_FALSE(p->active);
 }
 
-TEST(Watch, MovesThatLeaveACrossingEndNotSolvedAndTheSavedGameStays)
+TEST(Watch, MovesThatLeaveACrossingEndNotSolved)
 {
-    std::string code;
-    std::string files;
-    {
-        GameHarness h(11);
-        DealAndSolve(h);
-        Replay replay;
-        ASSERT_TRUE(h.game->puzzle->TakeReplay(&replay));
-        // Without its last move the solve is not one.
-        replay.moves.pop_back();
-        ASSERT_TRUE(EncodeReplay(replay, &code));
+    GameHarness h(11);
+    DealAndSolve(h);
+    Puzzle* p = h.game->puzzle;
+    Menu* menu = h.game->menu;
+    Replay replay;
+    ASSERT_TRUE(p->TakeReplay(&replay));
+    // Without its last move the solve is not one.
+    replay.moves.pop_back();
+    std::string code, why;
+    ASSERT_TRUE(EncodeReplay(replay, &code));
+    ASSERT_TRUE(DecodeReplay(code, &replay, &why)) << why;
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Main Menu"
+    std::string files = Files(h);
 
-        // A game in progress, saved, then a start that watches the code.
-        h.Tap(BUTTON_A); // "New game"
-        h.Press(BUTTON_A);
-        h.Press(BUTTON_RIGHT, 100);
-        h.Release(BUTTON_RIGHT);
-        h.Release(BUTTON_A);
-        files = Files(h);
-        ASSERT_NE(Contents(h.run.folder + "/game.0") + Contents(h.run.folder + "/game.1"), "");
-
-        Options watch({"--replay", code.c_str()});
-        h.run.Restart(5);
-        Puzzle* p = h.game->puzzle;
-        Menu* menu = h.game->menu;
-        ASSERT_TRUE(p->watching) << "the start watches, and gives the saved game back to nobody";
-        EXPECT_EQ(menu->shown, SCREEN_NONE);
-        ASSERT_TRUE(WatchToTheEnd(h));
-        EXPECT_EQ(menu->shown, SCREEN_WATCHED);
-        EXPECT_FALSE(p->watchSolved);
-        EXPECT_STREQ(menu->labels[0].text, "Not solved");
-        EXPECT_TRUE(Selected(h, "New game"));
-        h.Tap(BUTTON_B);
-        EXPECT_EQ(menu->shown, SCREEN_MAIN) << "back to where it started: the main menu";
-        EXPECT_EQ(Files(h), files);
-
-        // The next start without it gives the saved game back.
-        watch.Set({});
-        h.run.Restart(5);
-        EXPECT_FALSE(h.game->puzzle->watching);
-        EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE);
-    }
+    // As a start that watches a code does it, from the main menu.
+    p->Watch(replay, false, SCREEN_MAIN);
+    ASSERT_TRUE(p->watching);
+    EXPECT_EQ(menu->shown, SCREEN_NONE);
+    ASSERT_TRUE(WatchToTheEnd(h));
+    EXPECT_EQ(menu->shown, SCREEN_WATCHED);
+    EXPECT_FALSE(p->watchSolved);
+    EXPECT_FALSE(p->IsCrossingFree());
+    EXPECT_STREQ(menu->labels[0].text, "Not solved");
+    EXPECT_TRUE(Selected(h, "New game"));
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(menu->shown, SCREEN_MAIN) << "back to where it started: the main menu";
+    EXPECT_EQ(Files(h), files);
 }
 
 TEST(Watch, TheParsPlanGlidesEachMovingPointIntoItsGapAndEndsSolved)

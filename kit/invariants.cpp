@@ -27,11 +27,10 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
     } else if (menu->shown != SCREEN_NONE) {
         return "a menu screen is shown with no button selected";
     }
-    // Without a puzzle, the main menu or the screens reached from it.
-    bool menuScreen = menu->shown == SCREEN_MAIN || menu->shown == SCREEN_MORE || menu->shown == SCREEN_RECORDS ||
-                      menu->shown == SCREEN_SETTINGS || menu->shown == SCREEN_DAY;
+    // Menu mode shows the main menu or a screen of More's, over no puzzle.
+    bool menuScreen = menu->shown == SCREEN_MAIN || menu->shown >= SCREEN_MORE;
     if (game->mode == MODE_MENU && (!menuScreen || puzzle->active))
-        return "menu mode without the main screen or one reached from it, or with a puzzle";
+        return "menu mode without the main screen or More's, or with a puzzle";
     // The game may end while a replay is watched.
     if (puzzle->watching && game->mode != MODE_QUIT && (!puzzle->active || game->mode != MODE_PLAY))
         return "a replay watched without a puzzle in play";
@@ -78,6 +77,8 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
                 return "link not mutual";
         }
     }
+    if (allPairs && puzzle->IsCrossingFree() != AllPairsCrossingFree(nodes))
+        return "the solved check differs from the all-pairs test";
     // The display is brought up to date when the frame is drawn.
     // A replay watched shows no crossings.
     if (puzzle->showInfo && !puzzle->watching && allPairs) {

@@ -1,9 +1,9 @@
 // libFuzzer target: a real Game driven by control streams decoded from the
-// input, its invariants checked after every frame. The crossings shown are
-// checked against the all-pairs count, which costs more than the frame,
-// on one frame in sampleEvery and after the last: a fault in them lasts
-// for frames, so a campaign still finds it, and plays several times the
-// frames.
+// input, its invariants checked after every frame. The solved check and
+// the crossings shown are checked against every pair of edges tested
+// directly, which costs more than the frame, on one frame in sampleEvery and
+// after the last: a fault in them lasts for frames, so a campaign still
+// finds it, and plays several times the frames.
 //
 // Input format, repeated until the bytes run out (a short read gives 0):
 //   header byte h: h & 3 events follow; (h >> 2) & 3 picks the frame time

@@ -56,6 +56,10 @@ public:
     void Helped();      // Solve was used on this deal
     void Solved();      // the solved screen opened
     void GaveUp();      // "Main Menu" on the pause screen
+    // A replay is watched from now on (or no longer): the puzzle is not the
+    // player's, and nothing of it is saved or counted; the game on file
+    // stays as it is.
+    void Watching(bool on);
     // The machine may run no further frame (the game ends, the page is
     // hidden or closed): saves the game in progress now, if it changed.
     void SaveNow();
@@ -120,6 +124,7 @@ private:
     bool ended;             // this deal is solved: nothing more to save
     bool yielded;           // another copy has the files
     bool holding;           // the saved game on file waits for this deal's first move
+    bool watching;          // the puzzle is a replay watched
     SaveTiming timing;      // a change that waits for the next save
     bool found;             // onFile holds the newest good saved game read
     SavedGame onFile;       // as the last read found it

@@ -195,13 +195,13 @@ float Menu::AddResult(float cx)
     const Score& score = puzzle->score;
     std::string line;
     float y = 0.66f;
+    line = "Time " + TimeText(score.played) + ", " + MovesText(score.moves);
+    // The daily's day on the same line: the screen keeps room for one more.
     if (deal.daily) {
         char day[11];
         DayText((long)deal.day, day);
-        AddCentredLabel(cx, y, (std::string("Daily ") + day).c_str());
-        y += 0.07f;
+        line = std::string("Daily ") + day + ": " + TimeText(score.played) + ", " + MovesText(score.moves);
     }
-    line = "Time " + TimeText(score.played) + ", " + MovesText(score.moves);
     AddCentredLabel(cx, y, line.c_str());
 
     if (score.helped) {

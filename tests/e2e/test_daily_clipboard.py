@@ -41,7 +41,8 @@ def has_copy_button(image):
     """The solved screen's two buttons, and the small Copy result at its
     foot, in the middle of the picture."""
     menu = menu_screen(image)
-    return bool(menu) and len(menu[1]) == 2 and image.getpixel((120, 232)) in (C1, C2)
+    faces = [y for y in range(menu[0][1] - 30, menu[0][1]) if image.getpixel((120, y)) in (C1, C2)] if menu else []
+    return bool(menu) and len(menu[1]) == 2 and len(faces) >= 8
 
 
 def copy_the_daily_result(args):

@@ -296,10 +296,12 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     EXPECT_EQ(kept.daysSolved, 1u);
     EXPECT_EQ(kept.run, 1u);
     Menu* menu = h.game->menu;
-    ASSERT_GE(menu->labelCount, 5u);
-    EXPECT_STREQ(menu->labels[1].text, "Daily 2026-12-17");
-    EXPECT_STREQ(menu->labels[3].text, "2 over par");
-    EXPECT_STREQ(menu->labels[4].text, "1 day in a row");
+    ASSERT_GE(menu->labelCount, 4u);
+    char said[64];
+    snprintf(said, sizeof said, "Daily 2026-12-17: 2:31, %u moves", puzzle->score.moves);
+    EXPECT_STREQ(menu->labels[1].text, said);
+    EXPECT_STREQ(menu->labels[2].text, "2 over par");
+    EXPECT_STREQ(menu->labels[3].text, "1 day in a row");
 
     // Asked for again, the day solved shows how it went, and offers the line
     // again, instead of dealing it unsolved.

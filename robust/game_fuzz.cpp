@@ -1,9 +1,9 @@
 // libFuzzer target: a real Game driven by control streams decoded from the
-// input, its invariants checked after every frame. The crossings shown are
-// checked against the all-pairs count, which costs more than the frame,
-// on one frame in sampleEvery and after the last: a fault in them lasts
-// for frames, so a campaign still finds it, and plays several times the
-// frames.
+// input, its invariants checked after every frame. The solved check and
+// the crossings shown are checked against every pair of edges tested
+// directly, which costs more than the frame, on one frame in sampleEvery and
+// after the last: a fault in them lasts for frames, so a campaign still
+// finds it, and plays several times the frames.
 //
 // Input format, repeated until the bytes run out (a short read gives 0):
 //   header byte h: h & 3 events follow; (h >> 2) & 3 picks the frame time
@@ -23,15 +23,22 @@
 //            0 motion: x and y words; 1 / 2 button down / up: button byte,
 //            x and y words; 3 focus: gain byte, state byte
 //     6      hat motion: hat byte, value byte
-//     7      any event type (byte mod SDL_NUMEVENTS) with an empty body,
-//            but SDL_SYSWMEVENT
+//     7      without k & 8: any event type (byte mod SDL_NUMEVENTS) with an
+//            empty body, but SDL_SYSWMEVENT; with k & 8, the puzzle in
+//            play watched as a replay of its own moves (with k & 16, its
+//            par's plan instead), as from the main menu
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <string>
+
 #include "app/game.h"
 #include "driver.h"
+#include "menu/menu.h"
+#include "puzzle/puzzle.h"
+#include "store/replay.h"
 
 namespace {
 
@@ -47,7 +54,22 @@ struct Reader {
     uint32_t Long() { uint32_t lo = Word(); return lo | ((uint32_t)Word() << 16); }
 };
 
-void PushEvent(Reader& in)
+// The game's own moves, or its par, watched; nothing while no puzzle is in
+// play or one is watched already.
+void WatchOwnMoves(Game* game, bool par)
+{
+    Puzzle* puzzle = game->puzzle;
+    Replay replay;
+    if (!puzzle->active || puzzle->watching || !puzzle->TakeReplay(&replay))
+        return;
+    std::string code, why;
+    // Through its code, as a player shares it.
+    if (!EncodeReplay(replay, &code) || !DecodeReplay(code, &replay, &why))
+        abort();
+    puzzle->Watch(replay, par, SCREEN_MAIN);
+}
+
+void PushEvent(Reader& in, Game* game)
 {
     uint8_t k = in.Byte();
     switch (k & 7) {
@@ -115,6 +137,10 @@ void PushEvent(Reader& in)
         break;
     }
     default: {
+        if (k & 8) {
+            WatchOwnMoves(game, (k & 16) != 0);
+            break;
+        }
         Uint8 type = in.Byte() % SDL_NUMEVENTS;
         // SDL_PushEvent copies the message a window-manager event points
         // to: an empty one crashes SDL itself, and no such event reaches
@@ -156,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (in.More() && game->mode != MODE_QUIT) {
         uint8_t h = in.Byte();
         for (int i = 0; i < (h & 3); i++)
-            PushEvent(in);
+            PushEvent(in, game);
         Uint32 ms = 16;
         switch ((h >> 2) & 3) {
         case 1: ms = in.Byte(); break;

@@ -114,8 +114,8 @@ TEST(Controls, ContinuationsJoinOnlyWhereTheyApply)
         const char* action;
         const char* pointer; // null: no such row there
     } cases[] = {
-        {ON_ALL, "START: pause", "the page's Pause button (browser)"},
-        {ON_DESKTOP, "START: pause", ""},
+        {ON_ALL, "START: pause; watching a replay, pause or go on", "the page's Pause button (browser)"},
+        {ON_DESKTOP, "START: pause; watching a replay, pause or go on", ""},
         {ON_CONSOLE, a, "press on a point and drag it; click or tap a menu button"},
         {ON_DESKTOP, a,
          "press on a point and drag it; move the mouse over a menu button; click or tap a menu "

@@ -75,6 +75,15 @@ std::string Newest(SlotPair& slots)
     return copies[0].body;
 }
 
+// The newest good copy of the game's pair in a folder, as a reader of its
+// own finds it: a pair lent to the writer's thread is the thread's alone.
+std::string NewestOnDisk(platform::Files* files, const std::string& path)
+{
+    DiskFolder disk(files, path);
+    SlotPair slots("game", 1, &disk);
+    return Newest(slots);
+}
+
 std::string Sealed(const char* name, Uint32 sequence, const std::string& body, Uint32 version = 1)
 {
     std::string text;
@@ -502,7 +511,7 @@ TEST(SaveWriter, ANewerJobReplacesOneNotYetStarted)
     files.ReleaseWrites();
     ASSERT_TRUE(writer.Wait(5000));
     EXPECT_EQ(files.writes, 2) << "the first, and the newest of those that waited";
-    EXPECT_EQ(Newest(game.slots), "body 5\n");
+    EXPECT_EQ(NewestOnDisk(&files, game.folder.path), "body 5\n");
     SaveWriter::Result result;
     EXPECT_FALSE(writer.NextResult(&result)) << "done writes leave nothing to report";
 
@@ -518,7 +527,7 @@ TEST(SaveWriter, ANewerJobReplacesOneNotYetStarted)
     ASSERT_TRUE(writer.Wait(5000));
     EXPECT_EQ(files.writes, 4);
     EXPECT_TRUE(game.folder.Has("game.0") && game.folder.Has("game.1")) << "nothing was removed";
-    EXPECT_EQ(Newest(game.slots), "kept\n");
+    EXPECT_EQ(NewestOnDisk(&files, game.folder.path), "kept\n");
 
     // ...and a removal a write.
     files.HoldWrites();

@@ -202,6 +202,11 @@ void Progress::CameToRest()
     timing.Wait();
 }
 
+void Progress::Zoomed()
+{
+    timing.Wait();
+}
+
 void Progress::Paused()
 {
     SaveGame();

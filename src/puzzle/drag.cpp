@@ -15,18 +15,18 @@ static const float rimRadius = 0.028f;
 // Pixels around the drawn disk that still grab it: a fingertip is wider
 // than a point.
 static const int touchAllowance = 6;
+// Beyond this many pixels from the pointer a point is never in reach.
+static const int farPixels = 4096;
 
 // The world x and y under the middle of a screen pixel.
 static float WorldX(View* view, int px)
 {
-    float x = ((float)px + 0.5f) / (ScreenAspect * 319.0f);
-    return (x + view->left) * (view->bottom - view->top);
+    return view->ToWorldX(FromPixelX(px));
 }
 
 static float WorldY(View* view, int py)
 {
-    float y = ((float)py + 0.5f) / 239.0f;
-    return (y + view->top) * (view->bottom - view->top);
+    return view->ToWorldY(FromPixelY(py));
 }
 
 static float Clamp(float v, float low, float high)
@@ -42,8 +42,10 @@ bool Puzzle::UpdatePointer()
 {
     Input* input = owner->input;
     Pointer& pointer = input->pointer;
-    bool held = grabbed;
+    bool held = grabbed || panning;
 
+    if (panning)
+        UpdatePan();
     if (grabbed) {
         if (pointer.moved && !pointer.pressed)
             DragTo(pointer.x, pointer.y);
@@ -51,7 +53,7 @@ bool Puzzle::UpdatePointer()
             LetGo();
     }
     // While A holds a key move, the pointer cannot take the point away.
-    if (!grabbed && pointer.pressed && !input->IsHeld(KEY_A)) {
+    if (!grabbed && !panning && pointer.pressed && !input->IsHeld(KEY_A)) {
         Node* node = NodeAt(pointer.pressX, pointer.pressY);
         if (node) {
             View* view = owner->view;
@@ -69,6 +71,8 @@ bool Puzzle::UpdatePointer()
             // Pressed and let go within one frame: a tap.
             if (!pointer.down)
                 LetGo();
+        } else if (StartPan()) {
+            held = true;
         }
     }
     return held;
@@ -78,7 +82,7 @@ Node* Puzzle::NodeAt(int px, int py)
 {
     View* view = owner->view;
     // Centres and radius as the drawing rasterises them.
-    int radius = ToPixelY(view->ScaleLength(rimRadius)) + touchAllowance;
+    int radius = ToPixelY(view->ScaleLength(view->FixedSize(rimRadius))) + touchAllowance;
     int reach = radius * radius;
     Node* best = 0;
     int bestDistance = 0;
@@ -86,6 +90,10 @@ Node* Puzzle::NodeAt(int px, int py)
         Node* n = nodes->Get(i);
         int dx = px - ToPixelX(view->ToScreenX(n->x));
         int dy = py - ToPixelY(view->ToScreenY(n->y));
+        // Zoomed in, far points lie thousands of pixels away: out of reach,
+        // and their squares are not to overflow.
+        if (dx > farPixels || dx < -farPixels || dy > farPixels || dy < -farPixels)
+            continue;
         int d = dx * dx + dy * dy;
         if (d <= reach && (!best || d < bestDistance)) {
             best = n;
@@ -98,9 +106,11 @@ Node* Puzzle::NodeAt(int px, int py)
 void Puzzle::DragTo(int px, int py)
 {
     View* view = owner->view;
-    // Unlike a key move, a drag past the margin ends on it.
-    selected->x = Clamp(WorldX(view, px) + grabX, view->left + margin, view->right - margin);
-    selected->y = Clamp(WorldY(view, py) + grabY, view->top + margin, view->bottom - margin);
+    // Unlike a key move, a drag past the margin ends on it. Zoomed in, the
+    // margin is as many pixels as at level 0.
+    float edge = view->FixedSize(margin);
+    selected->x = Clamp(WorldX(view, px) + grabX, view->left + edge, view->right - edge);
+    selected->y = Clamp(WorldY(view, py) + grabY, view->top + edge, view->bottom - edge);
 }
 
 void Puzzle::LetGo()
@@ -114,6 +124,7 @@ void Puzzle::LetGo()
 
 void Puzzle::DropGrab()
 {
+    EndPan();
     if (!grabbed)
         return;
     grabbed = false;

@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
+#include "render/view.h"
 
 void Puzzle::Draw()
 {
@@ -48,10 +49,16 @@ void Puzzle::Draw()
         }
     }
 
+    // Zoomed in, points and the cursor keep their size in pixels.
+    View* view = owner->view;
+    float rimRadius = view->FixedSize(0.028f);
+    float faceRadius = view->FixedSize(0.02f);
+    float cursorRadius = view->FixedSize(0.04f);
+
     // All rims before all faces, so each point shows a ring over its edges.
     for (int i = 0; i < count; i++) {
         Node* n = nodes->Get(i);
-        canvas->FillDisk(n->x, n->y, 0.028f, palette->Get(3));
+        canvas->FillDisk(n->x, n->y, rimRadius, palette->Get(3));
     }
     for (int i = 0; i < count; i++) {
         Node* n = nodes->Get(i);
@@ -60,15 +67,15 @@ void Puzzle::Draw()
             face = 0;
         else if (selected->links->IndexOf(n) != -1)
             face = 1;
-        canvas->FillDisk(n->x, n->y, 0.02f, palette->Get(face));
+        canvas->FillDisk(n->x, n->y, faceRadius, palette->Get(face));
     }
 
     // Two opposite quarter arcs turning with spin; 1.570795 and 3.14159 are
     // the game's constants, not exact fractions of pi.
     Uint32 cursor = palette->Get(4);
-    canvas->DrawArc(selected->x, selected->y, 0.04f, spin, spin + 1.570795f, cursor, false);
+    canvas->DrawArc(selected->x, selected->y, cursorRadius, spin, spin + 1.570795f, cursor, false);
     float a = 3.14159f + spin;
-    canvas->DrawArc(selected->x, selected->y, 0.04f, a, a + 1.570795f, cursor, false);
+    canvas->DrawArc(selected->x, selected->y, cursorRadius, a, a + 1.570795f, cursor, false);
 
     if (showInfo)
         DrawInfo();

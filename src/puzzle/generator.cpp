@@ -39,7 +39,7 @@ Puzzle::Puzzle(Game* owner)
     : owner(owner), nodes(0), selected(0), spin(0), active(0),
       offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
       grabbed(false), grabX(0), grabY(0), showInfo(0), dailyNext(false), dayNext(0), dealtOn(0),
-      viewEasing(false), gliding(false), glided(0)
+      viewEasing(false), gliding(false), glided(0), panning(false), panGrabX(0), panGrabY(0)
 {
 }
 
@@ -183,6 +183,8 @@ void Puzzle::NewPuzzle()
     offsetY = 0;
     targetX = 0;
     targetY = 0;
+    owner->view->ResetZoom();
+    panning = false;
     owner->view->CentreOn(0, 0);
     history.Clear();
     score = Score();
@@ -219,4 +221,5 @@ void Puzzle::Discard()
     nodes = 0;
     grabbed = false;
     gliding = false;
+    panning = false;
 }

@@ -26,6 +26,16 @@ int ToPixelY(float y)
     return (int)(y * 239.0f);
 }
 
+float FromPixelX(int px)
+{
+    return ((float)px + 0.5f) / (ScreenAspect * 319.0f);
+}
+
+float FromPixelY(int py)
+{
+    return ((float)py + 0.5f) / 239.0f;
+}
+
 static bool Inside(float x, float y, float w)
 {
     return x >= 0 && x < w && y >= 0 && y < 1;

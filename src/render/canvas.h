@@ -18,6 +18,10 @@ enum Space {
 int ToPixelX(float x);
 // Maps a normalised screen y (0..1) to a pixel row, truncating.
 int ToPixelY(float y);
+// The normalised screen x and y of the middle of a pixel column and row:
+// where the pointer points.
+float FromPixelX(int px);
+float FromPixelY(int py);
 
 // The one drawing object: clips in normalised coordinates, then hands pixels
 // to the raster primitives, SDL's box fill or SDL_ttf, on the game's screen.

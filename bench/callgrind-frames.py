@@ -27,7 +27,7 @@ DISPLAY = [
 COUNTS = ["count_all_pairs", "count_all_pairs128", "count_moving128"]
 # Rows of the breakdown: a label and the functions whose inclusive costs add up.
 PARTS = [
-    ("present (SDL_UpdateRect)", ["SDL_UpdateRect"]),
+    ("present (platform::Present)", ["platform::Present"]),
     ("fills: clear and panels", ["SDL_FillRect"]),
     ("poll and updates", ["Input::Poll", "Menu::Update", "Puzzle::Update"]),
     ("Puzzle::Draw", ["Puzzle::Draw"]),

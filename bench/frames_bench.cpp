@@ -13,10 +13,11 @@
 #include "app/input.h"
 #include "kit/allocation_count.h"
 #include "menu/menu.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "ratio_reporter.h"
 #include "scenes.h"
-#include "platform/files.h"
 #include "store/disk_folder.h"
 #include "store/history_lines.h"
 #include "store/saved_game.h"
@@ -158,7 +159,7 @@ void FloorCachedClear(benchmark::State& state)
 {
     Measure(state, [] {
         CachedClear();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 
@@ -169,7 +170,7 @@ void PlayCachedClear(benchmark::State& state)
     Measure(state, [] {
         CachedClear();
         game->puzzle->Draw();
-        SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+        platform::Present(game->screen);
     });
 }
 

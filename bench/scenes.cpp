@@ -5,7 +5,9 @@
 
 #include "kit/game_run.h"
 #include "menu/menu.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
+#include "rules/limits.h"
 
 static kit::GameRun* run;
 
@@ -60,7 +62,7 @@ void SolvePuzzle(Game* game, unsigned points)
     float step = 6.28318f / (float)points;
     for (unsigned i = 0; i < points; i++) {
         float angle = step * (float)i;
-        puzzle->PutNode(puzzle->deal.outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
+        puzzle->PutNode(puzzle->deal.outline[i], sinf(angle) * dealRadius, cosf(angle) * dealRadius);
     }
 }
 
@@ -97,5 +99,5 @@ Uint32 FloorColour(Game* game)
 void FloorFrame(Game* game)
 {
     SDL_FillRect(game->screen, NULL, FloorColour(game));
-    SDL_UpdateRect(game->screen, 0, 0, 0, 0);
+    platform::Present(game->screen);
 }

@@ -6,9 +6,6 @@
 set(ZARNEL_CONSOLE_DIST ${CMAKE_BINARY_DIR}/dist CACHE PATH
   "Where the console package is put together")
 
-include(${PROJECT_SOURCE_DIR}/cmake/host_tools.cmake)
-zarnel_host_tools(zarnel_controls)
-
 if(NOT CMAKE_STRIP)
   message(FATAL_ERROR "No strip for ${CMAKE_CXX_COMPILER}: the console package ships the game stripped")
 endif()
@@ -20,10 +17,10 @@ string(REGEX REPLACE "\n.*" "" COMPILER "${COMPILER}")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/readme-console.txt
   ${CMAKE_BINARY_DIR}/templates/README.txt @ONLY)
 set(readme ${CMAKE_BINARY_DIR}/README.txt)
+zarnel_tool(controls zarnel_controls)
 add_custom_command(OUTPUT ${readme}
-  COMMAND ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls ${CMAKE_BINARY_DIR}/templates/README.txt ${readme}
-  DEPENDS ${CMAKE_BINARY_DIR}/templates/README.txt ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls
-    zarnel_host_tools
+  COMMAND ${controls} ${CMAKE_BINARY_DIR}/templates/README.txt ${readme}
+  DEPENDS ${CMAKE_BINARY_DIR}/templates/README.txt ${controls_DEPENDS}
   COMMENT "Writing the controls into the console package's README")
 
 set(folder ${ZARNEL_CONSOLE_DIST}/zarnel-console)

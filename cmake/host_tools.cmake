@@ -1,5 +1,5 @@
-# The tools of tools/ for a cross build (the browser's, the console's): a
-# sub-build of that folder alone with the host's own compiler and no
+# The tools of tools/ for every build but the desktop's (the browser's, the
+# console's, C++98's): a sub-build of that folder alone with the host's own compiler and no
 # toolchain file, under host-tools/ of this build, built again (quickly,
 # when nothing changed) with every build of this one.
 #
@@ -7,12 +7,14 @@
 #                                ZARNEL_HOST_TOOLS_DIR, where they are
 # Then zarnel_controls is ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls, and with
 # zarnel_web_font asked for, the browser's Vera is
-# ${ZARNEL_HOST_TOOLS_DIR}/generated/vera_font.cpp.
+# ${ZARNEL_HOST_TOOLS_DIR}/generated/vera_font.cpp. Called once, by
+# cmake/tools.cmake.
 include(ExternalProject)
 
 function(zarnel_host_tools)
   set(ZARNEL_HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host-tools)
   set(host_targets ${ARGN})
+  string(REPLACE ";" "," host_names "${host_targets}")
   set(host_byproducts "")
   set(host_font OFF)
   foreach(tool ${host_targets})
@@ -37,6 +39,9 @@ function(zarnel_host_tools)
       -DCMAKE_CXX_COMPILER=${ZARNEL_HOST_CXX}
       -DZARNEL_WERROR=${ZARNEL_WERROR}
       -DZARNEL_WEB_FONT_TOOL=${host_font}
+      # Unread there: a change to the tools asked for configures the
+      # sub-build again, which then knows their targets.
+      -DZARNEL_HOST_TOOL_TARGETS=${host_names}
     # On its own, not as part of this build's make: its make cannot share
     # this one's jobs.
     BUILD_COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS

@@ -2,8 +2,8 @@
 # folder of the build (include-roots/TARGET) holding links to just the
 # folders of src/ it may include, so that a quoted include of any other
 # folder finds nothing and fails to compile. FOLDER is a folder of src/
-# ("render", "platform/desktop"); "platform" links the seam headers alone
-# (src/platform/*.h), never a flavour's folder. Headers the build writes
+# ("render", "platform/windowed"); "platform" is the seam, the headers
+# src/platform/*.h alone, never a folder below it. Headers the build writes
 # are linked in with zarnel_include_file.
 function(zarnel_include_root target)
   set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
@@ -15,6 +15,13 @@ function(zarnel_include_root target)
       message(FATAL_ERROR "zarnel_include_root(${target}): no folder src/${folder}")
     endif()
     if(folder STREQUAL "platform")
+      # The seam is declarations alone: each flavour, or the code flavours
+      # share, makes it real in a folder of its own.
+      file(GLOB made CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/*.cpp)
+      if(made)
+        message(FATAL_ERROR "${made}: src/platform/ holds the seam's headers alone; "
+          "its code goes in a folder below it")
+      endif()
       file(MAKE_DIRECTORY ${root}/platform)
       file(GLOB seam CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/*.h)
       foreach(header ${seam})
@@ -29,7 +36,57 @@ function(zarnel_include_root target)
   endforeach()
   target_include_directories(${target} PRIVATE ${root})
   set_property(TARGET ${target} PROPERTY ZARNEL_INCLUDE_ROOT ${root})
+  set_property(TARGET ${target} PROPERTY ZARNEL_INCLUDE_FOLDERS ${ARGN})
+endfunction()
 
+# The folders of src/ that TARGET's sources, and those of every library of
+# src/ it links, directly or through others, come from; into VAR.
+function(zarnel_source_folders target var)
+  set(folders "")
+  set(waiting ${target})
+  set(seen "")
+  while(waiting)
+    list(POP_FRONT waiting library)
+    if(library IN_LIST seen OR NOT TARGET ${library})
+      continue()
+    endif()
+    list(APPEND seen ${library})
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(sources ${library} SOURCES)
+    foreach(source ${sources})
+      # Sources are named from src/, or in full where the build writes them.
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR}/src)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${path})
+      get_filename_component(folder ${relative} DIRECTORY)
+      list(APPEND folders ${folder})
+    endforeach()
+    get_target_property(linked ${library} LINK_LIBRARIES)
+    if(linked)
+      list(APPEND waiting ${linked})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES folders)
+  set(${var} ${folders} PARENT_SCOPE)
+endfunction()
+
+# zarnel_check_include_roots(TARGET...): configuration fails where a
+# target's include root holds a folder of src/ that neither its own sources
+# nor a library it links come from: a root exposes only what its library
+# links. The seam ("platform") is the one exception: the flavour that main
+# links makes it real.
+function(zarnel_check_include_roots)
+  foreach(target ${ARGN})
+    get_target_property(folders ${target} ZARNEL_INCLUDE_FOLDERS)
+    zarnel_source_folders(${target} linked)
+    foreach(folder ${folders})
+      if(NOT folder STREQUAL "platform" AND NOT folder IN_LIST linked)
+        message(FATAL_ERROR "${target} may include src/${folder} but links nothing built from it")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # zarnel_include_file(TARGET FILE): a header the build writes, at the top of

@@ -28,10 +28,11 @@ string(TIMESTAMP ZARNEL_RELEASE_DATE "%Y-%m-%d" UTC)
 # The version and date now; the list of controls from the control table at
 # build time.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/zarnel.6.in ${CMAKE_BINARY_DIR}/templates/zarnel.6 @ONLY)
+zarnel_tool(controls zarnel_controls)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/install/zarnel.6
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/install
-  COMMAND zarnel_controls ${CMAKE_BINARY_DIR}/templates/zarnel.6 ${CMAKE_BINARY_DIR}/install/zarnel.6
-  DEPENDS zarnel_controls ${CMAKE_BINARY_DIR}/templates/zarnel.6
+  COMMAND ${controls} ${CMAKE_BINARY_DIR}/templates/zarnel.6 ${CMAKE_BINARY_DIR}/install/zarnel.6
+  DEPENDS ${controls_DEPENDS} ${CMAKE_BINARY_DIR}/templates/zarnel.6
   COMMENT "Writing the controls into the man page")
 add_custom_target(zarnel_man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/install/zarnel.6)
 

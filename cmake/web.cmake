@@ -8,11 +8,8 @@ set(ZARNEL_TESTS OFF CACHE BOOL "" FORCE)
 set(ZARNEL_E2E OFF CACHE BOOL "" FORCE)
 set(ZARNEL_BENCH OFF CACHE BOOL "" FORCE)
 
-# The host's tools, built by this build itself: Vera as the desktop's SDL_ttf
-# draws it (tools/vera_font.cpp), compiled into the page's game, and the
-# lists of the Controls panel.
-include(${PROJECT_SOURCE_DIR}/cmake/host_tools.cmake)
-zarnel_host_tools(zarnel_web_font zarnel_controls)
+# Vera as the desktop's SDL_ttf draws it (tools/vera_font.cpp), from the
+# host's tools (cmake/tools.cmake), compiled into the page's game.
 set(ZARNEL_WEB_FONT ${ZARNEL_HOST_TOOLS_DIR}/generated/vera_font.cpp)
 
 # zarnel.js and zarnel.wasm, loaded by web/index.html, which sets up the
@@ -23,29 +20,41 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sINITIAL_MEMORY=16MB
+  # The smaller allocator: the game allocates little once it runs.
+  -sMALLOC=emmalloc
   --js-library ${ZARNEL_WEB_LIBRARY}
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_play_again,_zarnel_pause,_zarnel_yield,_zarnel_take_over,_zarnel_zoom")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over,_zarnel_zoom")
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the
-# project's version, the web app manifest and its icons. The icons are the
-# game's drawing with a palette of 32 colours: a first visit loads them too.
+# project's version, its Controls panel and the game's colours, the web app
+# manifest in the game's colours, and its icons. The icons are the game's
+# drawing with a palette of its flat colours and the steps between them
+# (tools/palette_png.py): a first visit loads them too. The page is shipped
+# without its comments and indentation (tools/trim_page.py).
+zarnel_tool(controls zarnel_controls)
+zarnel_tool(palette zarnel_palette)
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/templates/index.html @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls ${CMAKE_BINARY_DIR}/templates/index.html
-    ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${CMAKE_BINARY_DIR}/templates/index.html ${ZARNEL_HOST_TOOLS_DIR}/zarnel_controls
-    zarnel_host_tools
-  COMMENT "Writing the Controls panel into index.html")
-configure_file(web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
+  COMMAND ${controls} ${CMAKE_BINARY_DIR}/templates/index.html ${CMAKE_BINARY_DIR}/templates/index-controls.html
+  COMMAND ${palette} ${CMAKE_BINARY_DIR}/templates/index-controls.html ${CMAKE_BINARY_DIR}/templates/index-colours.html
+  COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/trim_page.py
+    ${CMAKE_BINARY_DIR}/templates/index-colours.html ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${CMAKE_BINARY_DIR}/templates/index.html ${controls_DEPENDS} ${palette_DEPENDS}
+    ${PROJECT_SOURCE_DIR}/tools/trim_page.py
+  COMMENT "Writing the Controls panel and the colours into index.html")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/manifest.webmanifest
+  COMMAND ${palette} ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${palette_DEPENDS}
+  COMMENT "Writing the colours into the web app manifest")
 set(ZARNEL_WEB_ICONS "")
 foreach(size 192 512)
   set(drawn ${CMAKE_BINARY_DIR}/drawn/icon-${size}.png)
   set(icon ${CMAKE_BINARY_DIR}/icon-${size}.png)
   zarnel_draw_icon(${size} ${drawn})
   add_custom_command(OUTPUT ${icon}
-    COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/palette_png.py 32 ${drawn} ${icon}
+    COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/tools/palette_png.py ${drawn} ${icon}
     DEPENDS ${drawn} ${PROJECT_SOURCE_DIR}/tools/palette_png.py
     COMMENT "Re-encoding the ${size}x${size} icon with a palette")
   list(APPEND ZARNEL_WEB_ICONS ${icon})

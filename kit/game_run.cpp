@@ -9,7 +9,7 @@
 #include "app/game.h"
 #include "app/progress.h"
 #include "kit/events.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "platform/platform.h"
 
 namespace kit {

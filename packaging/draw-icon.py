@@ -1,17 +1,16 @@
 #!/usr/bin/python3
 """Draws Zarnel's icon: a small graph in the game's palette, one edge pair
-still crossing. Usage: draw-icon.py SIZE OUT.png, or draw-icon.py SIZE OUT.h
-for the pixels as a C array (0xRRGGBB words, row by row) that the desktop
-game gives its window."""
+still crossing. Usage: draw-icon.py PALETTE SIZE OUT.png, or draw-icon.py
+PALETTE SIZE OUT.h for the pixels as a C array (0xRRGGBB words, row by row)
+that the desktop game gives its window. PALETTE lists the game's colours,
+one #rrggbb a line by index, as the build's zarnel_palette writes them."""
 import sys
 
 from PIL import Image, ImageDraw
 
-BACKGROUND = (0xFC, 0xFF, 0xF5)
-EDGE = (0x91, 0xAA, 0x9D)
-EDGE_DARK = (0x3E, 0x60, 0x6F)
-RIM = (0x3E, 0x60, 0x6F)
-FACE = (0xD1, 0xDB, 0xBD)
+# The game's colours by their use in play: the background, an edge, an edge
+# of the selected point, a point's rim and its face.
+BACKGROUND, EDGE, EDGE_DARK, RIM, FACE = 0, 2, 3, 3, 1
 
 # Points and edges on a unit square; edges 0-2 and 1-3 cross.
 POINTS = [(0.20, 0.25), (0.80, 0.22), (0.78, 0.78), (0.22, 0.76)]
@@ -20,19 +19,26 @@ EDGES = [(0, 1, EDGE), (1, 2, EDGE), (2, 3, EDGE), (3, 0, EDGE),
 SUPERSAMPLE = 8  # drawn large and scaled down, for smooth edges at 32 px
 
 
-def draw(size):
+def read_palette(path):
+    """The colours of a PALETTE file, as (r, g, b) by index."""
+    with open(path) as listed:
+        return [tuple(int(line[i:i + 2], 16) for i in (1, 3, 5))
+                for line in listed.read().split()]
+
+
+def draw(size, palette):
     big = size * SUPERSAMPLE
-    image = Image.new("RGB", (big, big), BACKGROUND)
+    image = Image.new("RGB", (big, big), palette[BACKGROUND])
     pen = ImageDraw.Draw(image)
     at = lambda p: (p[0] * big, p[1] * big)
     for a, b, colour in EDGES:
-        pen.line([at(POINTS[a]), at(POINTS[b])], fill=colour, width=round(big * 0.05))
+        pen.line([at(POINTS[a]), at(POINTS[b])], fill=palette[colour], width=round(big * 0.05))
     for p in POINTS:
         x, y = at(p)
         r = big * 0.13
-        pen.ellipse([x - r, y - r, x + r, y + r], fill=RIM)
+        pen.ellipse([x - r, y - r, x + r, y + r], fill=palette[RIM])
         r *= 0.6
-        pen.ellipse([x - r, y - r, x + r, y + r], fill=FACE)
+        pen.ellipse([x - r, y - r, x + r, y + r], fill=palette[FACE])
     return image.resize((size, size), Image.LANCZOS)
 
 
@@ -49,10 +55,10 @@ def write_header(image, path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: draw-icon.py SIZE OUT.png|OUT.h")
-    icon = draw(int(sys.argv[1]))
-    if sys.argv[2].endswith(".h"):
-        write_header(icon, sys.argv[2])
+    if len(sys.argv) != 4:
+        sys.exit("usage: draw-icon.py PALETTE SIZE OUT.png|OUT.h")
+    icon = draw(int(sys.argv[2]), read_palette(sys.argv[1]))
+    if sys.argv[3].endswith(".h"):
+        write_header(icon, sys.argv[3])
     else:
-        icon.save(sys.argv[2])
+        icon.save(sys.argv[3])

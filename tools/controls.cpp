@@ -1,5 +1,5 @@
 // zarnel_controls TEMPLATE OUT: copies TEMPLATE to OUT with each marker
-// line filled in from the control table (src/platform/control_table.cpp).
+// line filled in from the control table (src/controls/control_table.cpp).
 // A marker is a line holding "[controls: LIST]", replaced by LIST's lines
 // at the marker's indentation:
 //   man             the man page's controls, as troff (the desktop's)
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/control_table.h"
+#include "controls/control_table.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The daily puzzle's calendar, counted as the game counts it
-// (src/platform/daily.cpp): days since 1970-01-01 in UTC, the day number
+// (src/rules/daily.cpp): days since 1970-01-01 in UTC, the day number
 // being the seed of the day's deal. Date.UTC and the time value are UTC
 // whatever the player's time zone. A plain script: it defines zarnelDaily.
 var zarnelDaily = (function () {

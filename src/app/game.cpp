@@ -6,12 +6,14 @@
 
 #include "app/input.h"
 #include "app/start_choice.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "rules/limits.h"
+#include "rules/palette_colours.h"
 #include "app/progress.h"
 
 static Uint32 SdlClock()
@@ -36,6 +38,7 @@ Game::Game()
         fprintf(stderr, "Failed to set video mode: %s\n", SDL_GetError());
         exit(1);
     }
+    platform::ScreenOpened(screen);
     menu = 0;
     canvas = 0;
     puzzle = 0;
@@ -84,13 +87,9 @@ void Game::Start()
     input = new Input(this);
     palette = new Palette();
 
-    palette->Set(0, 0xFFFCFFF5);
-    palette->Set(1, 0xFFD1DBBD);
-    palette->Set(2, 0xFF91AA9D);
-    palette->Set(3, 0xFF3E606F);
-    palette->Set(4, 0xFF193441);
-    // Crossing edges while the info display is on: a warm red.
-    palette->Set(5, 0xFFD8432E);
+    // The five colours, then the crossing warning.
+    for (int i = 0; i < paletteSize; i++)
+        palette->Set(i, paletteColours[i]);
     // Before anything happens in play, which it is told of.
     progress = new Progress(this);
 
@@ -166,7 +165,7 @@ void Game::Render()
     SDL_FillRect(screen, NULL, palette->Get(0));
     puzzle->Draw();
     menu->Draw();
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    platform::Present(screen);
 }
 
 void Game::SetMode(int newMode)

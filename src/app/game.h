@@ -28,8 +28,9 @@ enum GameMode {
 class Game : public platform::FrameLoop {
 public:
     // Starts SDL video and opens the 320x240 32-bit screen (exits with status
-    // 1 if either fails), then seeds the random generator with the time, or
-    // with the seed the player chose (platform::ChosenSeed).
+    // 1 if either fails), tells the platform it is open
+    // (platform::ScreenOpened), then seeds the random generator with the
+    // time, or with the seed the player chose (platform::ChosenSeed).
     Game();
     // Releases nothing: Stop has already destroyed the owned objects.
     ~Game();
@@ -37,7 +38,8 @@ public:
     // Creates the objects, runs frames until the mode is MODE_QUIT, destroys
     // the objects.
     void Run();
-    // Clears to colour 0, draws the puzzle then the menu, presents the screen.
+    // Clears to colour 0, draws the puzzle then the menu, presents the screen
+    // (platform::Present).
     void Render();
     // Switches the mode; see GameMode.
     void SetMode(int mode);

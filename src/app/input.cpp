@@ -32,7 +32,7 @@ static const Uint8 buttonKeys[BUTTON_Y + 1][2] = {
 // Axis values from -3000 to 3000 inclusive are the dead zone.
 static const int axisThreshold = 3000;
 
-Input::Input(Game* owner) : joystick(0), owner(owner), tapToMove(false)
+Input::Input(Game* game) : joystick(0), owner(game), tapToMove(false)
 {
     memset(current, 0, sizeof current);
     memset(previous, 0, sizeof previous);

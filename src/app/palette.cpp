@@ -1,5 +1,7 @@
 #include "app/palette.h"
 
+#include "rules/palette_colours.h"
+
 Palette::Palette()
 {
     for (int i = 0; i < 6; i++)
@@ -16,16 +18,9 @@ void Palette::Set(int index, Uint32 colour)
     entries[index] = colour;
 }
 
-static Uint32 DarkerChannel(Uint32 colour, int shift)
-{
-    Uint32 v = (colour >> shift) & 0xFF;
-    return (v > 16 ? v - 16 : 0) << shift;
-}
-
 Uint32 Palette::Darker(int index)
 {
-    Uint32 c = entries[index];
-    return 0xFF000000 | DarkerChannel(c, 16) | DarkerChannel(c, 8) | DarkerChannel(c, 0);
+    return DarkerColour(entries[index]);
 }
 
 SDL_Color Palette::ToTextColour(Uint32 colour)

@@ -1,19 +1,13 @@
 #include "app/start_choice.h"
 
+#include "rules/limits.h"
 #include "store/deal.h"
-
-namespace {
-
-// The daily's size when the start names none.
-const Uint32 dailyPoints = 24;
-
-} // namespace
 
 Uint32 StartChoice::DealtPoints() const
 {
     if (points)
         return points;
-    return daily ? dailyPoints : 0;
+    return daily ? (Uint32)dailyPoints : 0;
 }
 
 bool StartTakesBack(const StartChoice& choice, const Deal& deal)

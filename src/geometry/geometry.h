@@ -10,3 +10,9 @@ bool SegmentsIntersect(float x1, float y1, float x2, float y2,
 
 // Cosine of the angle between vectors a and b; NaN if either is zero.
 float DirectionCosine(float ax, float ay, float bx, float by);
+
+// v held within low..high; a NaN v stays as it is.
+inline float Clamp(float v, float low, float high)
+{
+    return v < low ? low : (v > high ? high : v);
+}

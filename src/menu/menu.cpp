@@ -1,16 +1,56 @@
 #include "menu/menu.h"
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "app/game.h"
 #include "app/input.h"
+#include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 
+static const int fontSizes[3] = {8, 12, 24};
 static const Uint32 maxButtons = 16;
 static const Uint32 maxLabels = 16;
 static const Uint32 maxPanels = 4;
 static const Uint32 maxBoxes = 48;
+
+Menu::Menu(Game* game)
+    : owner(game), shown(SCREEN_NONE), morePoints(0), recordsPage(RECORDS_SIZES), sizesFrom(0), dayShown(0),
+      backTo(SCREEN_MAIN), infoLabel(-1), sharing(false)
+{
+    kept.shown = SCREEN_NONE;
+    fonts[0] = fonts[1] = fonts[2] = 0;
+    if (TTF_Init() < 0) {
+        // "initalise" is the message as players and scripts have always seen it.
+        fputs("Failed to initalise SDL TTF\n", stderr);
+        exit(1);
+    }
+    // "Vera.ttf" from the working directory, or where the platform found it.
+    const char* fontFile = platform::FontPath();
+    for (int i = 0; i < 3; i++) {
+        fonts[i] = TTF_OpenFont(fontFile, fontSizes[i]);
+        // Every screen measures and draws with these: without them the game
+        // cannot show anything useful.
+        if (!fonts[i]) {
+            fprintf(stderr, "Failed to open font %s: %s\n", fontFile, TTF_GetError());
+            exit(1);
+        }
+    }
+    // Built before the Canvas: showing no screen reads nothing else.
+    Show(SCREEN_NONE);
+}
+
+Menu::~Menu()
+{
+    for (int i = 0; i < 3; i++) {
+        if (fonts[i])
+            TTF_CloseFont(fonts[i]);
+        fonts[i] = 0;
+    }
+    TTF_Quit();
+}
 
 // Texts are cut to 63 characters and a terminating zero.
 static void CopyText(char (&to)[64], const char* from)
@@ -108,8 +148,10 @@ void Menu::Navigate(int direction)
 {
     if (shown == SCREEN_NONE || !selected || direction < MENU_UP || direction > MENU_RIGHT)
         return;
-    if (selected->links[direction])
+    if (selected->links[direction]) {
         selected = selected->links[direction];
+        platform::Announce(selected->caption);
+    }
 }
 
 void Menu::Update()
@@ -157,6 +199,8 @@ void Menu::UpdatePointer()
         return;
     if (pointer.moved) {
         MenuButton* hover = ButtonAt(pointer.x, pointer.y);
+        if (hover && hover != selected)
+            platform::Announce(hover->caption);
         if (hover)
             selected = hover;
     }

@@ -11,7 +11,8 @@
 #include "app/progress.h"
 #include "menu/menu.h"
 #include "menu/words.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
+#include "rules/limits.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
@@ -48,7 +49,7 @@ const int stripDays = 28;
 // The sizes More offers: 4 to 12 one by one, then every fourth up to 128.
 Uint32 StepPoints(Uint32 points, int steps)
 {
-    const Uint32 fewest = 4, most = 128;
+    const Uint32 fewest = fewestChosenPoints, most = mostPoints;
     for (; steps > 0 && points < most; steps--)
         points = points < 12 ? points + 1 : points + 4;
     for (; steps < 0 && points > fewest; steps++)
@@ -324,7 +325,7 @@ void Menu::OpenDaily(Uint32 day)
         Show(SCREEN_DAY);
         return;
     }
-    DealDaily(day, kept && kept->points ? kept->points : 24);
+    DealDaily(day, kept && kept->points ? kept->points : (Uint32)dailyPoints);
 }
 
 void Menu::DealDaily(Uint32 day, Uint32 points)
@@ -417,7 +418,7 @@ void Menu::ActivateMore(int id)
     case ID_DAY_AGAIN: {
         // Played again, it counts in no record: the day is solved.
         const Records::Day* kept = records.DayOf(dayShown);
-        DealDaily(dayShown, kept && kept->points ? kept->points : 24);
+        DealDaily(dayShown, kept && kept->points ? kept->points : (Uint32)dailyPoints);
         break;
     }
     case ID_DAY_COPY: {

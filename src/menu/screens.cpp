@@ -5,14 +5,12 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "menu/menu.h"
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "app/progress.h"
 #include "menu/words.h"
-
-static const int fontSizes[3] = {8, 12, 24};
 
 // Button ids, unique across the screens.
 enum {
@@ -29,42 +27,6 @@ enum {
     ID_SOLVED_COPY = 9
 };
 
-Menu::Menu(Game* owner)
-    : owner(owner), shown(SCREEN_NONE), morePoints(0), recordsPage(RECORDS_SIZES), sizesFrom(0), dayShown(0),
-      backTo(SCREEN_MAIN), infoLabel(-1), sharing(false)
-{
-    kept.shown = SCREEN_NONE;
-    fonts[0] = fonts[1] = fonts[2] = 0;
-    if (TTF_Init() < 0) {
-        // "initalise" is the message as players and scripts have always seen it.
-        fputs("Failed to initalise SDL TTF\n", stderr);
-        exit(1);
-    }
-    // "Vera.ttf" from the working directory, or where the platform found it.
-    const char* fontFile = platform::FontPath();
-    for (int i = 0; i < 3; i++) {
-        fonts[i] = TTF_OpenFont(fontFile, fontSizes[i]);
-        // Every screen measures and draws with these: without them the game
-        // cannot show anything useful.
-        if (!fonts[i]) {
-            fprintf(stderr, "Failed to open font %s: %s\n", fontFile, TTF_GetError());
-            exit(1);
-        }
-    }
-    // Built before the Canvas: showing no screen reads nothing else.
-    Show(SCREEN_NONE);
-}
-
-Menu::~Menu()
-{
-    for (int i = 0; i < 3; i++) {
-        if (fonts[i])
-            TTF_CloseFont(fonts[i]);
-        fonts[i] = 0;
-    }
-    TTF_Quit();
-}
-
 void Menu::Show(int screen)
 {
     // The result offered to share goes with the screen that showed it, and
@@ -73,12 +35,7 @@ void Menu::Show(int screen)
         platform::ShareResult(0);
         sharing = false;
     }
-    if (screen == SCREEN_PAUSE)
-        platform::Announce("Paused");
-    else if (screen == SCREEN_SOLVED)
-        platform::Announce("Well Done!");
-    else if (screen == SCREEN_NONE && shown == SCREEN_PAUSE)
-        platform::Announce("Resumed");
+    platform::ScreenShown(screen, owner->puzzle ? owner->puzzle->deals : 0);
     Reset();
     selected = 0;
     shown = screen;

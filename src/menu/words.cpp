@@ -2,14 +2,12 @@
 
 #include <stdio.h>
 
-#include "platform/daily.h"
+#include "rules/daily.h"
+#include "rules/limits.h"
 #include "store/deal.h"
 #include "store/score.h"
 
 namespace {
-
-// The daily's own size: its share line names any other.
-const Uint32 dailyPoints = 24;
 
 std::string Number(unsigned long n)
 {
@@ -76,7 +74,8 @@ std::string ShareLine(const Deal& deal, const Score& score)
     char day[11];
     DayText((long)deal.day, day);
     std::string line = std::string("Zarnel daily ") + day;
-    if (deal.size != dailyPoints)
+    // The daily's own size goes without saying.
+    if (deal.size != (Uint32)dailyPoints)
         line += ", " + Number(deal.size) + " points";
     line += ": " + MovesText(score.moves);
     if (deal.parKnown)

@@ -23,9 +23,19 @@ void BeforeInit();
 // Called by main after SDL_Init.
 void AfterInit();
 
+// Called by the Game as soon as SDL_SetVideoMode has opened its screen: the
+// desktop makes its window resizable, fullscreen if the player asked, and
+// paces frames by the display; the console and the browser need nothing.
+void ScreenOpened(SDL_Surface* screen);
+
 // Opens the controls. Sets *joystick to SDL joystick 0, or to null where the
 // machine does without one. Returns false when there are no usable controls.
 bool OpenControls(SDL_Joystick** joystick);
+
+// Shows the frame drawn on the game's screen: the whole screen through
+// SDL_UpdateRect on the console; on the desktop and in the browser only when
+// its pixels differ from the frame last shown.
+void Present(SDL_Surface* screen);
 
 // Like SDL_PollEvent, with the machine's controls reported as the console's
 // joystick 0: button events with the console's button numbers, axis events.
@@ -56,7 +66,8 @@ const char* FontPath();
 bool ChosenSeed(unsigned int* seed);
 
 // The puzzle the player chose to start with, dealt at once instead of the
-// main menu: a size from 4 to 128, or 0 for none chosen.
+// main menu: a size from fewestChosenPoints to mostPoints (rules/limits.h),
+// or 0 for none chosen.
 Uint32 ChosenPoints();
 // True, with *day set (days since 1970-01-01, UTC), when the player chose a
 // day's daily puzzle: today's unless another day was named.
@@ -74,6 +85,20 @@ bool CopyText(const char* text);
 // Says what a screen just told the player to those who may not see it: the
 // browser's live region for screen readers. Nothing where the screen is all.
 void Announce(const char* text);
+
+// What the game shows, for a page's own buttons and its live region. The
+// numbers are the menu's own for its screens (menu/menu.h), so that the game
+// passes its screen as it is; any other number is a menu screen of its own.
+enum Screen {
+    SHOWN_PLAY = 0,      // the puzzle, no menu screen over it
+    SHOWN_MAIN_MENU = 1,
+    SHOWN_PAUSE = 2,
+    SHOWN_SOLVED = 3
+};
+// Called each time the game shows a screen, deals counting the puzzles dealt
+// so far: play after a new deal is a new puzzle. Nothing where the screen is
+// all.
+void ScreenShown(int screen, Uint32 deals);
 
 // Called once per frame after it is presented and before its time is
 // measured. The desktop waits out the rest of the display's frame where no

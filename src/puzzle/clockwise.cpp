@@ -3,10 +3,9 @@
 #include <math.h>
 
 #include "puzzle/puzzle.h"
+#include "rules/limits.h"
 
 namespace {
-
-const int maxNodes = 128;
 
 struct Place {
     float angle;    // 0 straight up, growing clockwise, below 6.28318
@@ -39,7 +38,7 @@ bool Before(const Place& a, const Place& b)
 
 Node* ClockwiseStep(TTypedList<Node>* nodes, Node* from, int steps)
 {
-    int n = nodes->Count() < maxNodes ? nodes->Count() : maxNodes;
+    int n = nodes->Count() < mostPoints ? nodes->Count() : mostPoints;
     if (n == 0)
         return from;
     float minX = nodes->Get(0)->x, maxX = minX;
@@ -54,8 +53,8 @@ Node* ClockwiseStep(TTypedList<Node>* nodes, Node* from, int steps)
     float cx = (minX + maxX) * 0.5f;
     float cy = (minY + maxY) * 0.5f;
 
-    // Insertion sort: at most 128 nodes, once per press, nothing allocated.
-    Place order[maxNodes];
+    // Insertion sort: at most mostPoints nodes, once per press, nothing allocated.
+    Place order[mostPoints];
     for (int i = 0; i < n; i++) {
         Node* p = nodes->Get(i);
         float dx = p->x - cx;

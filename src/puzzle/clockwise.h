@@ -8,5 +8,5 @@ class Node;
 // clockwise order of the nodes about the middle of their bounding box,
 // starting straight above it (world y grows downward). Nodes at the same
 // angle go nearer first, then in slot order. Returns from if it is not in
-// nodes; only the first 128 nodes take part.
+// nodes; only the first mostPoints nodes take part.
 Node* ClockwiseStep(TTypedList<Node>* nodes, Node* from, int steps);

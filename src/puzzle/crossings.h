@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "puzzle/tlist.h"
+#include "rules/limits.h"
 
 class Node;
 
@@ -12,8 +13,8 @@ class Node;
 // the pairs with an edge at a point that moved are tested again.
 class Crossings {
 public:
-    // The generator's limits: 128 points make at most 253 edges.
-    enum { maxNodes = 128, maxEdges = 256, maxLinks = 2 * maxEdges };
+    // The generator's limits: n points make at most 2n - 3 edges.
+    enum { maxNodes = mostPoints, maxEdges = 2 * mostPoints, maxLinks = 2 * maxEdges };
 
     Crossings();
 

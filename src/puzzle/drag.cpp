@@ -3,13 +3,13 @@
 #include "app/game.h"
 #include "app/input.h"
 #include "app/progress.h"
+#include "geometry/geometry.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "rules/limits.h"
 
-// How close to the view's edge a dragged node may come, as for a key move.
-static const float margin = 0.08f;
 // The radius of a node's drawn disk, in world units.
 static const float rimRadius = 0.028f;
 // Pixels around the drawn disk that still grab it: a fingertip is wider
@@ -17,26 +17,6 @@ static const float rimRadius = 0.028f;
 static const int touchAllowance = 6;
 // Beyond this many pixels from the pointer a point is never in reach.
 static const int farPixels = 4096;
-
-// The world x and y under the middle of a screen pixel.
-static float WorldX(View* view, int px)
-{
-    return view->ToWorldX(FromPixelX(px));
-}
-
-static float WorldY(View* view, int py)
-{
-    return view->ToWorldY(FromPixelY(py));
-}
-
-static float Clamp(float v, float low, float high)
-{
-    if (v < low)
-        return low;
-    if (v > high)
-        return high;
-    return v;
-}
 
 bool Puzzle::UpdatePointer()
 {
@@ -64,8 +44,8 @@ bool Puzzle::UpdatePointer()
             grabbed = true;
             held = true;
             // The offset keeps the point from jumping to the pointer.
-            grabX = node->x - WorldX(view, pointer.pressX);
-            grabY = node->y - WorldY(view, pointer.pressY);
+            grabX = node->x - WorldXAtPixel(view, pointer.pressX);
+            grabY = node->y - WorldYAtPixel(view, pointer.pressY);
             if (pointer.x != pointer.pressX || pointer.y != pointer.pressY)
                 DragTo(pointer.x, pointer.y);
             // Pressed and let go within one frame: a tap.
@@ -108,9 +88,10 @@ void Puzzle::DragTo(int px, int py)
     View* view = owner->view;
     // Unlike a key move, a drag past the margin ends on it. Zoomed in, the
     // margin is as many pixels as at level 0.
-    float edge = view->FixedSize(margin);
-    selected->x = Clamp(WorldX(view, px) + grabX, view->left + edge, view->right - edge);
-    selected->y = Clamp(WorldY(view, py) + grabY, view->top + edge, view->bottom - edge);
+    float edge = view->FixedSize(edgeMargin);
+    float x = WorldXAtPixel(view, px) + grabX, y = WorldYAtPixel(view, py) + grabY;
+    selected->x = Clamp(x, view->left + edge, view->right - edge);
+    selected->y = Clamp(y, view->top + edge, view->bottom - edge);
 }
 
 void Puzzle::LetGo()

@@ -3,13 +3,12 @@
 
 #include "app/game.h"
 #include "app/progress.h"
-#include "platform/daily.h"
 #include "puzzle/par.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
+#include "rules/daily.h"
+#include "rules/limits.h"
 
-// The scrambling table's size bounds the number of points.
-static const int maxPoints = 128;
 // How often a deal that starts solved is dealt again before it is kept:
 // at most sizes one is rare, and even at 4 points two deals in three cross.
 static const int maxRedeals = 100;
@@ -35,21 +34,9 @@ static bool HasRemovableEdge(TTypedList<Node>* nodes)
     return false;
 }
 
-Puzzle::Puzzle(Game* owner)
-    : owner(owner), nodes(0), selected(0), spin(0), active(0),
-      offsetX(0), offsetY(0), targetX(0), targetY(0), pointCount(6),
-      grabbed(false), grabX(0), grabY(0), showInfo(0), dailyNext(false), dayNext(0), dealtOn(0),
-      viewEasing(false), gliding(false), glided(0), panning(false), panGrabX(0), panGrabY(0)
-{
-}
-
-Puzzle::~Puzzle()
-{
-}
-
 void Puzzle::Generate(Uint32 n)
 {
-    assert(n >= 2 && n <= (Uint32)maxPoints);
+    assert(n >= (Uint32)fewestPoints && n <= (Uint32)mostPoints);
     Discard();
     nodes = new TTypedList<Node>(true);
 
@@ -57,7 +44,7 @@ void Puzzle::Generate(Uint32 n)
     // (a, b) and replaces one of them. The pair is always an edge of the
     // strip's outline, so the new node goes into the outline between them:
     // next[] holds the outline as a ring of slots.
-    int next[maxPoints];
+    int next[mostPoints];
     Node* a = new Node();
     nodes->Add(a);
     Node* b = new Node();
@@ -132,8 +119,9 @@ void Puzzle::Scramble()
 {
     Generate(pointCount);
 
-    int table[maxPoints];
-    for (int i = 0; i < maxPoints; i++)
+    // The scrambling table: its size bounds the number of points.
+    int table[mostPoints];
+    for (int i = 0; i < mostPoints; i++)
         table[i] = i;
     for (Uint32 i = 0; i < pointCount; i++) {
         int j = owner->Random() % pointCount;
@@ -147,8 +135,8 @@ void Puzzle::Scramble()
         Node* node = nodes->Get(i);
         float step = 6.28318f / (float)pointCount;
         float angle = step * (float)table[i];
-        node->x = sinf(angle) * 0.3f;
-        node->y = cosf(angle) * 0.3f;
+        node->x = sinf(angle) * dealRadius;
+        node->y = cosf(angle) * dealRadius;
     }
 }
 
@@ -169,7 +157,8 @@ void Puzzle::NewPuzzle()
     // starts with no crossing, is no puzzle: it is dealt again, the
     // generator drawing on. The menu's sizes deal as they always have, and
     // two or three points can only start solved.
-    bool again = pointCount >= 4 && pointCount != 6 && pointCount != 12 && pointCount != 24;
+    bool again = pointCount >= (Uint32)fewestChosenPoints && pointCount != 6 && pointCount != 12 &&
+                 pointCount != 24;
     for (int attempt = 0;; attempt++) {
         deal.drawn = owner->random.Drawn();
         Scramble();
@@ -195,7 +184,7 @@ void Puzzle::NewPuzzle()
     }
     gliding = false;
     // From the dealt places, drawing nothing from the generator.
-    float x[maxPoints], y[maxPoints];
+    float x[mostPoints], y[mostPoints];
     for (int i = 0; i < nodes->Count(); i++) {
         x[i] = nodes->Get(i)->x;
         y[i] = nodes->Get(i)->y;
@@ -203,23 +192,6 @@ void Puzzle::NewPuzzle()
     // Nothing to untangle needs no move, whatever the outline says.
     deal.par = IsCrossingFree() ? 0 : (Uint32)ComputePar(x, y, deal.outline, nodes->Count(), 0);
     deal.parKnown = true;
+    deals++;
     owner->progress->Dealt();
-}
-
-void Puzzle::SetActive(bool on)
-{
-    active = on ? 1 : 0;
-    if (on)
-        NewPuzzle();
-    else
-        Discard();
-}
-
-void Puzzle::Discard()
-{
-    delete nodes;
-    nodes = 0;
-    grabbed = false;
-    gliding = false;
-    panning = false;
 }

@@ -1,4 +1,4 @@
-#include "puzzle/puzzle.h"
+#include "puzzle/node.h"
 
 Node::Node() : x(0), y(0), links(new TTypedList<Node>(false))
 {

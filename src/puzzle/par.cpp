@@ -6,7 +6,7 @@
 #include <algorithm>
 
 static const int maxPoints = ParPlan::maxPoints;
-static const float radius = 0.3f;
+static const float radius = dealRadius;
 static const float fullTurn = 6.28318531f;
 
 namespace {

@@ -4,15 +4,14 @@
 #include "app/input.h"
 #include "app/progress.h"
 #include "menu/menu.h"
-#include "puzzle/clockwise.h"
 #include "geometry/geometry.h"
+#include "puzzle/clockwise.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
+#include "rules/limits.h"
 
 // 6.28318 rather than 2 pi: the cursor's turn depends on it.
 static const float fullTurn = 6.28318f;
-// How close to the view's edge a moved node may come, in world units.
-static const float margin = 0.08f;
 
 void Puzzle::Update()
 {
@@ -118,7 +117,7 @@ void Puzzle::MoveSelected(unsigned direction)
     View* view = owner->view;
     // Zoomed in, a step and the margin are as many pixels as at level 0.
     step = view->FixedSize(step);
-    float edge = view->FixedSize(margin);
+    float edge = view->FixedSize(edgeMargin);
     // A step that would reach the margin is refused whole, not clamped.
     switch (direction) {
     case PUZZLE_UP: {
@@ -338,8 +337,8 @@ void Puzzle::StartSolve()
         float angle = step * (float)i;
         glideFromX[slot] = node->x;
         glideFromY[slot] = node->y;
-        glideToX[slot] = sinf(angle) * 0.3f;
-        glideToY[slot] = cosf(angle) * 0.3f;
+        glideToX[slot] = sinf(angle) * dealRadius;
+        glideToY[slot] = cosf(angle) * dealRadius;
     }
     gliding = true;
     glided = 0;

@@ -4,34 +4,15 @@
 
 #include "puzzle/crossings.h"
 #include "puzzle/move_history.h"
+#include "puzzle/node.h"
 #include "puzzle/tlist.h"
 #include "render/boxed_text.h"
+#include "rules/limits.h"
 #include "store/deal.h"
 #include "store/score.h"
 
 class Game;
 struct SavedGame;
-
-// A point of the graph, in world units (y grows downward).
-class Node {
-public:
-    Node();
-    // Destroys the link list only; linked nodes stay alive.
-    ~Node();
-
-    // Records the edge on both nodes; no check for an existing link.
-    void Link(Node* other);
-    void Unlink(Node* other);
-
-    float x;
-    float y;
-    TTypedList<Node>* links; // owned list, borrowed nodes
-
-private:
-    // Owns or borrows through raw pointers: a copy would free twice.
-    Node(const Node&);
-    Node& operator=(const Node&);
-};
 
 enum PuzzleDirection {
     PUZZLE_UP = 0,
@@ -51,10 +32,11 @@ public:
     // Leaves the graph alone: its owner discards it first (Game::Stop does).
     ~Puzzle();
 
-    // Replaces the graph with a random planar one of n nodes (2..128).
+    // Replaces the graph with a random planar one of n nodes
+    // (fewestPoints..mostPoints).
     void Generate(Uint32 n);
-    // A new graph of pointCount nodes scrambled onto the 0.3 circle, node 0
-    // selected, the view centred on the origin.
+    // A new graph of pointCount nodes scrambled onto the deal's circle
+    // (dealRadius), node 0 selected, the view centred on the origin.
     void NewPuzzle();
     // The graph and its scramble: Generate, then the nodes in a random
     // order around the circle.
@@ -66,7 +48,7 @@ public:
     // Once per frame: spin, keys, view easing, pause.
     void Update();
     // Moves the selected node by frameTime * 0.0007 world units, or not at
-    // all if it would end 0.08 or less inside the view's edge.
+    // all if it would end edgeMargin or less inside the view's edge.
     void MoveSelected(unsigned direction);
     // Selects the nearest node within the direction's cone.
     void SelectToward(unsigned direction);
@@ -88,7 +70,7 @@ public:
     // Null if none.
     Node* NodeAt(int px, int py);
     // Moves the grabbed node to follow the pointer at screen pixel (px, py),
-    // clamped 0.08 inside the view's edges.
+    // clamped edgeMargin inside the view's edges.
     void DragTo(int px, int py);
     // Ends a grab as letting go of A does: the view aims at the graph and a
     // crossing-free graph shows the solved screen.
@@ -201,11 +183,14 @@ public:
     Score score;
     // The day this run dealt it or took it back from a saved game.
     Uint32 dealtOn;
+    // Deals so far, counting up: tells a new puzzle (Reset, New game) from
+    // the same one resumed, for the page's words.
+    Uint32 deals;
     bool viewEasing;         // the view moved in the last update
     bool gliding;            // a solve is under way
     Uint32 glided;           // milliseconds of the glide so far
-    float glideFromX[128], glideFromY[128];
-    float glideToX[128], glideToY[128];
+    float glideFromX[mostPoints], glideFromY[mostPoints];
+    float glideToX[mostPoints], glideToY[mostPoints];
     bool panning;            // the pointer drags the zoomed view
     float panGrabX, panGrabY; // world point the pointer holds while panning
 

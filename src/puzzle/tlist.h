@@ -41,7 +41,7 @@ private:
 template <class T>
 class TTypedList : public TList {
 public:
-    explicit TTypedList(bool owning) : owning(owning) {}
+    explicit TTypedList(bool owns) : owning(owns) {}
 
     virtual ~TTypedList() { DeleteItems(); }
 

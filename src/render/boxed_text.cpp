@@ -1,5 +1,7 @@
 #include "render/boxed_text.h"
 
+#include "render/text_blit.h"
+
 // Room around the text, inside the rim.
 static const int padX = 3, padY = 1;
 
@@ -44,12 +46,6 @@ void BoxedText::Draw(SDL_Surface* target, int x, int y, bool alignRight, const c
         SDL_FillRect(box, &inside, face);
         text.Blit(box, 1 + padX, 1 + padY);
     }
-    if (!box)
-        return;
-    SDL_Rect at;
-    at.x = (Sint16)(alignRight ? x - box->w : x);
-    at.y = (Sint16)y;
-    at.w = 0;
-    at.h = 0;
-    SDL_BlitSurface(box, NULL, target, &at);
+    if (box)
+        BlitAt(box, target, alignRight ? x - box->w : x, y);
 }

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "render/text_blit.h"
+
 static Uint32 Pack(SDL_Color c)
 {
     return ((Uint32)c.r << 16) | ((Uint32)c.g << 8) | c.b;
@@ -52,12 +54,6 @@ int CachedText::Height() const
 
 void CachedText::Blit(SDL_Surface* target, int x, int y)
 {
-    if (!rendered)
-        return;
-    SDL_Rect at;
-    at.x = (Sint16)x;
-    at.y = (Sint16)y;
-    at.w = 0;
-    at.h = 0;
-    SDL_BlitSurface(rendered, NULL, target, &at);
+    if (rendered)
+        BlitAt(rendered, target, x, y);
 }

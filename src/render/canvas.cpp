@@ -4,6 +4,7 @@
 
 #include "geometry/geometry.h"
 #include "render/raster.h"
+#include "render/text_blit.h"
 #include "render/view.h"
 
 float ScreenAspect = 0;
@@ -16,24 +17,38 @@ static float ScreenWidth()
 
 // Factors 319 and 239, not 320 and 240: the closed box 0..W, 0..1 covers
 // exactly columns 0-319 and rows 0-239.
+static const float lastColumn = 319.0f, lastRow = 239.0f;
+
 int ToPixelX(float x)
 {
-    return (int)((x * ScreenAspect) * 319.0f);
+    return (int)((x * ScreenAspect) * lastColumn);
 }
 
 int ToPixelY(float y)
 {
-    return (int)(y * 239.0f);
+    return (int)(y * lastRow);
 }
 
 float FromPixelX(int px)
 {
-    return ((float)px + 0.5f) / (ScreenAspect * 319.0f);
+    return ((float)px + 0.5f) / (ScreenAspect * lastColumn);
 }
 
 float FromPixelY(int py)
 {
-    return ((float)py + 0.5f) / 239.0f;
+    return ((float)py + 0.5f) / lastRow;
+}
+
+// Not zoomed in, the view adds the edge, then multiplies by the window
+// height: the pointer has always taken the world so.
+float WorldXAtPixel(View* view, int px)
+{
+    return view->ToWorldX(FromPixelX(px));
+}
+
+float WorldYAtPixel(View* view, int py)
+{
+    return view->ToWorldY(FromPixelY(py));
 }
 
 static bool Inside(float x, float y, float w)
@@ -41,12 +56,8 @@ static bool Inside(float x, float y, float w)
     return x >= 0 && x < w && y >= 0 && y < 1;
 }
 
-static float Clamp(float v, float low, float high)
-{
-    return v < low ? low : (v > high ? high : v);
-}
-
-Canvas::Canvas(SDL_Surface* screen, View* view) : screen(screen), view(view), space(SPACE_SCREEN)
+Canvas::Canvas(SDL_Surface* target, View* gameView)
+    : screen(target), view(gameView), space(SPACE_SCREEN)
 {
     ScreenAspect = 0.75f;
 }
@@ -198,17 +209,7 @@ void Canvas::DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Co
     ToScreen(x, y);
     if (!Inside(x, y, ScreenWidth()))
         return;
-    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
-    if (!rendered)
-        return;
-    // The blit cuts off whatever reaches past the screen.
-    SDL_Rect at;
-    at.x = (Sint16)ToPixelX(x);
-    at.y = (Sint16)ToPixelY(y);
-    at.w = 0;
-    at.h = 0;
-    SDL_BlitSurface(rendered, NULL, screen, &at);
-    SDL_FreeSurface(rendered);
+    DrawTextAt(screen, ToPixelX(x), ToPixelY(y), text, font, colour);
 }
 
 bool Canvas::MeasureText(const char* text, TTF_Font* font, float* width, float* height)

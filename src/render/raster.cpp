@@ -170,36 +170,49 @@ static bool OrderEnds(int& x0, int& y0, int& x1, int& y1)
     return steep;
 }
 
-void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
+// RasterLine's pixels one PutPixel at a time, for any surface and colour,
+// with the ends already ordered: with dash above 0 in runs of dash pixels,
+// colour and other in turn, from x0.
+static void LineByPixel(int x0, int y0, int x1, int y1, bool steep, SDL_Surface* surface,
+                        Uint32 colour, Uint32 other, int dash)
 {
-    bool steep = OrderEnds(x0, y0, x1, y1);
     int dx = x1 - x0;
     int dy = abs(y1 - y0);
     int ystep = y1 > y0 ? 1 : -1;
-    if (surface->format->BytesPerPixel == 4) {
-        int pitch = surface->pitch;
-        Uint8* p = steep ? PixelAddress(surface, y0, x0) : PixelAddress(surface, x0, y0);
-        int majorStep = steep ? pitch : 4;
-        int minorStep = steep ? ystep * 4 : ystep * pitch;
-        if (colour >> 24 == 255)
-            Line32<true>(p, majorStep, minorStep, dx, dy, colour);
-        else
-            Line32<false>(p, majorStep, minorStep, dx, dy, colour);
-        return;
-    }
     int error = FirstError(dx);
     int y = y0;
     for (int x = x0; x <= x1; x++) {
+        Uint32 c = dash > 0 && ((x - x0) / dash) % 2 == 1 ? other : colour;
         if (steep)
-            PutPixel(y, x, surface, colour);
+            PutPixel(y, x, surface, c);
         else
-            PutPixel(x, y, surface, colour);
+            PutPixel(x, y, surface, c);
         error += dy;
         if (error > 0) {
             y += ystep;
             error -= dx;
         }
     }
+}
+
+void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
+{
+    bool steep = OrderEnds(x0, y0, x1, y1);
+    if (surface->format->BytesPerPixel != 4) {
+        LineByPixel(x0, y0, x1, y1, steep, surface, colour, colour, 0);
+        return;
+    }
+    int dx = x1 - x0;
+    int dy = abs(y1 - y0);
+    int ystep = y1 > y0 ? 1 : -1;
+    int pitch = surface->pitch;
+    Uint8* p = steep ? PixelAddress(surface, y0, x0) : PixelAddress(surface, x0, y0);
+    int majorStep = steep ? pitch : 4;
+    int minorStep = steep ? ystep * 4 : ystep * pitch;
+    if (colour >> 24 == 255)
+        Line32<true>(p, majorStep, minorStep, dx, dy, colour);
+    else
+        Line32<false>(p, majorStep, minorStep, dx, dy, colour);
 }
 
 void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour,
@@ -210,40 +223,28 @@ void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint
         return;
     }
     bool steep = OrderEnds(x0, y0, x1, y1);
+    if (surface->format->BytesPerPixel != 4 || colour >> 24 != 255 || other >> 24 != 255) {
+        LineByPixel(x0, y0, x1, y1, steep, surface, colour, other, dash);
+        return;
+    }
+    // Line32's steps for opaque colours, the colour swapped every dash pixels.
     int dx = x1 - x0;
     int dy = abs(y1 - y0);
     int ystep = y1 > y0 ? 1 : -1;
     int error = FirstError(dx);
-    if (surface->format->BytesPerPixel == 4 && colour >> 24 == 255 && other >> 24 == 255) {
-        // Line32's steps for opaque colours, the colour swapped every dash pixels.
-        int pitch = surface->pitch;
-        Uint8* p = steep ? PixelAddress(surface, y0, x0) : PixelAddress(surface, x0, y0);
-        int majorStep = steep ? pitch : 4;
-        int diagonalStep = majorStep + (steep ? ystep * 4 : ystep * pitch);
-        Uint32 now = colour, next = other;
+    int pitch = surface->pitch;
+    Uint8* p = steep ? PixelAddress(surface, y0, x0) : PixelAddress(surface, x0, y0);
+    int majorStep = steep ? pitch : 4;
+    int diagonalStep = majorStep + (steep ? ystep * 4 : ystep * pitch);
+    Uint32 now = colour, next = other;
+    *(Uint32*)p = now;
+    for (int n = dx, run = 0; n > 0; n--) {
+        if (++run == dash) {
+            Uint32 t = now; now = next; next = t;
+            run = 0;
+        }
+        p = Step(p, error, dx, dy, majorStep, diagonalStep);
         *(Uint32*)p = now;
-        for (int n = dx, run = 0; n > 0; n--) {
-            if (++run == dash) {
-                Uint32 t = now; now = next; next = t;
-                run = 0;
-            }
-            p = Step(p, error, dx, dy, majorStep, diagonalStep);
-            *(Uint32*)p = now;
-        }
-        return;
-    }
-    int y = y0;
-    for (int x = x0; x <= x1; x++) {
-        Uint32 c = ((x - x0) / dash) % 2 == 1 ? other : colour;
-        if (steep)
-            PutPixel(y, x, surface, c);
-        else
-            PutPixel(x, y, surface, c);
-        error += dy;
-        if (error > 0) {
-            y += ystep;
-            error -= dx;
-        }
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "render/canvas.h"
 
-View::View(Game* owner)
-    : owner(owner), left(0), top(0), right(1.0f), bottom(1.0f), aspect(0.75f), zoomLevel(0),
+View::View(Game* game)
+    : owner(game), left(0), top(0), right(1.0f), bottom(1.0f), aspect(0.75f), zoomLevel(0),
       zoom(1.0f), panX(0), panY(0), aimX(0), aimY(0), baseX(0), baseY(0)
 {
 }

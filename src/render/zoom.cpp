@@ -1,6 +1,7 @@
 // The view zoomed in: a window 1 / zoom high inside the window of height 1,
 // around a centre the player pans. Level 0 leaves every transform to
 // view.cpp, untouched.
+#include "geometry/geometry.h"
 #include "render/canvas.h"
 #include "render/view.h"
 
@@ -19,11 +20,6 @@ int HeldLevel(int level)
     return level < 0 ? 0 : (level > View::ZOOM_DEEPEST ? View::ZOOM_DEEPEST : level);
 }
 
-float Clamp(float v, float low, float high)
-{
-    return v < low ? low : (v > high ? high : v);
-}
-
 } // namespace
 
 float View::ZoomOf(int level)
@@ -32,7 +28,8 @@ float View::ZoomOf(int level)
 }
 
 // At level 0 the inverse of the plain transform as the pointer has always
-// taken it: add the edge, then multiply by the window height.
+// taken it (WorldXAtPixel): add the edge, then multiply by the window
+// height.
 float View::ToWorldX(float x)
 {
     if (zoomLevel)

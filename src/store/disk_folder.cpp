@@ -13,7 +13,8 @@ std::string Parent(const std::string& folder)
 
 } // namespace
 
-DiskFolder::DiskFolder(platform::Files* files, const std::string& path) : files(files), path(path)
+DiskFolder::DiskFolder(platform::Files* machine, const std::string& folder)
+    : files(machine), path(folder)
 {
 }
 

@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-LineReader::LineReader(const std::string& text)
-    : text(text), lineStart(0), lineEnd(0), pos(0), started(false)
+LineReader::LineReader(const std::string& body)
+    : text(body), lineStart(0), lineEnd(0), pos(0), started(false)
 {
 }
 
@@ -211,4 +211,10 @@ void AppendLine(std::string* out, const char* word, Uint32 value)
     AppendWord(out, word);
     AppendUnsigned(out, value);
     EndLine(out);
+}
+
+bool Fail(std::string* why, const char* what)
+{
+    *why = what;
+    return false;
 }

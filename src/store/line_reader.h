@@ -58,3 +58,6 @@ void AppendBits(std::string* out, float value);
 void EndLine(std::string* out);
 // A whole line of a word and one number: "<word> <value>\n".
 void AppendLine(std::string* out, const char* word, Uint32 value);
+
+// A reader's refusal: sets *why to what was wrong and returns false.
+bool Fail(std::string* why, const char* what);

@@ -1,26 +1,18 @@
 #include "store/records.h"
 
 #include "store/deal.h"
+#include "rules/limits.h"
 #include "store/line_reader.h"
 #include "store/score.h"
 
 namespace {
 
-// Sizes a puzzle can have.
-const Uint32 fewestPoints = 2;
-const Uint32 mostPoints = 128;
 // The longest replay code kept: a few hundred moves. A longer solve is
 // counted, but not kept to watch.
 const size_t longestReplay = 4096;
 
 // A day's flags, as a records line writes them.
 enum { DAY_SOLVED = 1, DAY_ON_TIME = 2, DAY_HELPED = 4, DAY_SCORED = 8, DAY_FLAGS = 15 };
-
-bool Fail(std::string* why, const char* what)
-{
-    *why = what;
-    return false;
-}
 
 Uint32 Up(Uint32 n)
 {
@@ -39,8 +31,8 @@ Records::Day NewDay(Uint32 day)
 } // namespace
 
 Records::Records()
-    : showInfo(false), tapToMove(false), showClock(true), chosenPoints(40), daysPlayed(0), daysSolved(0), run(0), runEnd(0),
-      longestRun(0)
+    : showInfo(false), tapToMove(false), showClock(true), chosenPoints(40), daysPlayed(0), daysSolved(0), run(0),
+      runEnd(0), longestRun(0)
 {
 }
 

@@ -3,7 +3,7 @@
 #include <assert.h>
 #include <string.h>
 
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "store/base64url.h"
 #include "store/crc32.h"
 #include "store/field.h"

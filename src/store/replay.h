@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/limits.h"
 #include "store/move.h"
 
 // A move as a replay keeps it: the point moved, by its slot in the node
@@ -41,7 +42,7 @@ struct Replay {
 enum { REPLAY_VERSION = 1 };
 
 // The sizes a start may choose to deal.
-enum { REPLAY_FEWEST_POINTS = 4, REPLAY_MOST_POINTS = 128 };
+enum { REPLAY_FEWEST_POINTS = fewestChosenPoints, REPLAY_MOST_POINTS = mostPoints };
 
 // Sets replay->moves to the moves done of a history (MoveHistory::Moves
 // and Done): what stands at the end of the game, oldest first. It cannot

@@ -20,7 +20,7 @@ void SaveWriter::Start()
     stopping = false;
     ended = false;
     // Without a thread every job runs in the caller's frame.
-    threaded = worker.Start(Run, this);
+    threaded = thread.Start(Run, this);
     // The pairs are the thread's until it stops.
     pairs[GAME]->Lend(threaded);
     pairs[RECORDS]->Lend(threaded);
@@ -34,20 +34,19 @@ int SaveWriter::Run(void* writer)
 
 void SaveWriter::Loop()
 {
-    worker.Lock();
+    platform::Locked locked(thread);
     for (;;) {
         int kind = waiting[GAME] != NONE ? GAME : waiting[RECORDS] != NONE ? RECORDS : -1;
         if (kind < 0) {
             if (stopping)
                 break;
-            worker.Wait();
+            thread.Wait();
             continue;
         }
         Do(kind);
     }
     ended = true;
-    worker.Wake();
-    worker.Unlock();
+    thread.Wake();
 }
 
 void SaveWriter::Do(int kind)
@@ -56,7 +55,8 @@ void SaveWriter::Do(int kind)
     waiting[kind] = NONE;
     working.swap(bodies[kind]);
     busy = true;
-    worker.Unlock();
+    // The disk works outside the lock, which the caller holds again after.
+    thread.Unlock();
 
     Result result;
     result.kind = (Kind)kind;
@@ -66,16 +66,16 @@ void SaveWriter::Do(int kind)
     else
         result.outcome = pairs[kind]->Remove(&result.problem);
 
-    worker.Lock();
+    thread.Lock();
     busy = false;
     if (result.outcome != SlotPair::DONE)
         results.push_back(result);
-    worker.Wake();
+    thread.Wake();
 }
 
 void SaveWriter::Post(int kind, Job job, std::string* body)
 {
-    worker.Lock();
+    platform::Locked locked(thread);
     waiting[kind] = job;
     if (body)
         bodies[kind].swap(*body);
@@ -84,10 +84,9 @@ void SaveWriter::Post(int kind, Job job, std::string* body)
     if (body)
         body->clear();
     if (threaded)
-        worker.Wake();
+        thread.Wake();
     else
         Do(kind);
-    worker.Unlock();
 }
 
 void SaveWriter::Write(Kind kind, std::string* body)
@@ -102,13 +101,12 @@ void SaveWriter::Remove(Kind kind)
 
 bool SaveWriter::NextResult(Result* result)
 {
-    worker.Lock();
+    platform::Locked locked(thread);
     bool any = !results.empty();
     if (any) {
         *result = results.front();
         results.erase(results.begin());
     }
-    worker.Unlock();
     return any;
 }
 
@@ -129,7 +127,7 @@ void SaveWriter::Await(Uint32 ms, bool (SaveWriter::*done)() const)
         Uint32 spent = SDL_GetTicks() - start;
         if ((this->*done)() || ended || spent >= ms)
             return;
-        worker.Wait(ms - spent);
+        thread.Wait(ms - spent);
     }
 }
 
@@ -137,26 +135,26 @@ bool SaveWriter::Wait(Uint32 ms)
 {
     if (!threaded)
         return true;
-    worker.Lock();
+    platform::Locked locked(thread);
     Await(ms, &SaveWriter::Idle);
-    bool idle = Idle();
-    worker.Unlock();
-    return idle;
+    return Idle();
 }
 
 bool SaveWriter::Stop(Uint32 ms)
 {
     if (!threaded)
         return true;
-    worker.Lock();
-    stopping = true;
-    worker.Wake();
-    Await(ms, &SaveWriter::Ended);
-    bool finished = ended;
-    worker.Unlock();
+    bool finished;
+    {
+        platform::Locked locked(thread);
+        stopping = true;
+        thread.Wake();
+        Await(ms, &SaveWriter::Ended);
+        finished = ended;
+    }
     if (!finished)
         return false;
-    worker.Join();
+    thread.Join();
     threaded = false;
     pairs[GAME]->Lend(false);
     pairs[RECORDS]->Lend(false);

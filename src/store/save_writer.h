@@ -5,7 +5,7 @@
 #include <vector>
 #include <string>
 
-#include "platform/worker.h"
+#include "platform/thread.h"
 #include "store/slots.h"
 
 // Writes the player's records to the disk off the game's thread, where the
@@ -85,8 +85,8 @@ private:
     std::string bodies[2];
     std::string working; // the body being written, outside the lock
     std::vector<Result> results;
-    platform::Worker worker; // its condition: a job came, or one ended
-    bool threaded;     // the worker's thread runs the jobs
+    platform::Thread thread; // its condition: a job came, or one ended
+    bool threaded;     // the thread runs the jobs
     bool busy;         // a job is under way
     bool stopping;
     bool ended;        // the thread has left its loop

@@ -71,11 +71,6 @@ void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
 
 namespace {
 
-bool Fail(std::string* why, const char* what)
-{
-    *why = what;
-    return false;
-}
 
 // The next word is a world coordinate a game can have.
 bool Coordinate(LineReader& in, float* value)
@@ -126,9 +121,9 @@ bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::s
     Score& score = game->score;
     deal = Deal();
     Uint32 info;
-    if (!in.NextLine() || !in.Word("size") || !in.Unsigned(SavedGame::maxNodes, &deal.size) ||
-        !in.LineEnd() || deal.size < 2)
-        return Fail(why, "no size from 2 to 128");
+    if (!in.NextLine() || !in.Word("size") || !in.Unsigned(mostPoints, &deal.size) ||
+        !in.LineEnd() || deal.size < (Uint32)fewestPoints)
+        return Fail(why, "no size a deal can have");
     Uint32 n = deal.size;
     if (!in.NextLine() || !in.Word("selected") || !in.Unsigned(n - 1, &game->selected) ||
         !in.LineEnd())

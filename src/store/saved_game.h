@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/deal.h"
+#include "rules/limits.h"
 #include "store/move.h"
 #include "store/score.h"
 
@@ -14,9 +15,7 @@ class HistoryLines;
 // A puzzle in play as it is kept between runs: everything the frame after a
 // restore depends on, with every float kept bit for bit.
 struct SavedGame {
-    enum { maxNodes = 128 };
-
-    Deal deal;                            // its size: nodes, 2..128
+    Deal deal;                            // its size: nodes, fewestPoints..mostPoints
     Score score;
     std::vector<float> x, y;              // each node's position
     std::vector<std::vector<int> > links; // each node's links, as slots, in list order
@@ -45,8 +44,8 @@ enum { GAME_VERSION = 3 };
 void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines = 0);
 // Reads a body of the version given (1 to GAME_VERSION); false, with *why
 // set and *game unusable, unless the whole body is a game the puzzle can
-// play: 2 to 128 nodes, positions, moves, a view and a zoom within 10 of the
-// origin, links that are mutual, to other nodes and each once, every node
-// on two edges at least, no more edges than a dealt graph has, a
-// selection, history, a par and numbers in range.
+// play: fewestPoints to mostPoints nodes (rules/limits.h), positions, moves,
+// a view and a zoom within 10 of the origin, links that are mutual, to other
+// nodes and each once, every node on two edges at least, no more edges than
+// a dealt graph has, a selection, history, a par and numbers in range.
 bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::string* why);

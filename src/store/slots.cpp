@@ -60,10 +60,9 @@ struct Aside {
 
 } // namespace
 
-SlotPair::SlotPair(const char* name, Uint32 version, DiskFolder* folder)
-    : name(name), version(version), folder(folder), readOnly(false), newerFound(false), seen(false),
-      highest(0),
-      durable(-1), nextSlot(0), lent(false)
+SlotPair::SlotPair(const char* fileName, Uint32 fileVersion, DiskFolder* disk)
+    : name(fileName), version(fileVersion), folder(disk), readOnly(false), newerFound(false),
+      seen(false), highest(0), durable(-1), nextSlot(0), lent(false)
 {
 }
 
@@ -320,8 +319,8 @@ bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
     size_t bytes = 0;
     for (size_t i = 0; budget > 0 && i < asides.size(); i++) {
         std::string why;
-        bool read = folder->Read(asides[i].file, maxBytes, &text, &why) == platform::FILE_READ;
-        asides[i].bytes = read ? text.size() : (size_t)maxBytes;
+        bool found = folder->Read(asides[i].file, maxBytes, &text, &why) == platform::FILE_READ;
+        asides[i].bytes = found ? text.size() : (size_t)maxBytes;
         bytes += asides[i].bytes;
     }
     while (!asides.empty() && (asides.size() > (size_t)asideKept || (budget > 0 && bytes > budget))) {

@@ -2,14 +2,13 @@
 keys with modifiers, losing the focus; its title and class; a still picture
 shown again when the window is uncovered."""
 
-import importlib.util
 import os
 import shutil
 import subprocess
 import tempfile
 import time
 
-
+from PIL import Image
 from Xlib import X, display
 
 from xgame import (TITLE, Game, WindowManager, Xvfb, check, count, game_env, is_main_menu,
@@ -127,14 +126,12 @@ def maximised_window_scales_the_picture(args):
                    and is_main_menu(picture(image)[3], selected=1))
 
 
-def drawn_icon(size):
-    """The icon as packaging/draw-icon.py draws it for the desktop install."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
-                        "draw-icon.py")
-    spec = importlib.util.spec_from_file_location("draw_icon", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.draw(size)
+def installed_icon(args, size):
+    """The icon the desktop install ships, as the build drew it beside the
+    game (packaging/draw-icon.py, in the game's palette)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(args.zarnel)), "install",
+                        "zarnel-%d.png" % size)
+    return Image.open(path).convert("RGB")
 
 
 def desktop_entry_class():
@@ -166,7 +163,8 @@ def window_carries_title_class_and_icon(args):
         check(icon is not None, "no _NET_WM_ICON")
         width, height, pixels = icon.value[0], icon.value[1], icon.value[2:]
         check((width, height) == (48, 48), "icon %dx%d" % (width, height))
-        expected = [0xFF000000 | (r << 16) | (g << 8) | b for r, g, b in drawn_icon(48).getdata()]
+        expected = [0xFF000000 | (r << 16) | (g << 8) | b
+                    for r, g, b in installed_icon(args, 48).getdata()]
         check(list(pixels[:48 * 48]) == expected, "the window's icon is not the installed drawing")
 
 

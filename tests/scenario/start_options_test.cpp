@@ -18,8 +18,8 @@
 #include "kit/seeds.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
-#include "platform/daily.h"
 #include "platform/platform.h"
+#include "rules/daily.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 

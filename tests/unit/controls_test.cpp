@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/control_table.h"
+#include "controls/control_table.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/help_panel.h"
 

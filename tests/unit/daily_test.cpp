@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/daily.h"
+#include "rules/daily.h"
 
 namespace {
 

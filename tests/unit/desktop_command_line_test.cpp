@@ -113,7 +113,6 @@ TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
         {{"--points"}, "option '--points' needs a value"},
         {{"--daily=2026-02-30"}, "bad day '2026-02-30': a date YYYY-MM-DD"},
         {{"--daily=1969-12-31"}, "bad day '1969-12-31'"},
-        {{"--daily="}, "bad day ''"},
         {{"--daily", "--seed", "4"}, "--daily deals the day's puzzle, which --seed would change"},
     };
     for (const auto& c : cases) {
@@ -145,6 +144,17 @@ TEST(DesktopCommandLine, PointsAndTheDaily)
     CommandLine named = Parse({"--daily=2026-12-16"});
     EXPECT_TRUE(named.daily);
     EXPECT_EQ(named.day, 20803);
+    CommandLine empty = Parse({"--daily="});
+    EXPECT_EQ(empty.action, CommandLine::RUN);
+    EXPECT_TRUE(empty.daily);
+    EXPECT_EQ(empty.day, -1) << "nothing after = is today's";
+    // No daily of a day to come: refused as a bad date is.
+    const char* args[] = {"zarnel", "--daily=2026-12-17"};
+    EXPECT_EQ(ParseCommandLine(2, args, 20804).day, 20804) << "today's is no day to come";
+    CommandLine ahead = ParseCommandLine(2, args, 20803);
+    EXPECT_EQ(ahead.action, CommandLine::FAIL);
+    EXPECT_NE(ahead.error.find("bad day '2026-12-17': a date YYYY-MM-DD from 1970-01-01 to today"),
+              std::string::npos) << ahead.error;
     EXPECT_EQ(Parse({}).points, 0);
 }
 

@@ -6,10 +6,10 @@
 #include "app/input.h"
 #include "kit/events.h"
 #include "kit/game_run.h"
-#include "platform/desktop/gamepad.h"
-#include "platform/key_table.h"
 #include "platform/desktop/events.h"
+#include "platform/desktop/gamepad.h"
 #include "platform/platform.h"
+#include "platform/windowed/key_table.h"
 #include "support/game_harness.h"
 
 namespace {

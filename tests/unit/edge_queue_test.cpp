@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/edge_queue.h"
+#include "platform/windowed/edge_queue.h"
 
 namespace {
 

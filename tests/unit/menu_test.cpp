@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/platform.h"
 #include "support/game_harness.h"
 
 // The menu of a real game, on its main screen.
@@ -14,6 +15,16 @@ protected:
     GameHarness h;
     Menu* menu;
 };
+
+// The game tells the platform its screen by the menu's own number: the
+// seam's names for them must be the same numbers.
+TEST(MenuScreens, TheSeamNamesTheMenusScreensByTheirNumbers)
+{
+    EXPECT_EQ(platform::SHOWN_PLAY, SCREEN_NONE);
+    EXPECT_EQ(platform::SHOWN_MAIN_MENU, SCREEN_MAIN);
+    EXPECT_EQ(platform::SHOWN_PAUSE, SCREEN_PAUSE);
+    EXPECT_EQ(platform::SHOWN_SOLVED, SCREEN_SOLVED);
+}
 
 TEST_F(MenuModel, FullArraysIgnoreFurtherRecords)
 {

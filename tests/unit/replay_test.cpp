@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/daily.h"
+#include "rules/daily.h"
 #include "puzzle/move_history.h"
 #include "puzzle/par.h"
 #include "puzzle/puzzle.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_changes.h"
+#include "platform/windowed/screen_changes.h"
 
 namespace {
 

@@ -191,6 +191,37 @@ TEST(WebEvents, APressShorterThanAFrameIsSeenInTwoFrames)
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_START, false));
 }
 
+// The page's buttons: Solve presses L and R in one frame, as Solve needs,
+// and releases both in the next; a tap behind a key's release waits for it.
+TEST(WebEvents, APageButtonsTapIsOneFrameDownOneUp)
+{
+    WebEvents events;
+    const int solve[2] = {BUTTON_L, BUTTON_R};
+    events.Tap(solve, 2);
+    std::vector<Seen> down = Frame(events);
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_EQ(down[0].type, SDL_JOYBUTTONDOWN);
+    EXPECT_EQ(down[0].button, BUTTON_L);
+    EXPECT_EQ(down[1].type, SDL_JOYBUTTONDOWN);
+    EXPECT_EQ(down[1].button, BUTTON_R);
+    std::vector<Seen> up = Frame(events);
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(up[0].type, SDL_JOYBUTTONUP);
+    EXPECT_EQ(up[0].button, BUTTON_L);
+    EXPECT_EQ(up[1].type, SDL_JOYBUTTONUP);
+    EXPECT_EQ(up[1].button, BUTTON_R);
+    EXPECT_TRUE(Frame(events).empty());
+
+    const int undo = BUTTON_B;
+    events.Key("KeyZ", "z", true, KMOD_NONE);
+    events.Key("KeyZ", "z", false, KMOD_NONE);
+    events.Tap(&undo, 1);
+    EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_B, true));
+    EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_B, false));
+    EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_B, true));
+    EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_B, false));
+}
+
 // A burst of taps, as a remote desktop or an on-screen keyboard sends them
 // between two frames: every tap is a press in one frame and a release in
 // the next, and a key tapped after the burst keeps its place in the order.

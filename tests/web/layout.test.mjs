@@ -1,12 +1,13 @@
 // The page on desktop windows and phones: nothing overflows or scrolls, the
 // picture takes the largest whole scale (in device pixels) that fits and
 // sits centred, every button is a finger's size and clear of the screen's
-// edges, the Controls panel fits and puts touch first on a touch screen, and
-// fullscreen centres the picture on black.
+// edges, the Controls panel fits and puts touch first on a touch screen,
+// fullscreen centres the picture on black, and the page around the picture
+// is in the game's own colours.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, open, screen, frames, tap } from './page.mjs';
-import { shown } from './screens.mjs';
+import { colour, shown } from './screens.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -79,6 +80,12 @@ for (const [what, viewport, scale] of viewports) {
               `scale ${scale + 1} would fit ${m.room.cw} x ${m.room.ch}`);
     assert.ok(Math.abs((m.canvas.left - m.room.left) - (m.room.right - m.canvas.right)) <= 1, 'centred');
     assert.ok(Math.abs((m.canvas.top - m.room.top) - (m.room.bottom - m.canvas.bottom)) <= 1, 'centred');
+    // With every button shown: "Copy result" too, as after a daily.
+    await page.evaluate(() => { document.getElementById('share').hidden = false; });
+    const all = await page.evaluate(measure);
+    checkFits(all, `${what}, with Copy result`);
+    assert.equal(all.canvas.width, m.canvas.width, `${what}: Copy result shrank the picture`);
+    await page.evaluate(() => { document.getElementById('share').hidden = true; });
 
     // The Controls panel: touch first on a touch screen, each way of playing
     // fits without scrolling.
@@ -122,6 +129,27 @@ test('while the Controls panel is open its keys are its own', async () => {
   await page.close();
 });
 
+test('a note that comes or goes fits the picture again', async () => {
+  const { page, errors } = await open(browser, server.url, { viewport: { width: 800, height: 600 } });
+  // The largest whole scale for the room, and the one the canvas has.
+  const scales = () => page.evaluate(() => {
+    const room = document.getElementById('room');
+    return { fits: Math.floor(Math.min(room.clientWidth / 320, room.clientHeight / 240)),
+             shown: document.getElementById('canvas').getBoundingClientRect().height / 240 };
+  });
+  assert.deepEqual(await scales(), { fits: 2, shown: 2 });
+  // A warning of the game's, as it comes: several lines under the picture.
+  await page.evaluate(() => Module.printErr(`zarnel: ${'The saved game could not be read and is kept aside. '.repeat(5)}`));
+  await frames(page, 2);
+  assert.deepEqual(await scales(), { fits: 1, shown: 1 }, 'with the note');
+  assert.deepEqual((await page.evaluate(measure)).outside, [], 'nothing pushed off the screen');
+  await page.evaluate(() => { document.getElementById('note').hidden = true; });
+  await frames(page, 2);
+  assert.deepEqual(await scales(), { fits: 2, shown: 2 }, 'the note gone');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('fullscreen centres the picture on black at the screen\'s largest whole scale', async () => {
   const { page, errors } = await open(browser, server.url, { viewport: { width: 1000, height: 700 } });
   await page.click('#fullscreen');
@@ -139,7 +167,35 @@ test('fullscreen centres the picture on black at the screen\'s largest whole sca
   assert.ok(Math.abs(f.left - f.right) <= 1 && Math.abs(f.top - f.bottom) <= 1,
             `centred: ${JSON.stringify(f)}`);
   assert.equal(f.background, 'rgb(0, 0, 0)');
+  assert.equal(await page.$eval('#corner-pause', (b) => b.getClientRects().length), 0,
+               'no Pause over the picture where the keys pause');
   await page.evaluate(() => document.exitFullscreen());
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the page around the picture is in the colours the game draws with', async () => {
+  const { page, errors } = await open(browser, server.url);
+  const css = (c) => `rgb(${c >> 16}, ${(c >> 8) & 255}, ${c & 255})`;
+  const hex = (c) => '#' + c.toString(16).padStart(6, '0');
+  const seen = await page.evaluate(() => {
+    const style = (id) => getComputedStyle(document.getElementById(id));
+    const tab = (on) => getComputedStyle(document.querySelector(`#ways [aria-selected="${on}"]`));
+    return {
+      page: [getComputedStyle(document.body).backgroundColor, getComputedStyle(document.body).color],
+      button: [style('show-controls').backgroundColor, style('show-controls').color],
+      tabs: [tab(true).backgroundColor, tab(true).color, tab(false).backgroundColor, tab(false).color],
+      theme: document.querySelector('meta[name="theme-color"]').content,
+    };
+  });
+  assert.deepEqual(seen, {
+    page: [css(colour.c4), css(colour.c1)],
+    button: [css(colour.c1), css(colour.c4)],
+    tabs: [css(colour.c1), css(colour.c4), css(colour.c3), css(colour.c1)],
+    theme: hex(colour.c4),
+  });
+  // The very words of the game's pixels (screens.mjs reads its menus by them).
+  assert.deepEqual(shown(await screen(page)), { screen: 'main', selected: 0 });
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -78,8 +78,9 @@ test('a solved daily offers its result to copy', async () => {
   const context = browser.defaultBrowserContext();
   await context.overridePermissions(server.url.replace(/\/$/, ''),
                                     ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  // The 4-point daily of 1970-01-04 is dealt untangled: A and let go solves it.
-  const { page, errors } = await open(browser, `${server.url}?daily=1970-01-04&points=4`,
+  // The 6-point daily of 1970-02-11 is dealt untangled (the menu's sizes deal
+  // as they always have): A and let go solves it.
+  const { page, errors } = await open(browser, `${server.url}?daily=1970-02-11&points=6`,
                                       { second: DAY, frozenClock: true });
   // The clipboard takes text from the page in front.
   await page.bringToFront();
@@ -92,7 +93,7 @@ test('a solved daily offers its result to copy', async () => {
                              !document.getElementById('note').hidden, { timeout: 5000 });
   assert.equal(await note(page), null, 'the clipboard took it');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(copied, /^Zarnel daily 1970-01-04: 0 moves \(par \d+\), 0:00$/);
+  assert.match(copied, /^Zarnel daily 1970-02-11, 6 points: 0 moves \(par 0\), 0:00$/);
   // Gone with the solved screen. The keys are the game's again once it has
   // the focus back.
   await page.focus('#canvas');

@@ -22,8 +22,10 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 // each request's path and query as it came; sent(), the bytes written to the
 // network so far, headers included. Each file has an ETag, and a request
 // that names it is answered 304, as web hosts do. With gzip, compressed as a
-// web host would send it to a browser that takes it.
-export function serve(root = dist, { gzip = false } = {}) {
+// web host would send it to a browser that takes it. With trickle, { name,
+// pieces, gap }, that file is sent in pieces, gap milliseconds apart, as a
+// slow network would.
+export function serve(root = dist, { gzip = false, trickle = null } = {}) {
   const requests = [];
   const sockets = new Set();
   const server = http.createServer((req, res) => {
@@ -49,6 +51,19 @@ export function serve(root = dist, { gzip = false } = {}) {
       return;
     }
     res.writeHead(200, headers);
+    if (trickle && name === '/' + trickle.name) {
+      const whole = fs.readFileSync(file);
+      const size = Math.ceil(whole.length / trickle.pieces);
+      let sent = 0;
+      const next = () => {
+        res.write(whole.subarray(sent, sent + size));
+        sent += size;
+        if (sent < whole.length) setTimeout(next, trickle.gap);
+        else res.end();
+      };
+      setTimeout(next, trickle.gap);
+      return;
+    }
     fs.createReadStream(file).pipe(res);
   });
   server.on('connection', (socket) => sockets.add(socket));

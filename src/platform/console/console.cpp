@@ -1,8 +1,8 @@
 // The console itself: its controls are SDL joystick 0, passed on as they are.
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/posix/executable_folder.h"
 
-#include <limits.h>
 #include <unistd.h>
 
 namespace platform {
@@ -19,10 +19,19 @@ void AfterInit()
 {
 }
 
+void ScreenOpened(SDL_Surface*)
+{
+}
+
 bool OpenControls(SDL_Joystick** joystick)
 {
     *joystick = SDL_JoystickOpen(0);
     return *joystick != 0;
+}
+
+void Present(SDL_Surface* screen)
+{
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
 int PollEvent(SDL_Event* event)
@@ -88,6 +97,10 @@ void Announce(const char*)
 {
 }
 
+void ScreenShown(int, Uint32)
+{
+}
+
 void EndFrame()
 {
 }
@@ -96,13 +109,8 @@ void EndFrame()
 // who copies the folder takes the saves along.
 static std::string GameFolder()
 {
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    std::string exe(path, (size_t)length);
-    std::string::size_type slash = exe.rfind('/');
-    return slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
+    std::string folder = ExecutableFolder();
+    return folder.empty() ? std::string(".") : folder.substr(0, folder.size() - 1);
 }
 
 std::string StateFolder(std::string*)

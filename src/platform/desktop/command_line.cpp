@@ -1,11 +1,13 @@
 #include "platform/desktop/command_line.h"
 
-#include "platform/daily.h"
 #include "platform/desktop/controls.h"
+#include "rules/daily.h"
+#include "rules/limits.h"
 
 #include <getopt.h>
 
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -80,6 +82,11 @@ CommandLine FailLongOption(const std::string& arg)
 
 CommandLine ParseCommandLine(int argc, const char* const* argv)
 {
+    return ParseCommandLine(argc, argv, DayOfTime(std::time(nullptr)));
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, long today)
+{
     CommandLine result;
     // The C library's parser keeps its place in globals: 0 starts afresh.
     optind = 0;
@@ -114,17 +121,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             result.seed = number;
             break;
         case OPT_POINTS:
-            if (!ParseNumber(optarg, CommandLine::maxPoints, &number) || number < CommandLine::minPoints)
+            if (!ParseNumber(optarg, mostPoints, &number) || number < fewestChosenPoints)
                 return Fail(std::string("bad number of points '") + optarg + "': a whole number from " +
-                            std::to_string(CommandLine::minPoints) + " to " +
-                            std::to_string(CommandLine::maxPoints));
+                            std::to_string(fewestChosenPoints) + " to " + std::to_string(mostPoints));
             result.points = static_cast<int>(number);
             break;
         case OPT_DAILY:
+            // "--daily=" with nothing after it is today's, as "--daily" is.
             result.daily = true;
             result.day = -1;
-            if (optarg && !ParseDayText(optarg, &result.day))
-                return Fail(std::string("bad day '") + optarg + "': a date YYYY-MM-DD from 1970-01-01 on");
+            if (optarg && optarg[0] && (!ParseDayText(optarg, &result.day) || result.day > today))
+                return Fail(std::string("bad day '") + optarg + "': a date YYYY-MM-DD from 1970-01-01 to today");
             break;
         case ':':
             return Fail(std::string("option '--") + OptionWithValue(optopt)->name + "' needs a value");
@@ -156,10 +163,12 @@ std::string CommandLineUsage()
            "  --seed N       deal from seed N (0 to 4294967295) instead of the time;\n"
            "                 the same seed and the same moves give the same puzzles;\n"
            "                 a game saved from seed N is offered back\n"
-           "  --points N     deal N points (4 to 128) at once; Reset deals N again\n"
-           "  --daily[=DAY]  deal the daily puzzle of today (UTC), or of DAY\n"
-           "                 (YYYY-MM-DD): the same deal for every player; 24 points,\n"
-           "                 or N with --points\n"
+           "  --points N     deal N points (" + std::to_string(fewestChosenPoints) + " to " +
+           std::to_string(mostPoints) + ") at once; Reset deals N again\n"
+           "  --daily[=DAY]  deal the daily puzzle of today (UTC), or of an earlier\n"
+           "                 DAY (YYYY-MM-DD): the same deal for every player; " +
+           std::to_string(dailyPoints) + "\n"
+           "                 points, or N with --points; a day solved shows its result\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n"
            "\n"

@@ -19,19 +19,21 @@ struct CommandLine {
     int scale = 0;       // window scale, 1..maxScale; 0 when not given
     bool hasSeed = false;
     std::uint32_t seed = 0;
-    int points = 0;      // deal this many points at once, minPoints..maxPoints; 0 when not given
+    int points = 0;      // deal this many points at once, fewestChosenPoints..mostPoints
+                         // (rules/limits.h); 0 when not given
     bool daily = false;  // deal the daily puzzle of day
     long day = -1;       // days since 1970-01-01 UTC; -1 for today's
     std::string error;   // one line, no newline, with the hint to --help
 
     static const int maxScale = 16;
-    static const int minPoints = 4;
-    static const int maxPoints = 128;
 };
 
 // Reads argv[1..argc-1]; argv[0] is not read. Stops at the first error, at
-// --help and at --version, whichever comes first.
+// --help and at --version, whichever comes first. A daily of a day after
+// today (days since 1970-01-01 UTC; the machine's clock's unless given) is
+// refused, as no player has it yet.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
+CommandLine ParseCommandLine(int argc, const char* const* argv, long today);
 
 // The text --help prints.
 std::string CommandLineUsage();

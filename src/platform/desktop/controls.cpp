@@ -1,6 +1,6 @@
 #include "platform/desktop/controls.h"
 
-#include "platform/control_table.h"
+#include "controls/control_table.h"
 
 namespace {
 

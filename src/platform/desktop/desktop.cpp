@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "platform/console_buttons.h"
-#include "platform/daily.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/events.h"
 #include "platform/desktop/folders.h"
@@ -22,9 +21,10 @@
 #include "platform/desktop/presenter.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_scale.h"
-#include "platform/edge_queue.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/windowed/edge_queue.h"
+#include "rules/daily.h"
 
 namespace {
 
@@ -41,9 +41,10 @@ EdgeQueue queue;                 // the game's events, at most one edge a button
 std::deque<SDL_Event> afterHelp; // what came while F1's list showed, for the game
 Uint32 heldStill = 0;            // milliseconds F1's list held the game still
 
-bool pacing = false; // frames are paced by the clock, not by vsync
-bool vsync = false;  // presenting a frame waits for the display
-FramePacer pacer;    // at the display's refresh rate
+bool resizable = false; // sdl12-compat's window could be made resizable
+bool pacing = false;    // frames are paced by the clock, not by vsync
+bool vsync = false;     // presenting a frame waits for the display
+FramePacer pacer;       // at the display's refresh rate
 
 // Windows that nobody sees have no display to keep pace with.
 bool VideoIsHeadless()
@@ -161,6 +162,37 @@ void Queue(const SDL_Event& raw)
     }
 }
 
+// The window as the player asked for it: resizable where sdl12-compat lets
+// it be, fullscreen with --fullscreen. Sets resizable.
+void OpenWindow()
+{
+    resizable = desktop_window::MakeResizable();
+    if (options.fullscreen)
+        desktop_window::ToggleFullscreen();
+}
+
+// Frames paced by the display's refresh where someone sees the window; one
+// that nobody sees is neither paced nor compared.
+void StartPacing()
+{
+    pacing = !VideoIsHeadless();
+    presenter::SetSeen(pacing);
+    // SDL 2's software renderer reports vertical sync even when
+    // sdl12-compat was told not to ask for it.
+    const char* sync = getenv("SDL12COMPAT_SYNC_TO_VBLANK");
+    vsync = resizable && sync && atoi(sync) != 0 && desktop_window::VsyncInEffect();
+    // Under vertical sync the clock only stands by after a frame shown, a
+    // little faster than the display, in case the driver does not really
+    // wait: pacing at the very rate would fight the display's own and now
+    // and then miss a refresh. A frame not shown waits for nothing but the
+    // clock, a whole period.
+    double period = 1.0 / desktop_window::RefreshRate();
+    typedef std::chrono::duration<double> Seconds;
+    pacer.Start(std::chrono::duration_cast<FramePacer::Clock::duration>(Seconds(period)),
+                std::chrono::duration_cast<FramePacer::Clock::duration>(Seconds((vsync ? 0.9 : 1.0) * period)),
+                FramePacer::Clock::now());
+}
+
 } // namespace
 
 namespace platform {
@@ -264,37 +296,26 @@ void ShareResult(const char* line)
     fflush(stdout);
 }
 
+void ScreenOpened(SDL_Surface*)
+{
+    OpenWindow();
+    StartPacing();
+    pointerShown = false; // the Game hides it as its screen opens
+}
+
 bool OpenControls(SDL_Joystick** joystick)
 {
     *joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : 0;
     events.Reset(*joystick != 0);
     queue.Reset();
     afterHelp.clear();
-
-    // The screen is open by now: the game is about to start.
-    bool resizable = desktop_window::MakeResizable();
-    if (options.fullscreen)
-        desktop_window::ToggleFullscreen();
-    pacing = !VideoIsHeadless();
-    presenter::SetSeen(pacing);
-    // SDL 2's software renderer reports vertical sync even when
-    // sdl12-compat was told not to ask for it.
-    const char* sync = getenv("SDL12COMPAT_SYNC_TO_VBLANK");
-    vsync = resizable && sync && atoi(sync) != 0 && desktop_window::VsyncInEffect();
-    // Under vertical sync the clock only stands by after a frame shown, a
-    // little faster than the display, in case the driver does not really
-    // wait: pacing at the very rate would fight the display's own and now
-    // and then miss a refresh. A frame not shown waits for nothing but the
-    // clock, a whole period.
-    double period = 1.0 / desktop_window::RefreshRate();
-    typedef std::chrono::duration<double> Seconds;
-    pacer.Start(std::chrono::duration_cast<FramePacer::Clock::duration>(Seconds(period)),
-                std::chrono::duration_cast<FramePacer::Clock::duration>(Seconds((vsync ? 0.9 : 1.0) * period)),
-                FramePacer::Clock::now());
-
-    pointerShown = false; // the game starts with it hidden
     // With no gamepad the keyboard stands in.
     return true;
+}
+
+void Present(SDL_Surface* screen)
+{
+    presenter::Present(screen);
 }
 
 int PollEvent(SDL_Event* event)
@@ -335,6 +356,10 @@ bool CopyText(const char* text)
 }
 
 void Announce(const char*)
+{
+}
+
+void ScreenShown(int, Uint32)
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/console_buttons.h"
 #include "platform/desktop/gamepad.h"
-#include "platform/key_table.h"
+#include "platform/windowed/key_table.h"
 
 #include <string.h>
 

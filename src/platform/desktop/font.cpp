@@ -1,5 +1,7 @@
 #include "platform/desktop/font.h"
 
+#include "platform/posix/executable_folder.h"
+
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,17 +16,6 @@ bool IsRegularFile(const std::string& path)
 {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The folder holding the running executable, or "" where /proc is missing.
-std::string ExecutableFolder()
-{
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return "";
-    std::string exe(path, static_cast<std::size_t>(length));
-    return exe.substr(0, exe.rfind('/') + 1);
 }
 
 std::string WorkingFolder()

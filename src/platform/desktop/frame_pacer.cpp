@@ -1,9 +1,9 @@
 #include "platform/desktop/frame_pacer.h"
 
-void FramePacer::Start(Clock::duration period, Clock::duration standby, Clock::time_point start)
+void FramePacer::Start(Clock::duration framePeriod, Clock::duration standbyPeriod, Clock::time_point start)
 {
-    this->period = period;
-    this->standby = standby;
+    period = framePeriod;
+    standby = standbyPeriod;
     frameEnd = start;
     syncKept = true;
     synced = 0;

@@ -9,10 +9,10 @@ class FramePacer {
 public:
     typedef std::chrono::steady_clock Clock;
 
-    // Frames last period; those whose present already waited for the
-    // display's vertical sync only standby (at most period). The first
-    // frame ends a period after start.
-    void Start(Clock::duration period, Clock::duration standby, Clock::time_point start);
+    // Frames last framePeriod; those whose present already waited for the
+    // display's vertical sync only standbyPeriod (at most framePeriod). The
+    // first frame ends a period after start.
+    void Start(Clock::duration framePeriod, Clock::duration standbyPeriod, Clock::time_point start);
 
     // For a frame whose work was done at now, shown under vertical sync
     // (synced) or not: when it is to end (now itself for a late frame). The

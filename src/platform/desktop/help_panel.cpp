@@ -6,14 +6,22 @@
 
 #include "platform/desktop/controls.h"
 #include "platform/desktop/presenter.h"
+#include "render/text_blit.h"
+#include "rules/palette_colours.h"
 
 namespace {
 
+SDL_Color TextColour(Uint32 colour)
+{
+    SDL_Color c = {(Uint8)(colour >> 16), (Uint8)(colour >> 8), (Uint8)colour, 255};
+    return c;
+}
+
 // The game's own colours: the panel in its panel colour and rim, the
 // headings in its label colour, the rest in its background colour.
-const Uint32 panelFace = 0xFF3E606F, panelRim = 0xFF2E505F;
-const SDL_Color heading = {0xD1, 0xDB, 0xBD, 255};
-const SDL_Color ink = {0xFC, 0xFF, 0xF5, 255};
+const Uint32 panelFace = paletteColours[3], panelRim = DarkerColour(paletteColours[3]);
+const SDL_Color heading = TextColour(paletteColours[1]);
+const SDL_Color ink = TextColour(paletteColours[0]);
 
 void Box(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour)
 {
@@ -25,41 +33,25 @@ void Box(SDL_Surface* screen, int x, int y, int w, int h, Uint32 colour)
     SDL_FillRect(screen, &r, colour);
 }
 
-// Text with its top-left corner at (x, y), or centred on x.
-void Text(SDL_Surface* screen, TTF_Font* font, const char* text, int x, int y, SDL_Color colour,
-          bool centred)
-{
-    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
-    if (!rendered)
-        return;
-    SDL_Rect at;
-    at.x = (Sint16)(centred ? x - rendered->w / 2 : x);
-    at.y = (Sint16)y;
-    at.w = 0;
-    at.h = 0;
-    SDL_BlitSurface(rendered, NULL, screen, &at);
-    SDL_FreeSurface(rendered);
-}
-
 void Draw(SDL_Surface* screen, TTF_Font* small, TTF_Font* large)
 {
     Box(screen, 4, 2, 312, 236, panelRim);
     Box(screen, 5, 3, 310, 234, panelFace);
-    Text(screen, large, "Controls", 160, 4, heading, true);
+    DrawTextAt(screen, 160, 4, "Controls", large, heading, true);
     int line = TTF_FontLineSkip(small);
     int y = help_panel::firstLine;
     std::vector<ControlLine> lines = DesktopControls();
     for (size_t i = 0; i < lines.size(); i++) {
         const ControlLine& c = lines[i];
         if (c.control.empty()) {
-            Text(screen, small, c.does.c_str(), help_panel::headingColumn, y, heading, false);
+            DrawTextAt(screen, help_panel::headingColumn, y, c.does.c_str(), small, heading);
         } else {
-            Text(screen, small, c.control.c_str(), help_panel::controlColumn, y, ink, false);
-            Text(screen, small, c.does.c_str(), help_panel::doesColumn, y, ink, false);
+            DrawTextAt(screen, help_panel::controlColumn, y, c.control.c_str(), small, ink);
+            DrawTextAt(screen, help_panel::doesColumn, y, c.does.c_str(), small, ink);
         }
         y += line;
     }
-    Text(screen, small, help_panel::closing, 160, y + 2, heading, true);
+    DrawTextAt(screen, 160, y + 2, help_panel::closing, small, heading, true);
 }
 
 bool Closes(const SDL_Event& e)
@@ -92,7 +84,7 @@ Uint32 Show(SDL_Surface* screen, const char* fontPath, std::deque<SDL_Event>* la
     }
     SDL_BlitSurface(screen, NULL, picture, NULL);
     Draw(screen, small, large);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    presenter::Present(screen);
 
     SDL_Event e;
     while (SDL_WaitEvent(&e)) {
@@ -104,13 +96,13 @@ Uint32 Show(SDL_Surface* screen, const char* fontPath, std::deque<SDL_Event>* la
         // shows the list again.
         if (e.type == SDL_VIDEOEXPOSE || e.type == SDL_VIDEORESIZE) {
             presenter::Forget();
-            SDL_UpdateRect(screen, 0, 0, 0, 0);
+            presenter::Present(screen);
         } else
             later->push_back(e);
     }
 
     SDL_BlitSurface(picture, NULL, screen, NULL);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    presenter::Present(screen);
     SDL_FreeSurface(picture);
     TTF_CloseFont(small);
     TTF_CloseFont(large);

@@ -1,8 +1,6 @@
 #include "platform/desktop/presenter.h"
 
-#include "platform/screen_changes.h"
-
-extern "C" void __real_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h);
+#include "platform/windowed/screen_changes.h"
 
 namespace {
 
@@ -14,6 +12,27 @@ bool seen = true;
 } // namespace
 
 namespace presenter {
+
+void Present(SDL_Surface* screen)
+{
+    if (!seen) {
+        shown = true;
+        return;
+    }
+    if (screen != lastScreen) {
+        lastScreen = screen;
+        changes.Forget();
+    }
+    SDL_Rect rects[ScreenChanges::MAX_RECTS];
+    shown = changes.Take(screen, rects) > 0;
+    // A frame that changed is shown whole, even when only the cursor moved:
+    // sdl12-compat shows a part of the screen (SDL_UpdateRects) only once a
+    // display period has passed since its last present, at a later event
+    // pump, and every present redraws the whole window anyway. Measured,
+    // the parts alone cost no less a present (bench/README.md).
+    if (shown)
+        SDL_UpdateRect(screen, 0, 0, 0, 0);
+}
 
 void Forget()
 {
@@ -32,31 +51,3 @@ void SetSeen(bool windowSeen)
 }
 
 } // namespace presenter
-
-extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
-{
-    SDL_Surface* video = SDL_GetVideoSurface();
-    if (!screen || screen != video || x || y || w || h) {
-        if (screen && screen == video)
-            changes.Forget(); // shown in part: no longer known whole
-        __real_SDL_UpdateRect(screen, x, y, w, h);
-        return;
-    }
-    if (!seen) {
-        shown = true;
-        return;
-    }
-    if (screen != lastScreen) {
-        lastScreen = screen;
-        changes.Forget();
-    }
-    SDL_Rect rects[ScreenChanges::MAX_RECTS];
-    shown = changes.Take(screen, rects) > 0;
-    // A frame that changed is shown whole, even when only the cursor moved:
-    // sdl12-compat shows a part of the screen (SDL_UpdateRects) only once a
-    // display period has passed since its last present, at a later event
-    // pump, and every present redraws the whole window anyway. Measured,
-    // the parts alone cost no less a present (bench/README.md).
-    if (shown)
-        __real_SDL_UpdateRect(screen, 0, 0, 0, 0);
-}

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
-// The desktop's present. The game hands every frame to SDL_UpdateRect; the
-// link (--wrap=SDL_UpdateRect) sends that call here first, and a frame
-// whose pixels equal those last shown goes no further: a still picture
-// costs no texture upload and no present. Any other surface, or a part of
-// the screen, goes to SDL as asked.
+// The desktop's present (platform::Present, and F1's list): a frame whose
+// pixels equal those last shown goes no further, so a still picture costs
+// no texture upload and no present.
 namespace presenter {
+
+// Shows screen, the window's whole surface, if its pixels changed since the
+// frame last shown or the window lost what it showed.
+void Present(SDL_Surface* screen);
 
 // The window lost what it showed (uncovered, resized, switched to or from
 // fullscreen): the next frame is shown whole, changed or not.
@@ -24,5 +26,3 @@ bool Shown();
 void SetSeen(bool seen);
 
 } // namespace presenter
-
-extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h);

@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "platform/console_buttons.h"
-#include "platform/key_table.h"
+#include "platform/windowed/key_table.h"
 
 namespace {
 
@@ -163,10 +163,12 @@ void WebEvents::ReleaseAll()
     }
 }
 
-void WebEvents::PressStart()
+void WebEvents::Tap(const int* buttons, int count)
 {
-    PushButton(BUTTON_START, true);
-    PushButton(BUTTON_START, false);
+    for (int i = 0; i < count; i++)
+        PushButton(buttons[i], true);
+    for (int i = 0; i < count; i++)
+        PushButton(buttons[i], false);
 }
 
 void WebEvents::Pointer(PointerAction action, int x, int y)

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/edge_queue.h"
+#include "platform/windowed/edge_queue.h"
 
 // Turns the browser's input into the console's joystick events, as
 // DesktopEvents does for a desktop: keys by the desktop's table, the
@@ -34,9 +34,10 @@ public:
     // The page lost the focus: held keys and the pointer are released.
     void ReleaseAll();
 
-    // START pressed and released, seen by the game for one frame: the page
-    // was hidden.
-    void PressStart();
+    // The console buttons pressed together and then released together, as
+    // the page's own buttons press them (Pause is START, Solve is L and R):
+    // the presses reach the game in one frame, the releases in the next.
+    void Tap(const int* buttons, int count);
 
     // A pointer press, move or release at (x, y) in screen pixels.
     enum PointerAction { POINTER_DOWN, POINTER_MOVE, POINTER_UP };

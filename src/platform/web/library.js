@@ -12,6 +12,38 @@ mergeInto(LibraryManager.library, {
     HEAPF64[(out >> 3) + 3] = b.height;
   },
 
+  // The game's frames, one at each of the browser's animation frames, with
+  // Module's preMainLoop and postMainLoop hooks around each, as Emscripten's
+  // own loop calls them (the benchmark times frames with them). A loop
+  // started anew ends the one before.
+  $zarnelFrames: {loop: 0},
+  zarnel_start_frames__deps: ['$zarnelFrames'],
+  zarnel_start_frames: function () {
+    var loop = ++zarnelFrames.loop;
+    var frame = function () {
+      if (loop !== zarnelFrames.loop)
+        return;
+      if (Module['preMainLoop'])
+        Module['preMainLoop']();
+      Module['_zarnel_frame']();
+      if (Module['postMainLoop'])
+        Module['postMainLoop']();
+      if (loop === zarnelFrames.loop)
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  },
+  zarnel_stop_frames__deps: ['$zarnelFrames'],
+  zarnel_stop_frames: function () {
+    zarnelFrames.loop++;
+  },
+
+  // The screen the game shows, for the page's buttons and words.
+  zarnel_screen_shown: function (name) {
+    if (Module['onScreen'])
+      Module['onScreen'](UTF8ToString(name));
+  },
+
   // The game has ended ("Exit"): the page offers to play again.
   zarnel_game_ended: function () {
     if (Module['onGameEnded'])
@@ -229,17 +261,19 @@ mergeInto(LibraryManager.library, {
     return value.length > 24 ? value.slice(0, 24) + '\u2026' : value;
   },
 
-  // ?points=N: a size the menu does not offer, dealt at once.
+  // ?points=N: a size the menu does not offer, dealt at once; the game
+  // gives the sizes a player may choose.
   zarnel_address_points__deps: ['$zarnelQuoted'],
-  zarnel_address_points: function () {
+  zarnel_address_points: function (fewest, most) {
     var value = new URLSearchParams(location.search).get('points');
     if (value === null)
       return 0;
-    if (/^[0-9]+$/.test(value) && Number(value) >= 4 && Number(value) <= 128)
+    if (/^[0-9]+$/.test(value) && Number(value) >= fewest && Number(value) <= most)
       return Number(value);
     if (Module['onBadAddress'])
       Module['onBadAddress']('The number of points "' + zarnelQuoted(value) + '" in the address is ' +
-                             'not a whole number from 4 to 128: the main menu opens.');
+                             'not a whole number from ' + fewest + ' to ' + most +
+                             ': the main menu opens.');
     return 0;
   },
 

@@ -33,12 +33,19 @@ void zarnel_announce(const char* text);
 // 1 with *seed set when the address holds a good ?seed=N; 0 without one, or
 // when it is bad, which the page then says in one line.
 int zarnel_address_seed(unsigned int* seed);
-// ?points=N: N from 4 to 128, or 0 without one or when it is bad, which the
-// page then says in one line.
-int zarnel_address_points(void);
+// ?points=N: N from fewest to most, or 0 without one or when it is bad,
+// which the page then says in one line.
+int zarnel_address_points(int fewest, int most);
 // ?daily or ?daily=YYYY-MM-DD: the day (since 1970-01-01, UTC), today's as
 // the page started for a bare ?daily; -1 without one or when it is bad.
 int zarnel_address_daily(void);
 // Offers the line for "Copy result"; null takes the offer back.
 void zarnel_share_result(const char* line);
+// The game's frames: zarnel_frame at each of the browser's animation frames
+// from now on, until zarnel_stop_frames.
+void zarnel_start_frames(void);
+void zarnel_stop_frames(void);
+// Tells the page which screen the game shows: "play", "main", "pause",
+// "solved" or "menu" (another menu screen).
+void zarnel_screen_shown(const char* name);
 }

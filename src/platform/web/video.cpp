@@ -1,7 +1,8 @@
-// The SDL 1.2 calls the game makes, for the browser. Emscripten's own SDL
-// emulates surfaces on a canvas, in the wrong byte order and only between
-// locks; these software surfaces hold 0x00RRGGBB words as on the desktop,
-// and the screen reaches the page's canvas once a frame.
+// The SDL 1.2 calls the game makes, for the browser, and its present.
+// Emscripten's own SDL emulates surfaces on a canvas, in the wrong byte
+// order and only between locks; these software surfaces hold 0x00RRGGBB
+// words as on the desktop, and the screen reaches the page's canvas once a
+// frame.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -9,10 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/screen_changes.h"
+#include "platform/platform.h"
 #include "platform/web/alpha_blend.h"
 #include "platform/web/page.h"
 #include "platform/web/video.h"
+#include "platform/windowed/screen_changes.h"
 
 namespace {
 
@@ -224,10 +226,32 @@ void SDL_FreeSurface(SDL_Surface* surface)
     free(surface);
 }
 
-// Shows what changed since the last frame shown, whatever the rectangle
-// asked: nothing at all for a still picture, else a putImageData for each
-// band of changed rows.
-void SDL_UpdateRect(SDL_Surface* s, Sint32, Sint32, Uint32, Uint32)
+int SDL_NumJoysticks(void)
+{
+    return 0;
+}
+
+SDL_Joystick* SDL_JoystickOpen(int)
+{
+    return 0;
+}
+
+int SDL_JoystickOpened(int)
+{
+    return 0;
+}
+
+void SDL_JoystickClose(SDL_Joystick*)
+{
+}
+
+} // extern "C"
+
+namespace platform {
+
+// Shows what changed since the last frame shown: nothing at all for a still
+// picture, else a putImageData for each band of changed rows.
+void Present(SDL_Surface* s)
 {
     if (s != screen)
         return;
@@ -254,23 +278,4 @@ void SDL_UpdateRect(SDL_Surface* s, Sint32, Sint32, Uint32, Uint32)
     zarnel_present(rgba.data(), bands, n);
 }
 
-int SDL_NumJoysticks(void)
-{
-    return 0;
-}
-
-SDL_Joystick* SDL_JoystickOpen(int)
-{
-    return 0;
-}
-
-int SDL_JoystickOpened(int)
-{
-    return 0;
-}
-
-void SDL_JoystickClose(SDL_Joystick*)
-{
-}
-
-} // extern "C"
+} // namespace platform

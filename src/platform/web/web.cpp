@@ -5,9 +5,11 @@
 #include <math.h>
 #include <string.h>
 
+#include "platform/console_buttons.h"
 #include "platform/platform.h"
 #include "platform/web/events.h"
 #include "platform/web/page.h"
+#include "rules/limits.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ bool listening = false;
 
 bool running = false; // the frame loop runs: keys are the game's
 platform::FrameLoop* game = 0;
+
+// The screen the game shows, and the puzzles dealt by then.
+int screenShown = platform::SHOWN_PLAY;
+Uint32 dealsShown = 0;
 
 // Keys reach the game only while the canvas has the focus: the page's own
 // buttons take theirs as on any page.
@@ -240,7 +246,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
 {
     if (e->hidden && game && running) {
         ReleaseAll();
-        events.PressStart();
+        const int start = BUTTON_START;
+        events.Tap(&start, 1);
         game->SaveNow();
     }
     return false;
@@ -274,21 +281,8 @@ void Listen()
     emscripten_set_beforeunload_callback(0, OnUnload);
 }
 
-void Tick(void*)
-{
-    SampleGamepad();
-    game->Frame();
-    if (game->Finished()) {
-        running = false;
-        emscripten_cancel_main_loop();
-        game->Stop();
-        zarnel_game_ended();
-    }
-}
-
-// Starts the game and hands its frames to the browser. Called from main,
-// the browser's loop never returns: the game lives on with the page.
-void StartLoop(bool calledFromMain)
+// Starts the game and hands its frames to the browser (zarnel_frame).
+void StartLoop()
 {
     game->Start();
     if (game->Finished()) {
@@ -297,7 +291,51 @@ void StartLoop(bool calledFromMain)
         return;
     }
     running = true;
-    emscripten_set_main_loop_arg(Tick, 0, 0, calledFromMain);
+    zarnel_start_frames();
+}
+
+// The page's buttons: console buttons pressed together and released
+// together, through the same queue as the keys.
+void Tap(int first, int second = -1)
+{
+    if (!running)
+        return;
+    int buttons[2] = {first, second};
+    events.Tap(buttons, second < 0 ? 1 : 2);
+}
+
+// What the live region says as the game shows screen, or null.
+const char* WordsFor(int screen, bool dealt)
+{
+    switch (screen) {
+    case platform::SHOWN_PAUSE:
+        return "Paused";
+    case platform::SHOWN_SOLVED:
+        return "Well Done!";
+    case platform::SHOWN_MAIN_MENU:
+        return "Main menu";
+    case platform::SHOWN_PLAY:
+        // A deal from the main menu comes after its screen: no words.
+        if (screenShown == platform::SHOWN_PAUSE)
+            return dealt ? "Reset: a new puzzle" : "Resumed";
+        if (screenShown == platform::SHOWN_SOLVED && dealt)
+            return "New game: a new puzzle";
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// The page's name for a screen, for its buttons.
+const char* PageName(int screen)
+{
+    switch (screen) {
+    case platform::SHOWN_PLAY: return "play";
+    case platform::SHOWN_MAIN_MENU: return "main";
+    case platform::SHOWN_PAUSE: return "pause";
+    case platform::SHOWN_SOLVED: return "solved";
+    default: return "menu";
+    }
 }
 
 } // namespace
@@ -309,6 +347,12 @@ void BeforeInit()
 }
 
 void AfterInit()
+{
+}
+
+// The page's canvas is the screen (video.cpp), its frames paced by the
+// browser.
+void ScreenOpened(SDL_Surface*)
 {
 }
 
@@ -358,7 +402,7 @@ bool ChosenSeed(unsigned int* seed)
 
 Uint32 ChosenPoints()
 {
-    return (Uint32)zarnel_address_points();
+    return (Uint32)zarnel_address_points(fewestChosenPoints, mostPoints);
 }
 
 bool ChosenDaily(Uint32* day)
@@ -391,24 +435,74 @@ void Announce(const char* text)
     zarnel_announce(text);
 }
 
+void ScreenShown(int screen, Uint32 deals)
+{
+    // The screen the game starts on goes unsaid, but for a game given back
+    // on the pause screen: the page says what it is.
+    const char* words = WordsFor(screen, deals != dealsShown);
+    if (words && (running || screen == SHOWN_PAUSE))
+        zarnel_announce(words);
+    screenShown = screen;
+    dealsShown = deals;
+    zarnel_screen_shown(PageName(screen));
+}
+
 void EndFrame()
 {
 }
 
+// Called from main: main's own stack ends here, and the game lives on with
+// the page, its frames the browser's.
 void RunGame(FrameLoop* loop)
 {
     game = loop;
-    StartLoop(true);
+    StartLoop();
+    emscripten_exit_with_live_runtime();
 }
 
 } // namespace platform
 
-// The page's Pause button: START pressed and released, as the keys press
-// it, seen by the game for one frame.
+// One frame of the game, at each of the browser's animation frames while
+// the game runs (zarnel_start_frames).
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_frame()
+{
+    if (!running)
+        return;
+    SampleGamepad();
+    game->Frame();
+    if (game->Finished()) {
+        running = false;
+        zarnel_stop_frames();
+        game->Stop();
+        zarnel_game_ended();
+    }
+}
+
+// The page's buttons, each pressed and released as the console's: Pause is
+// START, Undo B, Redo X, Info and More SELECT, Solve L and R together.
 extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_pause()
 {
-    if (running)
-        events.PressStart();
+    Tap(BUTTON_START);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_press_b()
+{
+    Tap(BUTTON_B);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_press_x()
+{
+    Tap(BUTTON_X);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_press_select()
+{
+    Tap(BUTTON_SELECT);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_press_l_and_r()
+{
+    Tap(BUTTON_L, BUTTON_R);
 }
 
 // Another tab took the game over: this one pauses and saves nothing.
@@ -441,5 +535,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_zoom(int notches)
 extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_play_again()
 {
     if (game && game->Finished())
-        StartLoop(false);
+        StartLoop();
 }

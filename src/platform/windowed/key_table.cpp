@@ -1,4 +1,4 @@
-#include "platform/key_table.h"
+#include "platform/windowed/key_table.h"
 
 #include "platform/console_buttons.h"
 

@@ -1,13 +1,13 @@
 // Machines with threads: the console's Linux and the desktop, through SDL.
-#include "platform/worker.h"
+#include "platform/thread.h"
 
 namespace platform {
 
-Worker::Worker() : thread(0), mutex(0), changed(0)
+Thread::Thread() : thread(0), mutex(0), changed(0)
 {
 }
 
-Worker::~Worker()
+Thread::~Thread()
 {
     Join();
     if (changed)
@@ -16,7 +16,7 @@ Worker::~Worker()
         SDL_DestroyMutex(mutex);
 }
 
-bool Worker::Start(int (*work)(void*), void* arg)
+bool Thread::Start(int (*work)(void*), void* arg)
 {
     if (thread)
         return true;
@@ -29,7 +29,7 @@ bool Worker::Start(int (*work)(void*), void* arg)
     return thread != 0;
 }
 
-void Worker::Join()
+void Thread::Join()
 {
     if (thread)
         SDL_WaitThread(thread, 0);
@@ -38,31 +38,31 @@ void Worker::Join()
 
 // Made before the thread starts, so that both threads see them; harmless
 // without one.
-void Worker::Lock()
+void Thread::Lock()
 {
     if (mutex)
         SDL_mutexP(mutex);
 }
 
-void Worker::Unlock()
+void Thread::Unlock()
 {
     if (mutex)
         SDL_mutexV(mutex);
 }
 
-void Worker::Wait()
+void Thread::Wait()
 {
     if (changed)
         SDL_CondWait(changed, mutex);
 }
 
-void Worker::Wait(Uint32 ms)
+void Thread::Wait(Uint32 ms)
 {
     if (changed)
         SDL_CondWaitTimeout(changed, mutex, ms);
 }
 
-void Worker::Wake()
+void Thread::Wake()
 {
     if (changed)
         SDL_CondBroadcast(changed);

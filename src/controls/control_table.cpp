@@ -1,4 +1,4 @@
-#include "platform/control_table.h"
+#include "controls/control_table.h"
 
 namespace {
 const ControlWords none = {0, 0};
@@ -39,12 +39,12 @@ const Control controlTable[] = {
      "east face button", 0,
      {"Z, Backspace, Ctrl+Z", "B: undo; resume from pause"}, none, none,
      "Undo the last move; on the pause screen, resume", "Z, Backspace, Ctrl+Z",
-     "Right face button (B, Circle)", none, none},
+     "Right face button (B, Circle)", none, {"The Undo button", "Undo the last move"}},
 
     {ON_ALL, "X: redo the last move undone", "S; Ctrl+Y, Ctrl+Shift+Z", "west face button", 0,
      {"S, Ctrl+Y, Ctrl+Shift+Z", "X: redo"}, none, none,
      "Redo the move undone", "S, Ctrl+Y, Ctrl+Shift+Z", "Left face button (X, Square)", none,
-     none},
+     {"The Redo button", "Redo the move undone"}},
 
     {ON_ALL, "Y: hold with A for fine moves, a quarter of the speed", "A", "north face button", 0,
      {"A", "Y: with A held, fine moves"}, none, none,
@@ -59,7 +59,7 @@ const Control controlTable[] = {
     {ON_ALL, "L and R together: Solve (with help)", "Q and W together", "both shoulder buttons", 0,
      {"Q and W together", "solve, as one move"}, none, none,
      "Solve with help, as one move", "Q and W together", "Both shoulder buttons together", none,
-     none},
+     {"The Solve button", "Solve with help, as one move"}},
 
     {ON_ALL, "START: pause", "Escape, P", "Start", 0,
      {"Escape, P", "START: pause"}, none, none,
@@ -72,7 +72,8 @@ const Control controlTable[] = {
     {ON_ALL, "SELECT: show or hide the info display (crossings, moves, time)",
      "Tab, right Shift (on the desktop Shift+Tab too)", "Back", 0,
      {"Tab, right Shift", "SELECT: crossings, moves, time"}, none, none,
-     "Show or hide crossings, moves and time", "Tab, right Shift", "Back, Select", none, none},
+     "Show or hide crossings, moves and time", "Tab, right Shift", "Back, Select", none,
+     {"The Info button", "Show or hide crossings, moves and time"}},
 
     {ON_PAGE, "Leave the game for the page's buttons (browser)", "Shift+Tab", 0, 0,
      none, none, none,

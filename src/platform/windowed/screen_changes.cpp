@@ -1,4 +1,4 @@
-#include "platform/screen_changes.h"
+#include "platform/windowed/screen_changes.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -1,4 +1,4 @@
-#include "platform/daily.h"
+#include "rules/daily.h"
 
 #include <assert.h>
 

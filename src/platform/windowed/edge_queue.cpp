@@ -1,4 +1,4 @@
-#include "platform/edge_queue.h"
+#include "platform/windowed/edge_queue.h"
 
 #include <string.h>
 

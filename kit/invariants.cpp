@@ -28,8 +28,11 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
     } else if (menu->shown != SCREEN_NONE) {
         return "a menu screen is shown with no button selected";
     }
-    if (game->mode == MODE_MENU && (menu->shown != SCREEN_MAIN || puzzle->active))
-        return "menu mode without the main screen, or with a puzzle";
+    // The main menu, or a screen of More opened from it.
+    if (game->mode == MODE_MENU &&
+        (menu->shown == SCREEN_NONE || menu->shown == SCREEN_PAUSE || menu->shown == SCREEN_SOLVED ||
+         puzzle->active))
+        return "menu mode on a screen of play, or with a puzzle";
     if (game->mode == MODE_PLAY && !puzzle->active)
         return "play mode without a puzzle";
 

@@ -1,7 +1,8 @@
 // Runs one kind of frame under callgrind's client requests, so that
 // callgrind-frames.py can count instructions and allocations per frame:
 //   frame_profile <scene> [frames]
-// Scenes: floor, main_menu, play, pause, crossing_scrambled,
+// Scenes: floor, main_menu, play, pause, solved and solved_info (the solved
+// screen, the second with the info display's result), crossing_scrambled,
 // crossing_untangled, crossing_solved (the points where Solve puts them) and
 // the same at 128 points (crossing_scrambled128...), par and par128 (the
 // deal's par and its plan); with the crossing display: play_moving,
@@ -55,6 +56,10 @@ int main(int argc, char** argv)
         StartPuzzle(game, 24);
     } else if (!strcmp(scene, "pause")) {
         ShowPause(game, 24);
+    } else if (!strncmp(scene, "solved", 6)) {
+        if (strstr(scene, "info"))
+            ShowCrossings(game);
+        ShowSolvedScreen(game, 24);
     } else if (!strncmp(scene, "crossing_scrambled", 18)) {
         StartPuzzle(game, strstr(scene, "128") ? 128 : 24);
         body = [](Game* g) { g->puzzle->IsCrossingFree(); };

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -264,7 +265,15 @@ void SaveInTheFrame(benchmark::State& state)
 
 void SaveToMemory(benchmark::State& state)
 {
-    SaveGame(state, "/dev/shm/zarnel-bench-save");
+    // A folder of this run's own, removed after it (the save removes its
+    // files).
+    char folder[] = "/dev/shm/zarnel-bench-save-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("cannot make a folder in /dev/shm");
+        return;
+    }
+    SaveGame(state, folder);
+    rmdir(folder);
 }
 
 void SaveToDisk(benchmark::State& state)

@@ -67,6 +67,12 @@ void SolvePuzzle(Game* game, unsigned points)
     }
 }
 
+void ShowSolvedScreen(Game* game, unsigned points)
+{
+    SolvePuzzle(game, points);
+    game->menu->Show(SCREEN_SOLVED);
+}
+
 void GameFrame(Game*)
 {
     run->Step(16);

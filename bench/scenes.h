@@ -14,6 +14,8 @@ void StopGame(Game* game);
 void ShowMainMenu(Game* game);
 void StartPuzzle(Game* game, unsigned points);
 void ShowPause(Game* game, unsigned points);
+// The solved screen over a puzzle laid out as Solve lays it.
+void ShowSolvedScreen(Game* game, unsigned points);
 // Replaces the scrambled graph with the generator's own crossing-free one.
 void UntanglePuzzle(Game* game, unsigned points);
 // Puts every point of the deal where Solve puts it: crossing-free, each

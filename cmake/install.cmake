@@ -53,13 +53,25 @@ if(ZARNEL_SCREENSHOT_URL)
 else()
   set(ZARNEL_SCREENSHOTS "")
 endif()
+# The metadata's releases come from NEWS.md as the build runs (with Debian's
+# python3, as the icon is drawn), which fails unless NEWS.md's newest
+# version is this one.
+set(metainfo ${CMAKE_BINARY_DIR}/install/${ZARNEL_APP_ID}.metainfo.xml)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/zarnel.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/install/${ZARNEL_APP_ID}.metainfo.xml @ONLY)
+  ${CMAKE_BINARY_DIR}/templates/${ZARNEL_APP_ID}.metainfo.xml @ONLY)
+add_custom_command(OUTPUT ${metainfo}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/install
+  COMMAND ${ZARNEL_ICON_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/releases.py
+    ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_VERSION}
+    ${CMAKE_BINARY_DIR}/templates/${ZARNEL_APP_ID}.metainfo.xml ${metainfo}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/releases.py ${PROJECT_SOURCE_DIR}/NEWS.md
+    ${CMAKE_BINARY_DIR}/templates/${ZARNEL_APP_ID}.metainfo.xml
+  COMMENT "Writing NEWS.md's releases into the AppStream metadata")
+add_custom_target(zarnel_metainfo ALL DEPENDS ${metainfo})
 
 install(TARGETS zarnel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/install/zarnel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_BINARY_DIR}/install/${ZARNEL_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The menu entry starts the game by its full path, which only the install
 # knows (cmake --install --prefix): a desktop's PATH may lack /usr/games.

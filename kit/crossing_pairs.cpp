@@ -48,4 +48,31 @@ int AllPairsCrossings(TTypedList<Node>* nodes, std::vector<bool>* crossing)
     return count;
 }
 
+bool AllPairsCrossingFree(TTypedList<Node>* nodes)
+{
+    int count = nodes->Count();
+    for (int i = 0; i < count; i++) {
+        Node* p = nodes->Get(i);
+        for (int a = 0; a < p->links->Count(); a++) {
+            Node* q = p->links->Get(a);
+            if (nodes->IndexOf(q) >= i)
+                continue;
+            for (int j = 0; j < count; j++) {
+                Node* s = nodes->Get(j);
+                if (s == p || s == q)
+                    continue;
+                for (int b = 0; b < s->links->Count(); b++) {
+                    Node* t = s->links->Get(b);
+                    if (t == p || t == q || nodes->IndexOf(t) >= j)
+                        continue;
+                    float x, y;
+                    if (SegmentsIntersect(p->x, p->y, q->x, q->y, s->x, s->y, t->x, t->y, &x, &y))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace kit

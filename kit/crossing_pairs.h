@@ -24,4 +24,10 @@ std::vector<Edge> Edges(TTypedList<Node>* nodes);
 // gets one entry per edge in drawing order: whether it crosses another.
 int AllPairsCrossings(TTypedList<Node>* nodes, std::vector<bool>* crossing = 0);
 
+// Puzzle::IsCrossingFree as it once was, every pair of edges tested: each
+// edge from its later endpoint (a link to a node outside the list counts as
+// earlier), each pair both ways round, the slots looked up with
+// TList::IndexOf, stopping at the first crossing.
+bool AllPairsCrossingFree(TTypedList<Node>* nodes);
+
 } // namespace kit

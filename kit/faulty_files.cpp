@@ -3,8 +3,38 @@
 namespace kit {
 
 FaultyFiles::FaultyFiles()
-    : failFlushes(0), flushMs(0), writes(0), real(platform::MachineFiles())
+    : failFlushes(0), flushMs(0), writes(0), real(platform::MachineFiles()), gate(SDL_CreateMutex()),
+      moved(SDL_CreateCond()), holding(false), held(0)
 {
+}
+
+FaultyFiles::~FaultyFiles()
+{
+    SDL_DestroyCond(moved);
+    SDL_DestroyMutex(gate);
+}
+
+void FaultyFiles::HoldWrites()
+{
+    SDL_LockMutex(gate);
+    holding = true;
+    SDL_UnlockMutex(gate);
+}
+
+void FaultyFiles::AwaitHeldWrite()
+{
+    SDL_LockMutex(gate);
+    while (held == 0)
+        SDL_CondWait(moved, gate);
+    SDL_UnlockMutex(gate);
+}
+
+void FaultyFiles::ReleaseWrites()
+{
+    SDL_LockMutex(gate);
+    holding = false;
+    SDL_CondBroadcast(moved);
+    SDL_UnlockMutex(gate);
 }
 
 platform::FileResult FaultyFiles::Read(const std::string& folder, const std::string& name,
@@ -25,6 +55,15 @@ bool FaultyFiles::Write(const std::string& folder, const std::string& name, cons
     bool written = real->Write(folder, name, data, created, problem);
     if (flushMs)
         SDL_Delay(flushMs);
+    SDL_LockMutex(gate);
+    if (holding) {
+        held++;
+        SDL_CondBroadcast(moved);
+        while (holding)
+            SDL_CondWait(moved, gate);
+        held--;
+    }
+    SDL_UnlockMutex(gate);
     if (written && failFlushes > 0) {
         failFlushes--;
         *problem = "cannot write " + folder + "/" + name + ": Input/output error";

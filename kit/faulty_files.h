@@ -9,20 +9,32 @@
 
 namespace kit {
 
-// The machine's own files behind a shim that makes chosen steps fail or take
-// their time, as a failing or slow disk would. Put it in Game::files before
-// the game starts. The writer's thread calls it: set its knobs between runs
-// or with the writer settled.
+// The machine's own files behind a shim that makes chosen steps fail or wait,
+// as a failing or slow disk would. Put it in Game::files before the game
+// starts. The writer's thread calls it: set its knobs between runs or with
+// the writer settled.
 class FaultyFiles : public platform::Files {
 public:
     FaultyFiles();
+    ~FaultyFiles();
+
+    // From now on each write, its data in the file, waits as a slow card's
+    // flush would, until ReleaseWrites: the test then knows that a write is
+    // under way, and chooses when it ends. Callable from the test's thread
+    // at any time.
+    void HoldWrites();
+    // Returns once a write is waiting.
+    void AwaitHeldWrite();
+    // Lets the waiting write go on, and every one after it.
+    void ReleaseWrites();
 
     // Reads of these names fail as an I/O error would.
     std::set<std::string> failReads;
     // The next this many writes put their data in the file, as the cache
     // would hold it, then report that the flush failed.
     int failFlushes;
-    // Each write waits this long after its data, as a slow card's flush.
+    // Each write waits this long after its data, as a slow card's flush
+    // (the benchmarks' slow disk); a test orders itself by HoldWrites.
     Uint32 flushMs;
     // Writes asked for so far, and the names of the last.
     int writes;
@@ -42,7 +54,15 @@ public:
     void Unlock(int handle);
 
 private:
+    FaultyFiles(const FaultyFiles&);
+    FaultyFiles& operator=(const FaultyFiles&);
+
     platform::Files* real;
+    // The hold on writes: a write waits while holding, and says so in held.
+    SDL_mutex* gate;
+    SDL_cond* moved;
+    bool holding;
+    int held;
 };
 
 } // namespace kit

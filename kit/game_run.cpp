@@ -1,6 +1,7 @@
 #include "kit/game_run.h"
 
 #include <dirent.h>
+#include <ftw.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -28,13 +29,45 @@ static Uint32 FrozenDay()
     return GameRun::today;
 }
 
-GameRun::GameRun()
-    : started(false), pointerX(0), pointerY(0), pointerState(0)
+// A new folder for the run in root, or the run ends here.
+static std::string MakeFolder(const std::string& root, const char* name, const char* what)
 {
+    std::string made = root + "/" + name + "-XXXXXX";
+    if (!mkdtemp(&made[0])) {
+        fprintf(stderr, "kit: cannot make a folder for %s in %s\n", what, root.c_str());
+        abort();
+    }
+    return made;
+}
+
+static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    remove(path);
+    return 0;
+}
+
+GameRun::GameRun()
+    : started(false), pointerX(0), pointerY(0), pointerState(0), runtimeWasSet(false)
+{
+    // In memory where the machine has it: a save flushes to the disk, and
+    // runs that save after every move would wait on it.
+    const char* tmp = getenv("TMPDIR");
+    std::string root = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (tmp && tmp[0] ? tmp : "/tmp");
     // Like a player's setting, which the platform's defaults leave alone:
     // unscaled, since these runs read the screen and nobody sees the window,
-    // and a scaled one costs nine times the pixels each frame.
+    // and a scaled one costs nine times the pixels each frame. Nobody hears
+    // them either.
     setenv("SDL12COMPAT_WINDOW_SCALING", "1", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // What the libraries under SDL keep while they run (a sound server's
+    // socket folder, say) goes in a runtime folder of the run's own,
+    // removed with the run: without one, libpulse makes a /tmp/pulse-*
+    // that nobody removes, and never meets a session's own.
+    const char* before = getenv("XDG_RUNTIME_DIR");
+    runtimeWasSet = before != 0;
+    runtimeBefore = before ? before : "";
+    runtime = MakeFolder(root, "zarnel-kit-runtime", "the libraries' runtime files");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     platform::BeforeInit();
     SDL_Init(SDL_INIT_EVERYTHING);
     platform::AfterInit();
@@ -42,15 +75,7 @@ GameRun::GameRun()
     now = 0;
     game->clock = FrozenClock;
     game->dayClock = FrozenDay;
-    // In memory where the machine has it: a save flushes to the disk, and
-    // runs that save after every move would wait on it.
-    const char* tmp = getenv("TMPDIR");
-    std::string root = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (tmp && tmp[0] ? tmp : "/tmp");
-    folder = root + "/zarnel-kit-XXXXXX";
-    if (!mkdtemp(&folder[0])) {
-        perror("kit: cannot make a folder for the game's files");
-        abort();
-    }
+    folder = MakeFolder(root, "zarnel-kit", "the game's files");
     game->fileFolder = folder.c_str();
 }
 
@@ -59,8 +84,25 @@ GameRun::~GameRun()
     Stop();
     delete game;
     SDL_Quit();
+    RemoveFolders();
+}
+
+void GameRun::EndBeforeExit()
+{
+    Stop();
+    RemoveFolders();
+}
+
+void GameRun::RemoveFolders()
+{
     ClearFolder();
     rmdir(folder.c_str());
+    // Deepest first, links not followed.
+    nftw(runtime.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    if (runtimeWasSet)
+        setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
 }
 
 void GameRun::ClearFolder()

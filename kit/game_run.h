@@ -21,9 +21,12 @@ public:
     // platform::AfterInit, then the Game, reading the frozen clock. The
     // game's objects do not exist yet: Start builds them. Run from the
     // folder holding Vera.ttf. Unless the environment says otherwise, the
-    // window is unscaled (SDL12COMPAT_WINDOW_SCALING=1).
+    // window is unscaled (SDL12COMPAT_WINDOW_SCALING=1) and the sound is
+    // SDL's dummy's (SDL_AUDIODRIVER=dummy). XDG_RUNTIME_DIR is a folder
+    // of the run's own while it lasts.
     GameRun();
-    // Stop if needed, the Game deleted, SDL_Quit. No hand-back to a launcher.
+    // Stop if needed, the Game deleted, SDL_Quit, the run's folders
+    // removed. No hand-back to a launcher.
     ~GameRun();
 
     // Builds the game's objects afresh on the main menu: events left in the
@@ -37,6 +40,12 @@ public:
     void Restart(unsigned seed);
     // Destroys the objects, if they exist.
     void Stop();
+    // For a process that keeps one run until it exits (the fuzz targets,
+    // from an atexit handler): Stop, then the folders removed as the
+    // destructor removes them. The Game and SDL are left to the exit, so
+    // that a leak checker at exit still reaches what SDL keeps; nothing
+    // more may be called on the run.
+    void EndBeforeExit();
 
     // One frame whose puzzle update sees frameTime = ms, then a wait until
     // what it saved is written. The clock stays where it is.
@@ -74,11 +83,18 @@ private:
 
     // Empties folder.
     void ClearFolder();
+    // Removes folder and the runtime folder, and puts XDG_RUNTIME_DIR back.
+    void RemoveFolders();
 
     bool started;       // the game's objects exist
     int pointerX;
     int pointerY;
     Uint8 pointerState; // SDL_BUTTON masks of the held pointer buttons
+    // The libraries' runtime folder (XDG_RUNTIME_DIR) for this run, and
+    // what the variable said before it.
+    std::string runtime;
+    bool runtimeWasSet;
+    std::string runtimeBefore;
 
     GameRun(const GameRun&);
     GameRun& operator=(const GameRun&);

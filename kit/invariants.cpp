@@ -28,11 +28,10 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
     } else if (menu->shown != SCREEN_NONE) {
         return "a menu screen is shown with no button selected";
     }
-    // The main menu, or a screen of More opened from it.
-    if (game->mode == MODE_MENU &&
-        (menu->shown == SCREEN_NONE || menu->shown == SCREEN_PAUSE || menu->shown == SCREEN_SOLVED ||
-         puzzle->active))
-        return "menu mode on a screen of play, or with a puzzle";
+    // Menu mode shows the main menu or a screen of More's, over no puzzle.
+    bool menuScreen = menu->shown == SCREEN_MAIN || menu->shown >= SCREEN_MORE;
+    if (game->mode == MODE_MENU && (!menuScreen || puzzle->active))
+        return "menu mode without the main screen or More's, or with a puzzle";
     if (game->mode == MODE_PLAY && !puzzle->active)
         return "play mode without a puzzle";
 
@@ -96,6 +95,8 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
                 return "link not mutual";
         }
     }
+    if (allPairs && puzzle->IsCrossingFree() != AllPairsCrossingFree(nodes))
+        return "the solved check differs from the all-pairs test";
     // The display is brought up to date when the frame is drawn.
     if (puzzle->showInfo && allPairs) {
         std::vector<bool> crossing;

@@ -3,39 +3,23 @@
 # valgrind), `make soak` (a million frames of random controls). The drivers
 # are in robust/.
 
-ASAN_BUILD := build-asan
-TSAN_BUILD := build-tsan
 FUZZ_BUILD := build-fuzz
 MEMCHECK_BUILD := build-memcheck
 SOAK_BUILD := build-soak
 FUZZ_TIME ?= 60
 SOAK_FRAMES ?= 1000000
 
-# Unit and scenario tests: full stacks, so that the suppressions can name
-# the library call that leaked (fast unwinding stops inside SDL2, which has
-# no frame pointers).
-SANITIZER_ENV = \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ASAN_OPTIONS=fast_unwind_on_malloc=0 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/memcheck/lsan.supp
-# Tests of the real binary in X: full unwinding deadlocks in the Mesa LLVM
-# JIT that SDL2 loads for a window, and the X stack's leaks at exit come
-# from unloaded modules that no suppression can name. Address and
-# undefined-behaviour checks stay on; leaks are left to the other tests and
-# to `make memcheck`.
-# faketime preloads itself ahead of the sanitizer runtime, which is harmless
-# for what it wraps (the clock).
-SANITIZER_X_ENV = \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
+# The sanitizers' settings live with the test presets (CMakePresets.json):
+# asan for the unit and scenario tests, with leak checks; asan-x for the
+# tests of the real binary in X, without; tsan.
 
 .PHONY: sanitize tsan fuzz memcheck soak
 
 sanitize: deps
 	$(call configure,asan)
 	$(call compile,asan)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
-	cd $(ASAN_BUILD) && $(SANITIZER_X_ENV) ctest --output-on-failure -j $(JOBS) -LE '^(unit|scenario)$$'
+	ctest --preset asan -j $(JOBS)
+	ctest --preset asan-x -j $(JOBS)
 	$(MAKE) tsan
 
 # The unit and scenario tests under ThreadSanitizer: every game in them
@@ -43,8 +27,7 @@ sanitize: deps
 tsan: deps
 	$(call configure,tsan)
 	$(call compile,tsan)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-	  ctest --output-on-failure -j $(JOBS) -L '^(unit|scenario)$$'
+	ctest --preset tsan -j $(JOBS)
 
 # clang with libFuzzer, ASan and UBSan; -O1 with assertions on. Two
 # targets: the game under random controls for FUZZ_TIME seconds, then the

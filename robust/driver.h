@@ -14,7 +14,7 @@ namespace driver {
 kit::GameRun* Open();
 
 // Fails the process (abort) with the first broken invariant; without
-// allPairs, the crossings shown are left unchecked.
+// allPairs, the solved check and the crossings shown are left unchecked.
 void CheckInvariants(Game* game, bool allPairs = true);
 
 // Peak and current resident set size of this process in KiB (Linux).

@@ -1,9 +1,9 @@
 // libFuzzer target: a real Game driven by control streams decoded from the
-// input, its invariants checked after every frame. The crossings shown are
-// checked against the all-pairs count, which costs more than the frame,
-// on one frame in sampleEvery and after the last: a fault in them lasts
-// for frames, so a campaign still finds it, and plays several times the
-// frames.
+// input, its invariants checked after every frame. The solved check and
+// the crossings shown are checked against every pair of edges tested
+// directly, which costs more than the frame, on one frame in sampleEvery and
+// after the last: a fault in them lasts for frames, so a campaign still
+// finds it, and plays several times the frames.
 //
 // Input format, repeated until the bytes run out (a short read gives 0):
 //   header byte h: h & 3 events follow; (h >> 2) & 3 picks the frame time
@@ -158,9 +158,11 @@ kit::GameRun* run = 0;
 unsigned long long frames = 0;
 const unsigned sampleEvery = 16;
 
-void ReportFrames()
+// At the process's end: the count, and the game's folders removed.
+void End()
 {
     fprintf(stderr, "zarnel_fuzz: %llu frames run\n", frames);
+    run->EndBeforeExit();
 }
 
 } // namespace
@@ -169,7 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!run) {
         run = driver::Open(); // once per process: SDL start-up is slow
-        atexit(ReportFrames);
+        // Once the game's files are in use, so that End comes before
+        // anything they made is torn down.
+        run->Start(1);
+        atexit(End);
     }
     Game* game = run->game;
     run->Start(1);

@@ -32,13 +32,21 @@ void Fail(const char* what)
     abort();
 }
 
+kit::GameRun* run = 0;
+
+// At the process's end: the game's folders removed.
+void End()
+{
+    run->EndBeforeExit();
+}
+
 // One real game for the whole run, restored into afresh each time.
 kit::GameRun* Run()
 {
-    static kit::GameRun* run = 0;
     if (!run) {
         run = driver::Open();
         run->Start(1);
+        atexit(End);
     }
     return run;
 }

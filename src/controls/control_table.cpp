@@ -35,10 +35,10 @@ const Control controlTable[] = {
      none, none, {"Click a button", "choose it"},
      0, 0, 0, {"Click it", "Press a menu button"}, {"Tap it", "Press a menu button"}},
 
-    {ON_ALL, "B: undo the last move; on the pause screen, resume", "Z, Backspace; Ctrl+Z",
-     "east face button", 0,
-     {"Z, Backspace, Ctrl+Z", "B: undo; resume from pause"}, none, none,
-     "Undo the last move; on the pause screen, resume", "Z, Backspace, Ctrl+Z",
+    {ON_ALL, "B: undo the last move; on the pause screen, resume; on More's screens, back",
+     "Z, Backspace; Ctrl+Z", "east face button", 0,
+     {"Z, Backspace, Ctrl+Z", "B: undo; resume; back"}, none, none,
+     "Undo the last move; on the pause screen, resume; on More's screens, back", "Z, Backspace, Ctrl+Z",
      "Right face button (B, Circle)", none, {"The Undo button", "Undo the last move"}},
 
     {ON_ALL, "X: redo the last move undone", "S; Ctrl+Y, Ctrl+Shift+Z", "west face button", 0,
@@ -69,11 +69,24 @@ const Control controlTable[] = {
      0, 0, 0, {"The Pause button", "Pause"},
      {"The Pause button", "Pause, to start again or go to the main menu"}},
 
-    {ON_ALL, "SELECT: show or hide the info display (crossings, moves, time)",
+    {ON_ALL, "SELECT: show or hide the info display (crossings, moves, time); on the main menu, More "
+             "(today's daily, any size, the records, the settings); on the solved screen, the records",
      "Tab, right Shift (on the desktop Shift+Tab too)", "Back", 0,
-     {"Tab, right Shift", "SELECT: crossings, moves, time"}, none, none,
-     "Show or hide crossings, moves and time", "Tab, right Shift", "Back, Select", none,
+     {"Tab, right Shift", "SELECT: info; More on the menu"}, none, none,
+     "Show or hide crossings, moves and time; on the main menu, More: today's daily, any size, the "
+     "records, the settings; on the solved screen, the records",
+     "Tab, right Shift", "Back, Select", none,
      {"The Info button", "Show or hide crossings, moves and time"}},
+    {ON_PAGE, 0, 0, 0, "the page's More button (browser)",
+     none, none, none,
+     0, 0, 0, {"The More button", "More, on the main menu"}, {"The More button", "More, on the main menu"}},
+
+    {ON_ALL, "Left / right on More's size button: fewer / more points (4 to 12, then every fourth to 128)",
+     "left / right arrow keys", "d-pad or hat; left stick", "click or tap its arrows",
+     // F1 has no room for it; More shows its arrows.
+     none, none, none,
+     "On More's size: fewer / more points", "Left / right arrow keys", "D-pad, left stick",
+     {"Click its arrows", "Fewer / more points"}, {"Tap its arrows", "Fewer / more points"}},
 
     {ON_PAGE, "Leave the game for the page's buttons (browser)", "Shift+Tab", 0, 0,
      none, none, none,

@@ -452,6 +452,19 @@ bool Menu::UpdateMore()
         return true;
     }
     bool left = input->WasPressed(KEY_LEFT), right = input->WasPressed(KEY_RIGHT);
+    // The pointer steps the size on its arrows, at the button's two ends,
+    // and deals it in between.
+    Pointer& pointer = input->pointer;
+    MenuButton* pressed = pointer.pressed ? ButtonAt(pointer.pressX, pointer.pressY) : 0;
+    if (shown == SCREEN_MORE && pressed && pressed->id == ID_MORE_POINTS) {
+        int arrow = ToPixelX(pressed->left + 0.1f);
+        if (pointer.pressX < arrow || pointer.pressX > ToPixelX(pressed->right - 0.1f)) {
+            selected = pressed;
+            left = pointer.pressX < arrow;
+            right = !left;
+            pointer.pressed = false;
+        }
+    }
     if (shown == SCREEN_MORE && selected && selected->id == ID_MORE_POINTS && (left || right)) {
         morePoints = StepPoints(morePoints, right ? 1 : -1);
         Show(SCREEN_MORE);

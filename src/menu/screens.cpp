@@ -188,12 +188,20 @@ float Menu::AddResult(float cx)
     // this screen is up.
     Records& records = owner->progress->records;
     if (deal.daily) {
-        // The run as it will stand once this solve counts.
-        Records after = records;
-        after.Solved(deal, score, puzzle->OnItsDay(), std::string());
-        Uint32 run = after.RunOn(owner->Today());
+        // The run as it will stand once this solve counts; a day solved
+        // before, or late, leaves it alone.
+        const Records::Day* kept = records.DayOf(deal.day);
         char text[64];
-        sprintf(text, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
+        if (kept && kept->solved) {
+            strcpy(text, "Played again: counted nowhere");
+        } else if (!puzzle->OnItsDay()) {
+            strcpy(text, "Solved late: not in the run");
+        } else {
+            Records after = records;
+            after.Solved(deal, score, true, std::string());
+            Uint32 run = after.RunOn(owner->Today());
+            sprintf(text, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
+        }
         y += 0.07f;
         AddCentredLabel(cx, y, text);
         return y;

@@ -2,7 +2,6 @@
 
 #include <string.h>
 
-#include "geometry/geometry.h"
 #include "puzzle/puzzle.h"
 
 static Uint32 Bits(float f)
@@ -23,6 +22,7 @@ void Crossings::Forget()
 
 void Crossings::ReadGraph(TTypedList<Node>* nodes, int n)
 {
+    slots.Read(nodes);
     nodeCount = n;
     edgeCount = 0;
     int k = 0;
@@ -35,7 +35,7 @@ void Crossings::ReadGraph(TTypedList<Node>* nodes, int n)
             Node* q = p->links->Get(a);
             if (linkCount[i] >= 0)
                 linked[k++] = q;
-            int j = nodes->IndexOf(q);
+            int j = slots.SlotOf(q);
             if (j <= i || j >= n || edgeCount == maxEdges)
                 continue;
             from[edgeCount] = (Uint8)i;
@@ -83,6 +83,9 @@ void Crossings::Update(TTypedList<Node>* nodes)
     }
 
     if (!same) {
+        segments.Clear();
+        for (int e = 0; e < edgeCount; e++)
+            segments.Add(x[to[e]], y[to[e]], x[from[e]], y[from[e]], node[to[e]], node[from[e]]);
         TestAll();
         valid = true;
         return;
@@ -90,27 +93,21 @@ void Crossings::Update(TTypedList<Node>* nodes)
     if (!anyMoved)
         return;
     for (int e = 0; e < edgeCount; e++) {
+        if (moved[from[e]] || moved[to[e]])
+            segments.Place(e, x[to[e]], y[to[e]], x[from[e]], y[from[e]]);
+    }
+    for (int e = 0; e < edgeCount; e++) {
         if (!moved[from[e]] && !moved[to[e]])
             continue;
         for (int f = 0; f < edgeCount; f++) {
             // A pair of two moved edges is tested once, from the earlier.
             if (f == e || (f < e && (moved[from[f]] || moved[to[f]])))
                 continue;
-            SetPair(e, f, Cross(e, f));
+            // Each edge from its later endpoint, both ways round, as the
+            // solved check tests them.
+            SetPair(e, f, segments.Cross(e, f));
         }
     }
-}
-
-bool Crossings::Cross(int e, int f) const
-{
-    int a = from[e], b = to[e], c = from[f], d = to[f];
-    if (a == c || a == d || b == c || b == d)
-        return false;
-    // Each edge from its later endpoint, both ways round, as the solved
-    // check tests them.
-    float ox, oy;
-    return SegmentsIntersect(x[b], y[b], x[a], y[a], x[d], y[d], x[c], y[c], &ox, &oy) ||
-           SegmentsIntersect(x[d], y[d], x[c], y[c], x[b], y[b], x[a], y[a], &ox, &oy);
 }
 
 void Crossings::SetPair(int e, int f, bool crossing)
@@ -126,13 +123,19 @@ void Crossings::SetPair(int e, int f, bool crossing)
     count += delta;
 }
 
+bool Crossings::MarkIfCrossing(void* context, int e, int f)
+{
+    Crossings* crossings = static_cast<Crossings*>(context);
+    if (crossings->segments.CandidateCrosses(e, f))
+        crossings->SetPair(e, f, true);
+    return true;
+}
+
 void Crossings::TestAll()
 {
     memset(pair, 0, sizeof pair);
     memset(hits, 0, sizeof hits);
     count = 0;
-    for (int e = 0; e < edgeCount; e++) {
-        for (int f = e + 1; f < edgeCount; f++)
-            SetPair(e, f, Cross(e, f));
-    }
+    // The pairs left out are ones that do not cross.
+    segments.VisitCandidates(MarkIfCrossing, this);
 }

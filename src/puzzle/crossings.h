@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "geometry/segment_set.h"
+#include "puzzle/slot_table.h"
 #include "puzzle/tlist.h"
 #include "rules/limits.h"
 
@@ -43,8 +45,9 @@ private:
     // The same nodes with the same links, in the same order, as last read:
     // a few pointer comparisons, where reading the edges looks every link up.
     bool SameGraph(TTypedList<Node>* nodes, int n);
-    bool Cross(int e, int f) const;
     void SetPair(int e, int f, bool crossing);
+    // A visit of SegmentSet's candidates: sets the pair if it crosses.
+    static bool MarkIfCrossing(void* context, int e, int f);
     void TestAll();
 
     bool valid;
@@ -60,4 +63,6 @@ private:
     int linkCount[maxNodes];                 // -1 where they did not fit
     int hits[maxEdges];                      // crossing partners per edge
     Uint8 pair[maxEdges][maxEdges];          // 1 where two edges cross
+    SlotTable slots;                         // the slots of the nodes last read
+    SegmentSet segments;                     // edge e, from its later endpoint
 };

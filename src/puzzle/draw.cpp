@@ -16,66 +16,73 @@ void Puzzle::Draw()
     assert(selected);
     Canvas* canvas = owner->canvas;
     Palette* palette = owner->palette;
+    View* view = owner->view;
     canvas->SetSpace(SPACE_WORLD);
     if (showInfo)
         crossings.Update(nodes);
-    int edge = 0; // numbered as Crossings numbers them
+    drawnEdges.Update(nodes);
+
+    // Every point through the view once, not at each line and disk that
+    // uses it; the shapes then draw in screen space what they would have
+    // mapped themselves, the radii scaled as they scale them.
+    int count = nodes->Count();
+    screenX.resize(count);
+    screenY.resize(count);
+    for (int i = 0; i < count; i++) {
+        Node* n = nodes->Get(i);
+        screenX[i] = view->ToScreenX(n->x);
+        screenY[i] = view->ToScreenY(n->y);
+    }
+    canvas->SetSpace(SPACE_SCREEN);
 
     // Each edge once, from its earlier endpoint; where edges cross, the one
-    // drawn later wins the pixel.
-    int count = nodes->Count();
-    for (int i = 0; i < count; i++) {
+    // drawn later wins the pixel. Numbered as Crossings numbers them.
+    for (int edge = 0; edge < drawnEdges.Count(); edge++) {
+        int i = drawnEdges.From(edge), j = drawnEdges.To(edge);
         Node* p = nodes->Get(i);
-        for (int a = 0; a < p->links->Count(); a++) {
-            Node* q = p->links->Get(a);
-            if (nodes->IndexOf(q) <= i)
-                continue;
-            bool atSelected = p == selected || q == selected;
-            Uint32 colour = palette->Get(atSelected ? 3 : 2);
-            bool crossing =
-                showInfo && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
-            edge++;
-            if (!crossing) {
-                canvas->DrawLine(p->x, p->y, q->x, q->y, colour);
-            } else if (!atSelected) {
-                // Two pixels wide as well as red: a crossing shows without
-                // colour too.
-                canvas->DrawWideLine(p->x, p->y, q->x, q->y, palette->Get(5), 0, 0);
-            } else {
-                // The selected point's own crossing edges: dashed red and
-                // the selected point's edge colour.
-                canvas->DrawWideLine(p->x, p->y, q->x, q->y, palette->Get(5), colour, 4);
-            }
+        Node* q = nodes->Get(j);
+        bool atSelected = p == selected || q == selected;
+        Uint32 colour = palette->Get(atSelected ? 3 : 2);
+        bool crossing = showInfo && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
+        if (!crossing) {
+            canvas->DrawLine(screenX[i], screenY[i], screenX[j], screenY[j], colour);
+        } else if (!atSelected) {
+            // Two pixels wide as well as red: a crossing shows without
+            // colour too.
+            canvas->DrawWideLine(screenX[i], screenY[i], screenX[j], screenY[j], palette->Get(5), 0, 0);
+        } else {
+            // The selected point's own crossing edges: dashed red and
+            // the selected point's edge colour.
+            canvas->DrawWideLine(screenX[i], screenY[i], screenX[j], screenY[j], palette->Get(5),
+                                 colour, 4);
         }
     }
 
-    // Zoomed in, points and the cursor keep their size in pixels.
-    View* view = owner->view;
-    float rimRadius = view->FixedSize(0.028f);
-    float faceRadius = view->FixedSize(0.02f);
-    float cursorRadius = view->FixedSize(0.04f);
-
     // All rims before all faces, so each point shows a ring over its edges.
+    // Zoomed in, points and the cursor keep their size in pixels.
+    float rim = view->ScaleLength(view->FixedSize(0.028f));
+    for (int i = 0; i < count; i++)
+        canvas->FillDisk(screenX[i], screenY[i], rim, palette->Get(3));
+    float face = view->ScaleLength(view->FixedSize(0.02f));
     for (int i = 0; i < count; i++) {
         Node* n = nodes->Get(i);
-        canvas->FillDisk(n->x, n->y, rimRadius, palette->Get(3));
-    }
-    for (int i = 0; i < count; i++) {
-        Node* n = nodes->Get(i);
-        int face = 2;
+        int colour = 2;
         if (n == selected)
-            face = 0;
+            colour = 0;
         else if (selected->links->IndexOf(n) != -1)
-            face = 1;
-        canvas->FillDisk(n->x, n->y, faceRadius, palette->Get(face));
+            colour = 1;
+        canvas->FillDisk(screenX[i], screenY[i], face, palette->Get(colour));
     }
 
     // Two opposite quarter arcs turning with spin; 1.570795 and 3.14159 are
     // the game's constants, not exact fractions of pi.
     Uint32 cursor = palette->Get(4);
-    canvas->DrawArc(selected->x, selected->y, cursorRadius, spin, spin + 1.570795f, cursor, false);
+    float cx = view->ToScreenX(selected->x), cy = view->ToScreenY(selected->y);
+    float radius = view->ScaleLength(view->FixedSize(0.04f));
+    canvas->DrawArc(cx, cy, radius, spin, spin + 1.570795f, cursor, false);
     float a = 3.14159f + spin;
-    canvas->DrawArc(selected->x, selected->y, cursorRadius, a, a + 1.570795f, cursor, false);
+    canvas->DrawArc(cx, cy, radius, a, a + 1.570795f, cursor, false);
+    canvas->SetSpace(SPACE_WORLD);
 
     if (showInfo)
         DrawInfo();

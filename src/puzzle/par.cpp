@@ -2,6 +2,7 @@
 
 #include <assert.h>
 #include <math.h>
+#include <stdint.h>
 
 #include <algorithm>
 
@@ -24,18 +25,19 @@ int Half(float x, float y)
 // Orders slots by angle without trigonometry, so that the par is the same
 // on every flavour whatever its maths library: products of floats are exact
 // in double, and the sign of their difference is then exact too. Points in
-// one direction keep their slot order.
+// one direction keep their slot order. Each point's half and coordinates in
+// double are worked out once, not at every comparison: floats are software
+// on the console.
 struct AngleOrder {
-    const float* x;
-    const float* y;
+    const int* half;
+    const double* x;
+    const double* y;
 
     bool operator()(int a, int b) const
     {
-        int ha = Half(x[a], y[a]);
-        int hb = Half(x[b], y[b]);
-        if (ha != hb)
-            return ha < hb;
-        double turn = (double)x[b] * y[a] - (double)y[b] * x[a];
+        if (half[a] != half[b])
+            return half[a] < half[b];
+        double turn = x[b] * y[a] - y[b] * x[a];
         if (turn != 0)
             return turn > 0;
         return a < b;
@@ -70,6 +72,34 @@ int LongestIncreasing(const int* seq, int n, bool* keep)
     return length;
 }
 
+// The length alone, of ranks 0..maxPoints-1 each at most once: the least
+// last ranks of the runs of each length (the tails above) form a set, kept
+// as bits, in which each new rank takes the place of the least one above
+// it, or lengthens the longest run when there is none. A few word
+// operations a rank instead of a binary search.
+int LongestIncreasingLength(const int* seq, int n)
+{
+    const int words = (maxPoints + 31) / 32;
+    uint32_t tails[words];
+    for (int w = 0; w < words; w++)
+        tails[w] = 0;
+    int length = 0;
+    for (int i = 0; i < n; i++) {
+        int word = seq[i] >> 5;
+        uint32_t bit = 1u << (seq[i] & 31);
+        uint32_t above = tails[word] & ~(bit - 1);
+        int at = word;
+        while (above == 0 && ++at < words)
+            above = tails[at];
+        if (above != 0)
+            tails[at] ^= above & (0u - above); // its least bit
+        else
+            length++;
+        tails[word] |= bit;
+    }
+    return length;
+}
+
 } // namespace
 
 int ComputePar(const float* x, const float* y, const int* outline, int n, ParPlan* plan)
@@ -79,7 +109,14 @@ int ComputePar(const float* x, const float* y, const int* outline, int n, ParPla
     int bySlot[maxPoints];
     for (int i = 0; i < n; i++)
         bySlot[i] = i;
-    AngleOrder order = {x, y};
+    int half[maxPoints];
+    double xd[maxPoints], yd[maxPoints];
+    for (int i = 0; i < n; i++) {
+        half[i] = Half(x[i], y[i]);
+        xd[i] = x[i];
+        yd[i] = y[i];
+    }
+    AngleOrder order = {half, xd, yd};
     std::sort(bySlot, bySlot + n, order);
     int rankOfSlot[maxPoints];
     for (int r = 0; r < n; r++)
@@ -97,24 +134,36 @@ int ComputePar(const float* x, const float* y, const int* outline, int n, ParPla
     // A set follows the outline around the circle exactly when, read in
     // outline order from its point of least rank, its ranks rise: try every
     // start, and the mirrored ranks for the other way round. The first
-    // longest wins, so the plan is the same on every run.
+    // longest wins, so the plan is the same on every run. One start on, the
+    // longest run loses at most the point that went to the back and gains
+    // at most that point: a start is skipped while the last one measured
+    // leaves it no room to beat the best.
     int best = 0;
-    bool mirrored = false;
+    int bestWay = 0, bestStart = 0;
+    for (int way = 0; way < 2; way++) {
+        const int* ranks = way == 0 ? rank : mirroredRank;
+        int measured = -1, measuredAt = 0;
+        for (int start = 0; start < n; start++) {
+            if (measured >= 0 && measured + (start - measuredAt) <= best)
+                continue;
+            measured = LongestIncreasingLength(ranks + start, n);
+            measuredAt = start;
+            if (measured > best) {
+                best = measured;
+                bestWay = way;
+                bestStart = start;
+            }
+        }
+    }
+    bool mirrored = bestWay == 1;
     bool kept[maxPoints]; // by outline place
     for (int i = 0; i < n; i++)
         kept[i] = false;
-    for (int way = 0; way < 2; way++) {
-        const int* ranks = way == 0 ? rank : mirroredRank;
-        for (int start = 0; start < n; start++) {
-            bool keep[maxPoints];
-            int length = LongestIncreasing(ranks + start, n, keep);
-            if (length > best) {
-                best = length;
-                mirrored = way == 1;
-                for (int k = 0; k < n; k++)
-                    kept[start + k < n ? start + k : start + k - n] = keep[k];
-            }
-        }
+    if (n > 0) {
+        bool keep[maxPoints];
+        LongestIncreasing((mirrored ? mirroredRank : rank) + bestStart, n, keep);
+        for (int k = 0; k < n; k++)
+            kept[bestStart + k < n ? bestStart + k : bestStart + k - n] = keep[k];
     }
     int par = n - best;
     if (!plan)

@@ -5,6 +5,7 @@
 #include "app/progress.h"
 #include "menu/menu.h"
 #include "geometry/geometry.h"
+#include "geometry/segment_set.h"
 #include "puzzle/clockwise.h"
 #include "puzzle/puzzle.h"
 #include "render/view.h"
@@ -216,33 +217,30 @@ void Puzzle::UpdateTarget()
     targetY = (maxY - minY) * 0.5f + minY;
 }
 
+// Stops a visit of candidate pairs at the first pair that crosses.
+static bool UntilCrossing(void* context, int s, int t)
+{
+    return !static_cast<SegmentSet*>(context)->CandidateCrosses(s, t);
+}
+
 bool Puzzle::IsCrossingFree()
 {
     // Each edge is taken from its later endpoint; every pair of edges
-    // without a shared endpoint is tested, once each way round.
+    // without a shared endpoint that might cross is tested, once each way
+    // round. The pairs left out are ones SegmentsIntersect finds apart.
+    slots.Read(nodes);
+    checked.Clear();
     int count = nodes->Count();
     for (int i = 0; i < count; i++) {
         Node* p = nodes->Get(i);
         for (int a = 0; a < p->links->Count(); a++) {
             Node* q = p->links->Get(a);
-            if (nodes->IndexOf(q) >= i)
+            if (slots.SlotOf(q) >= i)
                 continue;
-            for (int j = 0; j < count; j++) {
-                Node* s = nodes->Get(j);
-                if (s == p || s == q)
-                    continue;
-                for (int b = 0; b < s->links->Count(); b++) {
-                    Node* t = s->links->Get(b);
-                    if (t == p || t == q || nodes->IndexOf(t) >= j)
-                        continue;
-                    float x, y;
-                    if (SegmentsIntersect(p->x, p->y, q->x, q->y, s->x, s->y, t->x, t->y, &x, &y))
-                        return false;
-                }
-            }
+            checked.Add(p->x, p->y, q->x, q->y, p, q);
         }
     }
-    return true;
+    return checked.VisitCandidates(UntilCrossing, &checked);
 }
 
 void Puzzle::BeginMove()

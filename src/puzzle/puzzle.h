@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "geometry/segment_set.h"
 #include "puzzle/crossings.h"
+#include "puzzle/graph_edges.h"
 #include "puzzle/move_history.h"
 #include "puzzle/node.h"
+#include "puzzle/slot_table.h"
 #include "puzzle/tlist.h"
 #include "render/boxed_text.h"
 #include "rules/limits.h"
@@ -170,6 +175,10 @@ public:
     float grabX, grabY;      // selected minus the pointer, in world units, at the grab
     MoveHistory history;     // moves of this puzzle, for undo and redo
     Crossings crossings;     // up to date while shown
+    SlotTable slots;         // IsCrossingFree's: each node's slot
+    SegmentSet checked;      // IsCrossingFree's: the edges, each from its later endpoint
+    GraphEdges drawnEdges;   // Draw's: the edges in the order it draws them
+    std::vector<float> screenX, screenY; // Draw's: each node's place on the screen
     BoxedText countText;     // "Crossings: N", composed on its box
     BoxedText movesText;     // the moves and the time played
     int showInfo;       // SELECT toggles the info display; kept across runs

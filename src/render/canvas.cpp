@@ -2,17 +2,25 @@
 
 #include <stdlib.h>
 
+#include "geometry/float_order.h"
 #include "geometry/geometry.h"
 #include "render/raster.h"
-#include "render/text_blit.h"
 #include "render/view.h"
 
 float ScreenAspect = 0;
 
-// The width of the normalised screen.
-static float ScreenWidth()
+// Divided again only when ScreenAspect changes: a division is a long call
+// on the console.
+float ScreenWidth()
 {
-    return 1 / ScreenAspect;
+    static uint32_t aspectBits = 0; // 0.0f: no width worked out yet
+    static float width = 0;
+    uint32_t bits = FloatBits(ScreenAspect);
+    if (bits != aspectBits || bits == 0) {
+        aspectBits = bits;
+        width = 1 / ScreenAspect;
+    }
+    return width;
 }
 
 // Factors 319 and 239, not 320 and 240: the closed box 0..W, 0..1 covers
@@ -53,7 +61,7 @@ float WorldYAtPixel(View* view, int py)
 
 static bool Inside(float x, float y, float w)
 {
-    return x >= 0 && x < w && y >= 0 && y < 1;
+    return FloatWithin(x, w) && FloatWithin(y, 1);
 }
 
 Canvas::Canvas(SDL_Surface* target, View* gameView)
@@ -167,7 +175,6 @@ void Canvas::DrawWideLine(float x0, float y0, float x1, float y1, Uint32 colour,
     if (!ClipSegment(x0, y0, x1, y1))
         return;
     int px0 = ToPixelX(x0), py0 = ToPixelY(y0), px1 = ToPixelX(x1), py1 = ToPixelY(y1);
-    RasterLineDashed(px0, py0, px1, py1, screen, colour, other, dash);
     // The copy goes across the line's run; a line from edge to edge of the
     // screen has no room for it and stays one pixel wide.
     bool steep = abs(py1 - py0) > abs(px1 - px0);
@@ -176,11 +183,11 @@ void Canvas::DrawWideLine(float x0, float y0, float x1, float y1, Uint32 colour,
     int last = steep ? 319 : 239;
     int side = high < last ? 1 : (low > 0 ? -1 : 0);
     if (side == 0)
-        return;
-    if (steep)
-        RasterLineDashed(px0 + side, py0, px1 + side, py1, screen, colour, other, dash);
+        RasterLineDashed(px0, py0, px1, py1, screen, colour, other, dash);
+    else if (steep)
+        RasterLinePair(px0, py0, px1, py1, side, 0, screen, colour, other, dash);
     else
-        RasterLineDashed(px0, py0 + side, px1, py1 + side, screen, colour, other, dash);
+        RasterLinePair(px0, py0, px1, py1, 0, side, screen, colour, other, dash);
 }
 
 void Canvas::FillRect(float x0, float y0, float x1, float y1, Uint32 colour)
@@ -209,13 +216,13 @@ void Canvas::DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Co
     ToScreen(x, y);
     if (!Inside(x, y, ScreenWidth()))
         return;
-    DrawTextAt(screen, ToPixelX(x), ToPixelY(y), text, font, colour);
+    texts.Draw(screen, ToPixelX(x), ToPixelY(y), text, font, colour);
 }
 
 bool Canvas::MeasureText(const char* text, TTF_Font* font, float* width, float* height)
 {
     int w, h;
-    if (TTF_SizeText(font, text, &w, &h) != 0)
+    if (!texts.Size(text, font, &w, &h))
         return false;
     // 320 and 240 text pixels per unit, not the 319 and 239 of ToPixelX/Y.
     *width = ((1.0f / ScreenAspect) / 320.0f) * (float)w;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "render/text_cache.h"
+
 class View;
 
 // Screen height over screen width: 0.75 once a Canvas exists. Normalised
@@ -13,6 +15,9 @@ enum Space {
     SPACE_SCREEN = 0, // normalised screen coordinates, used as they are
     SPACE_WORLD = 2   // world coordinates, mapped through the game's View
 };
+
+// The width of the normalised screen, 1 / ScreenAspect.
+float ScreenWidth();
 
 // Maps a normalised screen x (0..1/ScreenAspect) to a pixel column, truncating.
 int ToPixelX(float x);
@@ -50,7 +55,8 @@ public:
     // edges are exclusive and the colour is written without blending.
     void FillRect(float x0, float y0, float x1, float y1, Uint32 colour);
     // Text with its top-left corner at (x, y), if that point is visible; the
-    // rest is cut at the screen edge. Rendered anew on every call.
+    // rest is cut at the screen edge. The last few texts drawn are kept
+    // rendered, so that a text drawn every frame is rendered once.
     void DrawText(float x, float y, const char* text, TTF_Font* font, SDL_Color colour);
     // The text's size in normalised screen units, whatever the space; false
     // (outputs untouched) if the font cannot size it.
@@ -80,4 +86,6 @@ private:
 
     // Maps a point to screen space when the space is SPACE_WORLD.
     void ToScreen(float& x, float& y);
+
+    TextCache texts; // the last texts drawn and measured
 };

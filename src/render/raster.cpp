@@ -248,6 +248,61 @@ void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint
     }
 }
 
+void RasterLinePair(int x0, int y0, int x1, int y1, int cx, int cy, SDL_Surface* surface,
+                    Uint32 colour, Uint32 other, int dash)
+{
+    int ax0 = x0, ay0 = y0, ax1 = x1, ay1 = y1;
+    bool steep = OrderEnds(ax0, ay0, ax1, ay1);
+    bool across = steep ? cy == 0 && (cx == 1 || cx == -1) : cx == 0 && (cy == 1 || cy == -1);
+    bool opaque = colour >> 24 == 255 && (dash <= 0 || other >> 24 == 255);
+    if (!across || !opaque || surface->format->BytesPerPixel != 4) {
+        RasterLineDashed(x0, y0, x1, y1, surface, colour, other, dash);
+        RasterLineDashed(x0 + cx, y0 + cy, x1 + cx, y1 + cy, surface, colour, other, dash);
+        return;
+    }
+    // Moved across its run, the line takes the same steps from a pixel
+    // beside each of its own: one pass writes both, and neither can
+    // overwrite the other.
+    int dx = ax1 - ax0;
+    int dy = abs(ay1 - ay0);
+    int ystep = ay1 > ay0 ? 1 : -1;
+    int error = FirstError(dx);
+    int pitch = surface->pitch;
+    Uint8* p = steep ? PixelAddress(surface, ay0, ax0) : PixelAddress(surface, ax0, ay0);
+    int copy = cx * 4 + cy * pitch;
+    int majorStep = steep ? pitch : 4;
+    int diagonalStep = majorStep + (steep ? ystep * 4 : ystep * pitch);
+    Uint32 now = colour, next = other;
+    *(Uint32*)p = now;
+    *(Uint32*)(p + copy) = now;
+    if (dash <= 0) {
+        // One colour: two steps a turn, as Line32 takes them.
+        for (int pairs = dx / 2; pairs > 0; pairs--) {
+            p = Step(p, error, dx, dy, majorStep, diagonalStep);
+            *(Uint32*)p = now;
+            *(Uint32*)(p + copy) = now;
+            p = Step(p, error, dx, dy, majorStep, diagonalStep);
+            *(Uint32*)p = now;
+            *(Uint32*)(p + copy) = now;
+        }
+        if (dx % 2 != 0) {
+            p = Step(p, error, dx, dy, majorStep, diagonalStep);
+            *(Uint32*)p = now;
+            *(Uint32*)(p + copy) = now;
+        }
+        return;
+    }
+    for (int n = dx, run = 0; n > 0; n--) {
+        if (++run == dash) {
+            Uint32 t = now; now = next; next = t;
+            run = 0;
+        }
+        p = Step(p, error, dx, dy, majorStep, diagonalStep);
+        *(Uint32*)p = now;
+        *(Uint32*)(p + copy) = now;
+    }
+}
+
 void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour)
 {
     // The fixed screen, whatever the surface's size.
@@ -326,7 +381,7 @@ void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 c
 
 // One row of the disk: the pixels and values of a RasterLine along the row,
 // so that each pixel blends like any other.
-static void Span(Sint16 x0, Sint16 x1, Sint16 y, SDL_Surface* surface, Uint32 colour)
+static inline void Span(Sint16 x0, Sint16 x1, Sint16 y, SDL_Surface* surface, Uint32 colour)
 {
     if (surface->format->BytesPerPixel != 4 || x0 > x1) {
         RasterLine(x0, y, x1, y, surface, colour);
@@ -345,6 +400,10 @@ static void Span(Sint16 x0, Sint16 x1, Sint16 y, SDL_Surface* surface, Uint32 co
         Plot32(p, colour, false, fraction);
 }
 
+// Radii up to this are drawn from a table of their rows' half-widths: the
+// loop's own values, which stay far from the 16-bit limits there.
+static const int tabledRadius = 255;
+
 void RasterDisk(Sint16 xc, Sint16 yc, Sint16 r, SDL_Surface* surface, Uint32 colour)
 {
     if (r <= 0)
@@ -360,19 +419,31 @@ void RasterDisk(Sint16 xc, Sint16 yc, Sint16 r, SDL_Surface* surface, Uint32 col
         (top > yt && top > yb) || (bottom < yt && bottom < yb))
         return;
 
+    // The midpoint loop reaches each row of the disk once, rows dy below
+    // and above the centre alike: it notes each one's half-width, and the
+    // rows are then drawn from the top in one go. They share no pixel, so
+    // the order changes nothing, blended or not.
+    Sint16 half[tabledRadius + 1];
+    bool tabled = r <= tabledRadius;
     Sint16 cx = 0, cy = r;
     Sint16 lastCx = -1, lastCy = -1;
     Sint16 df = (Sint16)(1 - r), dE = 3, dSE = (Sint16)(5 - 2 * r);
     // The last-row guards draw each row once, which matters when blending.
     do {
         if (cy != lastCy) {
-            Span((Sint16)(xc - cx), (Sint16)(xc + cx), (Sint16)(yc + cy), surface, colour);
-            Span((Sint16)(xc - cx), (Sint16)(xc + cx), (Sint16)(yc - cy), surface, colour);
+            if (tabled) {
+                half[cy] = cx;
+            } else {
+                Span((Sint16)(xc - cx), (Sint16)(xc + cx), (Sint16)(yc + cy), surface, colour);
+                Span((Sint16)(xc - cx), (Sint16)(xc + cx), (Sint16)(yc - cy), surface, colour);
+            }
             lastCy = cy;
         }
         if (cx != lastCx) {
             if (cx != cy) {
-                if (cx > 0) {
+                if (tabled) {
+                    half[cx] = cy;
+                } else if (cx > 0) {
                     Span((Sint16)(xc - cy), (Sint16)(xc + cy), (Sint16)(yc - cx), surface, colour);
                     Span((Sint16)(xc - cy), (Sint16)(xc + cy), (Sint16)(yc + cx), surface, colour);
                 } else {
@@ -393,4 +464,30 @@ void RasterDisk(Sint16 xc, Sint16 yc, Sint16 r, SDL_Surface* surface, Uint32 col
         }
         cx = (Sint16)(cx + 1);
     } while (cx <= cy);
+    if (!tabled)
+        return;
+    bool inside = xl <= xr && yt <= yb && xl >= 0 && xr < surface->w && yt >= 0 && yb < surface->h;
+    if (!inside || surface->format->BytesPerPixel != 4 || colour >> 24 != 255) {
+        for (int dy = -r; dy <= r; dy++) {
+            Sint16 h = half[dy < 0 ? -dy : dy];
+            Span((Sint16)(xc - h), (Sint16)(xc + h), (Sint16)(yc + dy), surface, colour);
+        }
+        return;
+    }
+    // Opaque on the screen's 4 bytes, wholly on the surface: words stored
+    // four at a time, row after row.
+    Uint8* centre = PixelAddress(surface, xc, yt);
+    for (int dy = -r; dy <= r; dy++, centre += surface->pitch) {
+        Sint16 h = half[dy < 0 ? -dy : dy];
+        Uint32* p = (Uint32*)centre - h;
+        int n = 2 * h + 1;
+        for (; n >= 4; n -= 4, p += 4) {
+            p[0] = colour;
+            p[1] = colour;
+            p[2] = colour;
+            p[3] = colour;
+        }
+        for (; n > 0; n--)
+            *p++ = colour;
+    }
 }

@@ -21,6 +21,13 @@ void RasterLine(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 col
 // colour.
 void RasterLineDashed(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour,
                       Uint32 other, int dash);
+// RasterLineDashed from (x0, y0) to (x1, y1), then from (x0 + cx, y0 + cy)
+// to (x1 + cx, y1 + cy): the pixels and values of the two calls. A copy one
+// pixel across the line's run (down or up for a line flatter than 45
+// degrees, right or left for a steeper one) shares no pixel with it and is
+// drawn in the same pass.
+void RasterLinePair(int x0, int y0, int x1, int y1, int cx, int cy, SDL_Surface* surface,
+                    Uint32 colour, Uint32 other, int dash);
 // Wu's line with a 16-bit accumulator; draws nothing unless all four
 // coordinates lie on the 320x240 screen. Arcs may ask for it; the game never does.
 void RasterLineAA(int x0, int y0, int x1, int y1, SDL_Surface* surface, Uint32 colour);

@@ -1,5 +1,6 @@
 #include <math.h>
 
+#include "geometry/float_order.h"
 #include "render/canvas.h"
 #include "render/raster.h"
 #include "render/view.h"
@@ -39,10 +40,10 @@ void Canvas::FillDisk(float cx, float cy, float r, Uint32 colour)
 
     // Drawn whole or not at all: every corner of the bounding box must be
     // visible, so every span lands on the screen.
-    float w = 1 / ScreenAspect;
+    float w = ScreenWidth();
     float left = cx - r, right = cx + r, top = cy - r, bottom = cy + r;
-    if (!(left >= 0 && left < w && right >= 0 && right < w &&
-          top >= 0 && top < 1 && bottom >= 0 && bottom < 1))
+    if (!(FloatWithin(left, w) && FloatWithin(right, w) && FloatWithin(top, 1) &&
+          FloatWithin(bottom, 1)))
         return;
     // The radius scales like a vertical distance, for the width too.
     RasterDisk((Sint16)ToPixelX(cx), (Sint16)ToPixelY(cy), (Sint16)ToPixelY(r), screen, colour);

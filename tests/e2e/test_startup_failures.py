@@ -62,18 +62,15 @@ def no_display(args):
     def font(d):
         shutil.copy(args.font, os.path.join(d, "Vera.ttf"))
 
-    runtime = tempfile.mkdtemp(prefix="zarnel-e2e-xdg-")
-    try:
-        # SDL left to choose its driver, and the X11 driver asked for by name.
-        for driver in (None, "x11"):
-            env = game_env(DISPLAY=None, SDL_VIDEODRIVER=driver, XDG_RUNTIME_DIR=runtime)
-            status, err = run_in(args.zarnel, font, env)
-            what = "SDL_VIDEODRIVER=%s" % driver
-            check(status == 1, "%s: status %d, stderr %r" % (what, status, err))
-            check(one_line(err) and re.match("Failed to set video mode: ", err),
-                  "%s: stderr %r" % (what, err))
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
+    # SDL left to choose its driver, and the X11 driver asked for by name;
+    # the runtime folder, game_env's own, holds no Wayland socket.
+    for driver in (None, "x11"):
+        env = game_env(DISPLAY=None, SDL_VIDEODRIVER=driver)
+        status, err = run_in(args.zarnel, font, env)
+        what = "SDL_VIDEODRIVER=%s" % driver
+        check(status == 1, "%s: status %d, stderr %r" % (what, status, err))
+        check(one_line(err) and re.match("Failed to set video mode: ", err),
+              "%s: stderr %r" % (what, err))
 
 
 if __name__ == "__main__":

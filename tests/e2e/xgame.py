@@ -30,7 +30,7 @@ C4 = (0x19, 0x34, 0x41)  # captions, cursor
 WIDTH, HEIGHT = 320, 240
 
 # The window's title, which names the key that lists the controls.
-TITLE = "Zarnel (F1: controls)"
+TITLE = "Zarnel (F1: controls, Tab: more)"
 
 # Seeds whose 6-point deal is already crossing-free, and one whose is not.
 SOLVED_SIX = 1767225640
@@ -181,8 +181,10 @@ def files_home():
 
 def game_env(**changes):
     """The environment a player's shell would give, with exact pixels and UTC,
-    and the XDG state and data folders (the saved game, the records) in a
-    fresh folder of its own.
+    and the XDG state and data folders (the saved game, the records) and
+    runtime folder (what the libraries under SDL keep while they run; without
+    one, a sound library makes a /tmp/pulse-* that nobody removes) in a fresh
+    folder of its own.
 
     A value of None removes the variable."""
     env = dict(os.environ)
@@ -195,6 +197,8 @@ def game_env(**changes):
     home = files_home()
     env["XDG_STATE_HOME"] = os.path.join(home, "state")
     env["XDG_DATA_HOME"] = os.path.join(home, "data")
+    env["XDG_RUNTIME_DIR"] = os.path.join(home, "runtime")
+    os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
     for name, value in changes.items():
         if value is None:
             env.pop(name, None)
@@ -212,6 +216,23 @@ def run_to_end(command, cwd, env, timeout):
     except subprocess.TimeoutExpired:
         raise AssertionError("%s still running after %s s" % (command[-1], timeout)) from None
     return done.returncode, done.stderr.decode("latin-1")
+
+
+def group_members(group):
+    """The processes of a process group, as /proc lists them."""
+    members = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        # After the name, which is in parentheses: state, parent, group.
+        if int(stat[stat.rindex(")") + 2:].split()[2]) == group:
+            members.append(int(entry))
+    return members
 
 
 class Game:
@@ -424,6 +445,19 @@ class Game:
         time.sleep(0.2)
 
     def stop(self):
+        # A wrapper such as faketime leads the game's process group, and
+        # removes what it made (its shared memory in /dev/shm) once the game
+        # has ended, but not when it is killed itself: the game goes first.
+        followers = [pid for pid in group_members(self.proc.pid) if pid != self.proc.pid]
+        for pid in followers:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        try:
+            self.proc.wait(5 if followers else 0)
+        except subprocess.TimeoutExpired:
+            pass
         try:
             os.killpg(self.proc.pid, signal.SIGKILL)
         except ProcessLookupError:

@@ -16,7 +16,6 @@ import os
 import shlex
 import subprocess
 import sys
-import tempfile
 import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
@@ -110,8 +109,10 @@ def install_play_remove(args):
     check(version == args.version, "the package's version is %s, the project's %s"
           % (version, args.version))
 
-    # Worktrees on one machine share its dpkg database: one test at a time.
-    lock = open(os.path.join(tempfile.gettempdir(), "zarnel-deb-test.lock"), "w")
+    # Worktrees on one machine share its dpkg database: one test at a time,
+    # by a lock on the database's own folder, which leaves no file behind
+    # (dpkg's own locks are fcntl's, on files in it, and do not meet it).
+    lock = os.open("/var/lib/dpkg", os.O_RDONLY | os.O_DIRECTORY)
     fcntl.flock(lock, fcntl.LOCK_EX)
     if known():
         skip("dpkg already knows a %s package here (%s): not the test's to replace"

@@ -153,9 +153,8 @@ TEST(More, TheDailySolvedTodayShowsItsResultOnReopening)
     EXPECT_EQ(std::string(menu->labels[1].text),
               "Solved: " + moves + " (par " + std::to_string(puzzle->deal.par) + "), 0:42");
     EXPECT_STREQ(menu->labels[2].text, "1 day in a row");
-    std::string said = testing::internal::GetCapturedStdout();
-    std::string share = "Zarnel daily 2026-12-16: " + moves + " (par " + std::to_string(puzzle->deal.par) + "), 0:42\n";
-    EXPECT_EQ(said, share + share) << "once solved, and again as the day is shown";
+    // (The desktop prints the share line each time: start_options_test.)
+    testing::internal::GetCapturedStdout();
 
     // A start that asks for the day shows it too.
     h.run.Restart(1);
@@ -320,7 +319,7 @@ TEST(More, TheRecordsOpenFromTheSolvedScreenAndGoBackToItAsItWas)
     EXPECT_TRUE(SurfacesMatch(h.game->screen, solved, "solved-again", kExact));
     SDL_FreeSurface(solved);
     std::string said = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(said.find("Zarnel daily"), said.rfind("Zarnel daily")) << "offered once: " << said;
+    EXPECT_EQ(said.find("Zarnel daily"), said.rfind("Zarnel daily")) << "offered at most once: " << said;
     h.Tap(BUTTON_A); // "New game", as ever
     EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
 }

@@ -486,6 +486,10 @@ TEST(SavedGame, ASecondCopyPlaysWithoutSaving)
     testing::internal::CaptureStderr();
     second.run.Restart(3);
     EXPECT_EQ(second.game->menu->shown, SCREEN_PAUSE) << "it shows the saved game";
+    // A player who never sees standard error reads it on the screen.
+    Menu* menu = second.game->menu;
+    ASSERT_GE(menu->labelCount, 1u);
+    EXPECT_STREQ(menu->labels[menu->labelCount - 1].text, "Zarnel runs twice: this copy does not save");
     second.Tap(BUTTON_A); // "Resume Game"
     MoveAndStepOn(second, BUTTON_LEFT);
     second.Tap(BUTTON_SELECT);

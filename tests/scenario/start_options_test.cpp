@@ -298,6 +298,15 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     EXPECT_STREQ(menu->labels[3].text, "2 over par");
     EXPECT_STREQ(menu->labels[4].text, "1 day in a row");
 
+    // Asked for again, the day solved shows how it went, and offers the line
+    // again, instead of dealing it unsolved.
+    std::string line = expected;
+    testing::internal::CaptureStdout();
+    h.run.Restart(1);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_DAY);
+    EXPECT_EQ(h.game->mode, MODE_MENU);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+
     // The day after, on its day, makes two in a row; the screen says so
     // before the solve is counted.
     today.Set(20805);

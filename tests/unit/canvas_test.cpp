@@ -5,6 +5,7 @@
 #include <string>
 
 #include "canvas_fixture.h"
+#include "render/cached_text.h"
 
 namespace {
 
@@ -176,6 +177,113 @@ TEST_F(CanvasTextTest, TextIsAnchoredInsideAndCutAtTheEdges)
         }
         EXPECT_TRUE(ScreenIs(expected, k.name));
     }
+}
+
+// The canvas keeps the last texts it drew rendered, and the last sizes it
+// measured: drawing and measuring many texts in turn, more than it keeps,
+// some too long to keep, in two colours, gives what rendering and sizing
+// each anew gives.
+TEST_F(CanvasTextTest, KeptTextsDrawAndMeasureAsNewOnes)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20; i++)
+        texts.push_back("Text " + std::to_string(i * 37));
+    // Narrow letters, so that the last of a long text is on the screen.
+    texts.push_back(std::string(63, 'i'));
+    texts.push_back(std::string(64, 'i'));
+    texts.push_back(std::string(63, 'i') + "W");
+    const SDL_Color colours[] = {{255, 255, 255, 0}, {200, 40, 90, 0}};
+    for (int round = 0; round < 3; round++) {
+        for (size_t k = 0; k < texts.size() * 2; k++) {
+            // Each text with each colour, in an order that changes by round.
+            size_t pick = (k * (round + 7)) % (texts.size() * 2);
+            const char* text = texts[pick / 2].c_str();
+            SDL_Color colour = colours[pick % 2];
+            int px = (int)(pick * 13 % 120), py = (int)(pick * 29 % 220);
+            SDL_FillRect(screen, NULL, kBackground);
+            canvas->DrawText((float)px / 239.0f + 1e-4f, (float)py / 239.0f + 1e-4f, text, font, colour);
+            ASSERT_TRUE(ScreenIs(WithText(px, py, text, colour), "kept")) << text << ", round " << round;
+
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeText(font, text, &w, &h), 0);
+            float width = -1, height = -1;
+            ASSERT_TRUE(canvas->MeasureText(text, font, &width, &height));
+            EXPECT_EQ(width, ((1.0f / 0.75f) / 320.0f) * (float)w) << text;
+            EXPECT_EQ(height, (float)h * 0.004166667f) << text;
+        }
+    }
+}
+
+// A kept text on a patch of one pixel value is blended there once and then
+// copied: what blitting it afresh gives, bit for bit, on patches of every
+// kind of value, on patches that are not of one value, at the screen's
+// edges, past them and inside a narrower clip rect, blitted once and twice.
+TEST_F(CanvasTextTest, KeptTextOnOneValueIsWhatBlendingItGives)
+{
+    const SDL_Color colours[] = {{255, 255, 255, 0}, {200, 40, 90, 0}};
+    const Uint32 values[] = {0x00102030, 0xFF3E606F, 0x00000000, 0xFFFFFFFF, 0x7F808080};
+    struct Place {
+        const char* name;
+        int x, y;
+        bool narrowClip; // the clip rect a pixel inside the text's far corner
+        int oneOff;      // one pixel under the text of another value: 1 under
+                         // ink, 2 at the corner, beside the ink
+    } places[] = {
+        {"inside", 40, 50, false, 0},        {"top left", 0, 0, false, 0},
+        {"at the far edges", -1, -1, false, 0}, {"past the right", 300, 10, false, 0},
+        {"past the bottom", 10, 230, false, 0}, {"narrow clip", 40, 50, true, 0},
+        {"one pixel under ink off", 40, 50, false, 1}, {"one pixel beside ink off", 40, 50, false, 2},
+    };
+    CachedText kept;
+    SDL_Surface* fresh = NewScreenSurface(320, 240, 0);
+    size_t bytes = (size_t)screen->pitch * screen->h;
+    for (const SDL_Color& colour : colours) {
+        ASSERT_TRUE(kept.Set("Main Menu", font, colour));
+        // A pixel of the text with ink, and the corner without.
+        SDL_Surface* ink = TTF_RenderText_Blended(font, "Main Menu", colour);
+        int inkX = -1, inkY = -1;
+        for (int j = 0; j < ink->h && inkX < 0; j++) {
+            for (int i = 0; i < ink->w && inkX < 0; i++) {
+                if ((((Uint32*)((Uint8*)ink->pixels + j * ink->pitch))[i] >> 24) > 0) {
+                    inkX = i;
+                    inkY = j;
+                }
+            }
+        }
+        ASSERT_EQ(((Uint32*)ink->pixels)[0] >> 24, 0u);
+        SDL_FreeSurface(ink);
+        ASSERT_GE(inkX, 0);
+        for (Uint32 value : values) {
+            for (const Place& p : places) {
+                for (int times = 1; times <= 2; times++) {
+                    int x = p.x < 0 ? 320 - kept.Width() : p.x;
+                    int y = p.y < 0 ? 240 - kept.Height() : p.y;
+                    SDL_FillRect(screen, NULL, value);
+                    if (p.oneOff == 1)
+                        PutPixel(x + inkX, y + inkY, screen, value ^ 0x00010101);
+                    if (p.oneOff == 2)
+                        PutPixel(x, y, screen, value ^ 0x00010101);
+                    SDL_Rect clip = {(Sint16)x, (Sint16)y, (Uint16)(kept.Width() - 1), (Uint16)kept.Height()};
+                    SDL_SetClipRect(screen, p.narrowClip ? &clip : NULL);
+                    memcpy(fresh->pixels, screen->pixels, bytes);
+                    SDL_SetClipRect(fresh, p.narrowClip ? &clip : NULL);
+                    SDL_Surface* rendered = TTF_RenderText_Blended(font, "Main Menu", colour);
+                    for (int k = 0; k < times; k++) {
+                        kept.Blit(screen, x, y);
+                        SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+                        SDL_BlitSurface(rendered, NULL, fresh, &at);
+                    }
+                    SDL_FreeSurface(rendered);
+                    SDL_SetClipRect(screen, NULL);
+                    SDL_SetClipRect(fresh, NULL);
+                    ASSERT_EQ(memcmp(screen->pixels, fresh->pixels, bytes), 0)
+                        << p.name << ", value " << std::hex << value << ", blitted " << times;
+                }
+            }
+        }
+    }
+    SDL_FreeSurface(fresh);
+    kept.Drop();
 }
 
 TEST_F(CanvasTextTest, MeasureTextCountsTwoHundredFortyTextPixelsPerUnit)

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <set>
+
 #include "app/game.h"
 #include "app/input.h"
 #include "kit/events.h"
@@ -33,26 +35,12 @@ using kit::FocusEvent;
            << (down ? " down" : " up");
 }
 
+// Every key of the keyboard table, the one the desktop and the browser
+// translate by.
 TEST(DesktopEvents, KeysBecomeConsoleButtonsOncePerPress)
 {
-    const struct {
-        SDLKey key;
-        int button;
-    } cases[] = {
-        {SDLK_UP, BUTTON_UP}, {SDLK_KP8, BUTTON_UP},
-        {SDLK_LEFT, BUTTON_LEFT}, {SDLK_KP4, BUTTON_LEFT},
-        {SDLK_DOWN, BUTTON_DOWN}, {SDLK_KP2, BUTTON_DOWN},
-        {SDLK_RIGHT, BUTTON_RIGHT}, {SDLK_KP6, BUTTON_RIGHT},
-        {SDLK_KP7, BUTTON_UP_LEFT}, {SDLK_KP1, BUTTON_DOWN_LEFT},
-        {SDLK_KP3, BUTTON_DOWN_RIGHT}, {SDLK_KP9, BUTTON_UP_RIGHT},
-        {SDLK_SPACE, BUTTON_A}, {SDLK_RETURN, BUTTON_A}, {SDLK_KP_ENTER, BUTTON_A}, {SDLK_x, BUTTON_A},
-        {SDLK_z, BUTTON_B}, {SDLK_BACKSPACE, BUTTON_B},
-        {SDLK_s, BUTTON_X}, {SDLK_a, BUTTON_Y},
-        {SDLK_q, BUTTON_L}, {SDLK_w, BUTTON_R},
-        {SDLK_ESCAPE, BUTTON_START}, {SDLK_p, BUTTON_START},
-        {SDLK_TAB, BUTTON_SELECT}, {SDLK_RSHIFT, BUTTON_SELECT},
-    };
-    for (const auto& c : cases) {
+    for (int i = 0; i < keyTableSize; i++) {
+        const KeyButton& c = keyTable[i];
         SCOPED_TRACE(testing::Message() << "key " << c.key);
         DesktopEvents events;
         SDL_Event out[2];
@@ -67,6 +55,22 @@ TEST(DesktopEvents, KeysBecomeConsoleButtonsOncePerPress)
         ASSERT_EQ(events.Translate(KeyEvent(c.key, true), out), 1);
         EXPECT_TRUE(IsConsoleButton(out[0], c.button, true));
     }
+}
+
+// The table has each key once (a second row would never be read) and a
+// key for each of the console's sixteen buttons, so that the keyboard alone
+// plays the whole game.
+TEST(DesktopEvents, TheKeyTableHasEachKeyOnceAndAKeyForEveryButton)
+{
+    std::set<int> keys, buttons;
+    for (int i = 0; i < keyTableSize; i++) {
+        EXPECT_TRUE(keys.insert(keyTable[i].key).second) << "key " << keyTable[i].key << " twice";
+        EXPECT_GE(keyTable[i].button, BUTTON_UP) << "key " << keyTable[i].key;
+        EXPECT_LE(keyTable[i].button, BUTTON_Y) << "key " << keyTable[i].key;
+        buttons.insert(keyTable[i].button);
+    }
+    for (int button = BUTTON_UP; button <= BUTTON_Y; button++)
+        EXPECT_EQ(buttons.count(button), 1u) << "no key for button " << button;
 }
 
 TEST(DesktopEvents, OtherKeysAreDropped)

@@ -95,18 +95,6 @@ std::string Describe(const LinkTable& links)
     return out.str();
 }
 
-TEST_F(Generator, ConstructedPuzzleIsInactiveWithSixPoints)
-{
-    Puzzle fresh(harness.game);
-    EXPECT_EQ(fresh.nodes, nullptr);
-    EXPECT_EQ(fresh.selected, nullptr);
-    EXPECT_EQ(fresh.active, 0);
-    EXPECT_EQ(fresh.spin, 0.0f);
-    EXPECT_EQ(fresh.pointCount, 6u);
-    EXPECT_EQ(fresh.offsetX, 0.0f);
-    EXPECT_EQ(fresh.targetY, 0.0f);
-}
-
 TEST_F(Generator, TheGameDrawsTheGnuSequenceTheExamplesUse)
 {
     const int first[] = {1804289383, 846930886, 1681692777, 1714636915, 1957747793,

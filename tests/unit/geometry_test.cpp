@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <float.h>
 #include <math.h>
+#include <string.h>
 
+#include <random>
+#include <vector>
+
+#include "geometry/float_order.h"
 #include "geometry/geometry.h"
 
 namespace {
@@ -88,6 +94,40 @@ TEST(DirectionCosine, IsNaNWithAZeroVector)
     EXPECT_TRUE(isnan(DirectionCosine(0, 0, 1, 0)));
     EXPECT_TRUE(isnan(DirectionCosine(0, 1, 0, 0)));
     EXPECT_TRUE(isnan(DirectionCosine(0, 0, 0, 0)));
+}
+
+// The integer comparisons that stand in for float ones decide as the float
+// comparisons do: for every special value and for a million random bit
+// patterns, NaNs included.
+TEST(FloatOrder, DecidesAsFloatComparisons)
+{
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 1.3333334f, 0.75f, FLT_MIN, -FLT_MIN,
+                                 FLT_MAX, -FLT_MAX, 1e-45f, -1e-45f, INFINITY, -INFINITY, NAN, -NAN};
+    for (float v : {0.0f, 1.0f, 1.3333334f}) {
+        values.push_back(nextafterf(v, INFINITY));
+        values.push_back(nextafterf(v, -INFINITY));
+    }
+    std::mt19937 random(5);
+    for (int i = 0; i < 1000000; i++) {
+        uint32_t bits = random();
+        float f;
+        memcpy(&f, &bits, sizeof f);
+        values.push_back(f);
+    }
+    const float highs[] = {1.0f, 1.3333334f, 1e-45f, FLT_MAX, INFINITY};
+    for (size_t i = 0; i < values.size(); i++) {
+        float v = values[i];
+        for (float high : highs)
+            ASSERT_EQ(FloatWithin(v, high), v >= 0 && v < high) << v << " below " << high;
+        // Against a neighbour in the list and the specials: the order of
+        // any two floats that are not NaN.
+        float w = values[(i * 7919) % values.size()];
+        if (v == v && w == w) {
+            ASSERT_EQ(OrderedFloat(v) < OrderedFloat(w), v < w) << v << ", " << w;
+            ASSERT_EQ(OrderedFloat(v) == OrderedFloat(w), v == w) << v << ", " << w;
+            ASSERT_EQ(FloatMagnitude(v) < FloatMagnitude(w), fabsf(v) < fabsf(w)) << v << ", " << w;
+        }
+    }
 }
 
 } // namespace

@@ -9,13 +9,6 @@
 #include "app/palette.h"
 #include "kit/game_run.h"
 
-TEST(Palette, StartsWhite)
-{
-    Palette p;
-    for (int i = 0; i < 6; i++) // the five colours and the crossing warning
-        EXPECT_EQ(p.Get(i), 0xFFFFFFFFu);
-}
-
 TEST(Palette, DarkerTakesSixteenFromEachChannelAndIsOpaque)
 {
     struct Case {

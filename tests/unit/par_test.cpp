@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include <algorithm>
 #include <random>
@@ -9,7 +10,9 @@
 #include "kit/crossing_pairs.h"
 #include "puzzle/par.h"
 #include "puzzle/puzzle.h"
+#include "support/differential.h"
 #include "support/game_harness.h"
+#include "support/reference_par.h"
 
 namespace {
 
@@ -356,6 +359,113 @@ TEST(ParByHand, FewPointsNeverMove)
                 EXPECT_EQ(plan.y[slot], y[slot]);
             }
         }
+    }
+}
+
+// The par and its plan, bit for bit, as the reference (every rotation
+// measured) works them out.
+::testing::AssertionResult SameAsReference(const float* x, const float* y, const int* outline, int n)
+{
+    ParPlan want, got;
+    memset(&want, 0, sizeof want);
+    memset(&got, 0, sizeof got);
+    int wantPar = ReferencePar(x, y, outline, n, &want);
+    int gotPar = ComputePar(x, y, outline, n, &got);
+    if (gotPar != wantPar || ComputePar(x, y, outline, n, nullptr) != wantPar)
+        return ::testing::AssertionFailure() << "par " << gotPar << ", the reference's " << wantPar;
+    if (got.par != want.par || got.mirrored != want.mirrored)
+        return ::testing::AssertionFailure() << "another way round";
+    for (int slot = 0; slot < n; slot++) {
+        if (got.moves[slot] != want.moves[slot] || memcmp(&got.x[slot], &want.x[slot], sizeof(float)) ||
+            memcmp(&got.y[slot], &want.y[slot], sizeof(float)))
+            return ::testing::AssertionFailure() << "another plan for slot " << slot;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Deals of every size, as dealt.
+TEST_F(Par, GivesTheReferencesParAndPlanOnDeals)
+{
+    int seeds = (int)DifferentialRuns(40);
+    for (unsigned n = 2; n <= 128; n++) {
+        for (int seed = 1; seed <= seeds; seed++) {
+            Deal(n, (unsigned)seed * 7919u);
+            std::vector<float> x, y;
+            Positions(&x, &y);
+            ASSERT_TRUE(SameAsReference(x.data(), y.data(), puzzle.deal.outline, (int)n))
+                << n << " points, seed " << seed * 7919;
+        }
+    }
+}
+
+// Points on the circle and off it in any order, with any outline, and the
+// layouts that make ties: points in one direction, at the origin, on the
+// axes, nearly in outline order (many rotations as long as the longest),
+// tiny and huge.
+TEST(ParAgainstReference, GivesTheReferencesParAndPlanOnAdversarialLayouts)
+{
+    std::mt19937 random(4711);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    long runs = DifferentialRuns(100000);
+    for (long run = 0; run < runs; run++) {
+        // Mostly small, where ties are common, some up to the largest deal.
+        int n = below(8) == 0 ? below(129) : below(17);
+        std::vector<int> places(n), outline(n);
+        for (int i = 0; i < n; i++)
+            places[i] = outline[i] = i;
+        std::shuffle(outline.begin(), outline.end(), random);
+        int mode = below(8);
+        if (mode == 0) {
+            // In outline order, either way round, then a few swapped.
+            bool mirrored = below(2) == 1;
+            for (int i = 0; i < n; i++)
+                places[outline[i]] = mirrored ? n - 1 - i : i;
+            for (int swaps = below(4); swaps > 0 && n > 1; swaps--)
+                std::swap(places[below(n)], places[below(n)]);
+        } else {
+            std::shuffle(places.begin(), places.end(), random);
+        }
+        std::vector<float> x(n), y(n);
+        for (int slot = 0; slot < n; slot++) {
+            CirclePlace(places[slot], n, &x[slot], &y[slot]);
+            switch (mode) {
+            case 2: // a few places for all: points on top of each other
+                CirclePlace(places[slot] % 3, n, &x[slot], &y[slot]);
+                break;
+            case 3: // one direction, other radii
+                if (below(2)) {
+                    float k = below(2) ? 0.5f : 2.0f;
+                    x[slot] *= k;
+                    y[slot] *= k;
+                }
+                break;
+            case 4: { // the origin and the axes, signed zeros too
+                static const float axes[][2] = {{0, 0}, {-0.0f, 0}, {0, -0.0f}, {0, 0.3f}, {-0.0f, 0.3f},
+                                                {0, -0.3f}, {0.3f, 0}, {-0.3f, 0}, {-0.3f, -0.0f}};
+                if (below(2)) {
+                    int k = below(9);
+                    x[slot] = axes[k][0];
+                    y[slot] = axes[k][1];
+                }
+                break;
+            }
+            case 5: // anywhere
+                x[slot] = uniform(-1, 1);
+                y[slot] = uniform(-1, 1);
+                break;
+            case 6: { // tiny and huge
+                float k = below(2) ? 1e-30f : 1e30f;
+                x[slot] *= k;
+                y[slot] *= k;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        ASSERT_TRUE(SameAsReference(x.data(), y.data(), outline.data(), n))
+            << "run " << run << ", mode " << mode << ", " << n << " points";
     }
 }
 

@@ -253,6 +253,36 @@ TEST_F(RasterTest, ScreenDepthDrawsWhatEveryOtherDepthDraws)
     }
 }
 
+// A line and its copy drawn in one pass: the pixels of drawing the two one
+// after the other, for every line between points of a grid, copies across
+// the run and along it, dashed or not, opaque or blended.
+TEST_F(RasterTest, LinePairDrawsWhatTwoDashedLinesDraw)
+{
+    const int offsets[][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {0, 0}};
+    const Uint32 colours[][2] = {{0xFFFF0000, 0xFF0000FF}, {0xFFFF0000, 0x800000FF}, {0x80FF0000, 0xFF0000FF}};
+    SDL_Surface* paired = Patterned(12, 12, 32);
+    SDL_Surface* twice = Patterned(12, 12, 32);
+    size_t bytes = (size_t)paired->pitch * paired->h;
+    for (int from = 0; from < 100; from++) {
+        for (int to = 0; to < 100; to++) {
+            int x0 = 1 + from % 10, y0 = 1 + from / 10, x1 = 1 + to % 10, y1 = 1 + to / 10;
+            for (const auto& o : offsets) {
+                for (int dash : {0, 1, 4}) {
+                    for (const auto& c : colours) {
+                        memcpy(paired->pixels, twice->pixels, bytes);
+                        RasterLinePair(x0, y0, x1, y1, o[0], o[1], paired, c[0], c[1], dash);
+                        RasterLineDashed(x0, y0, x1, y1, twice, c[0], c[1], dash);
+                        RasterLineDashed(x0 + o[0], y0 + o[1], x1 + o[0], y1 + o[1], twice, c[0], c[1], dash);
+                        ASSERT_EQ(memcmp(paired->pixels, twice->pixels, bytes), 0)
+                            << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << "), copy "
+                            << o[0] << ", " << o[1] << ", dash " << dash << ", colour " << std::hex << c[0];
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RasterTest, AntiAliasedLineWeightsPairsAndFlipsTheLowBit)
 {
     // Blue on black: each blended pixel's blue is its alpha.
@@ -351,6 +381,69 @@ TEST_F(RasterTest, DiskIsTheExactMidpointShape)
     for (int r : {0, -1, -5})
         RasterDisk(10, 10, r, none, c);
     EXPECT_TRUE(OnlyPixels(none, 0, {}, CurrentTestName() + ".nonpositive"));
+}
+
+// The midpoint loop as first written, each span a RasterLine along its row
+// in the loop's order.
+void MidpointDisk(Sint16 xc, Sint16 yc, Sint16 r, SDL_Surface* surface, Uint32 colour)
+{
+    Sint16 cx = 0, cy = r, lastCx = -1, lastCy = -1;
+    Sint16 df = (Sint16)(1 - r), dE = 3, dSE = (Sint16)(5 - 2 * r);
+    do {
+        if (cy != lastCy) {
+            RasterLine(xc - cx, yc + cy, xc + cx, yc + cy, surface, colour);
+            RasterLine(xc - cx, yc - cy, xc + cx, yc - cy, surface, colour);
+            lastCy = cy;
+        }
+        if (cx != lastCx) {
+            if (cx != cy) {
+                if (cx > 0) {
+                    RasterLine(xc - cy, yc - cx, xc + cy, yc - cx, surface, colour);
+                    RasterLine(xc - cy, yc + cx, xc + cy, yc + cx, surface, colour);
+                } else {
+                    RasterLine(xc - cy, yc, xc + cy, yc, surface, colour);
+                }
+            }
+            lastCx = cx;
+        }
+        if (df < 0) {
+            df = (Sint16)(df + dE);
+            dE = (Sint16)(dE + 2);
+            dSE = (Sint16)(dSE + 2);
+        } else {
+            df = (Sint16)(df + dSE);
+            dE = (Sint16)(dE + 2);
+            dSE = (Sint16)(dSE + 4);
+            cy = (Sint16)(cy - 1);
+        }
+        cx = (Sint16)(cx + 1);
+    } while (cx <= cy);
+}
+
+// Disks drawn from their rows' table, or row by row on the screen's 4
+// bytes: the pixels and values of the midpoint loop, for every radius up to
+// past the table's last, opaque and blended, on a patterned surface of
+// each kind.
+TEST_F(RasterTest, DiskDrawsWhatTheMidpointLoopDraws)
+{
+    std::vector<int> radii;
+    for (int r = 1; r <= 70; r++)
+        radii.push_back(r);
+    for (int r : {100, 254, 255, 256, 300})
+        radii.push_back(r);
+    for (int depth : {32, 24}) {
+        for (int r : radii) {
+            for (Uint32 colour : {0xFF3E606Fu, 0x803E606Fu}) {
+                int size = 2 * r + 3;
+                SDL_Surface* drawn = Patterned(size, size, depth);
+                SDL_Surface* looped = Patterned(size, size, depth);
+                RasterDisk((Sint16)(r + 1), (Sint16)(r + 1), (Sint16)r, drawn, colour);
+                MidpointDisk((Sint16)(r + 1), (Sint16)(r + 1), (Sint16)r, looped, colour);
+                ASSERT_EQ(memcmp(drawn->pixels, looped->pixels, (size_t)drawn->pitch * size), 0)
+                    << "radius " << r << ", depth " << depth << ", colour " << std::hex << colour;
+            }
+        }
+    }
 }
 
 TEST_F(RasterTest, BlendedDiskBlendsEveryPixelOnce)

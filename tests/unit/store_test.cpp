@@ -7,12 +7,14 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "kit/faulty_files.h"
 #include "platform/files.h"
@@ -73,6 +75,15 @@ std::string Newest(SlotPair& slots)
     return copies[0].body;
 }
 
+// The newest good copy of the game's pair in a folder, as a reader of its
+// own finds it: a pair lent to the writer's thread is the thread's alone.
+std::string NewestOnDisk(platform::Files* files, const std::string& path)
+{
+    DiskFolder disk(files, path);
+    SlotPair slots("game", 1, &disk);
+    return Newest(slots);
+}
+
 std::string Sealed(const char* name, Uint32 sequence, const std::string& body, Uint32 version = 1)
 {
     std::string text;
@@ -126,6 +137,18 @@ std::string Encoded(const SavedGame& game)
 
 } // namespace
 
+// The CRC a bit at a time, straight from the polynomial.
+Uint32 BitwiseCrc32(const std::string& text)
+{
+    Uint32 crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < text.size(); i++) {
+        crc ^= (Uint8)text[i];
+        for (int bit = 0; bit < 8; bit++)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
 TEST(Crc32, IsTheCommonCrc32)
 {
     EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
@@ -137,15 +160,28 @@ TEST(Crc32, IsTheCommonCrc32)
     for (int i = 0; i < 64; i++)
         text.push_back((char)(i * 37 + 11));
     for (size_t start = 0; start < 8; start++) {
-        for (size_t length = 0; start + length <= text.size(); length++) {
-            Uint32 crc = 0xFFFFFFFFu;
-            for (size_t i = start; i < start + length; i++) {
-                crc ^= (Uint8)text[i];
-                for (int bit = 0; bit < 8; bit++)
-                    crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-            }
-            ASSERT_EQ(Crc32(text.data() + start, length), crc ^ 0xFFFFFFFFu) << start << "+" << length;
+        for (size_t length = 0; start + length <= text.size(); length++)
+            ASSERT_EQ(Crc32(text.data() + start, length), BitwiseCrc32(text.substr(start, length)))
+                << start << "+" << length;
+    }
+}
+
+// Every value at every place of an eight-byte step, the other bytes such
+// that the register holds zero there (0xFF in the first four undoes the
+// initial value), so that each message reaches one entry of the tables
+// alone; and every value as a byte after the steps.
+TEST(Crc32, EveryByteAtEveryPlaceIsThePolynomials)
+{
+    for (int place = 0; place < 8; place++) {
+        for (int value = 0; value < 256; value++) {
+            std::string step = std::string(4, '\xFF') + std::string(4, '\0');
+            step[place] = (char)(place < 4 ? value ^ 0xFF : value);
+            ASSERT_EQ(Crc32(step.data(), 8), BitwiseCrc32(step)) << "place " << place << ", value " << value;
         }
+    }
+    for (int value = 0; value < 256; value++) {
+        std::string tail = std::string(8, '\0') + (char)value;
+        ASSERT_EQ(Crc32(tail.data(), tail.size()), BitwiseCrc32(tail)) << "value " << value;
     }
 }
 
@@ -391,9 +427,71 @@ TEST(Files, TheLockHasOneHolderAndStaysOutOfALaunchedProgram)
     files->Unlock(second);
 }
 
-// The writer takes the newest body: one that waits is replaced, and the
-// disk never sees the bodies in between.
-TEST(SaveWriter, ANewerBodyReplacesOneNotYetStarted)
+// Something that no save can be, put in a save's place: a pipe is neither
+// read nor written, a folder is not read. The opens of either end of a pipe
+// would wait for the other end if they could block: this test would then
+// hang until its timeout, and a game with it.
+TEST(Files, APipeOrAFolderInASavesPlaceIsNoSaveAndNeverWaitedOn)
+{
+    Folder folder;
+    platform::Files* files = platform::MachineFiles();
+    ASSERT_EQ(mkfifo((folder.path + "/game.0").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((folder.path + "/game.1").c_str(), 0700), 0);
+    std::string data, problem;
+    EXPECT_EQ(files->Read(folder.path, "game.0", 1000, &data, &problem), platform::FILE_UNFIT);
+    EXPECT_NE(problem.find("game.0 is not a plain file"), std::string::npos) << problem;
+    EXPECT_EQ(files->Read(folder.path, "game.1", 1000, &data, &problem), platform::FILE_UNFIT);
+    EXPECT_NE(problem.find("game.1 is a folder"), std::string::npos) << problem;
+    bool created = true;
+    problem.clear();
+    EXPECT_FALSE(files->Write(folder.path, "game.0", "a save\n", &created, &problem));
+    EXPECT_FALSE(created);
+    EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
+}
+
+// With standard input, output and error closed, the lock taken and a save
+// written and read back, then a line written to each of the three: 0 when
+// every step worked and each write found nothing open.
+namespace {
+int UseFilesWithoutStandardOnes(const std::string& folder)
+{
+    close(0);
+    close(1);
+    close(2);
+    platform::Files* files = platform::MachineFiles();
+    int lock = -1;
+    bool created = false;
+    std::string problem, data;
+    if (files->Lock(folder, &lock, &problem) != platform::LOCK_TAKEN)
+        return 2;
+    if (!files->Write(folder, "game.0", "a save\n", &created, &problem))
+        return 3;
+    if (files->Read(folder, "game.0", 1000, &data, &problem) != platform::FILE_READ)
+        return 4;
+    for (int fd = 0; fd <= 2; fd++)
+        if (write(fd, "stray\n", 6) >= 0)
+            return 5 + fd;
+    return 0;
+}
+} // namespace
+
+// A game started with standard input, output and error closed (by a
+// launcher, or a shell's 2>&-): the files it opens, the lock it holds for
+// its whole run above all, take numbers above those three, so that what is
+// written to them later (a printf, a perror) never lands in a player's
+// file. In a child process, which closes its own three.
+TEST(FilesDeathTest, AFileNeverTakesTheNumberOfStandardInputOutputOrError)
+{
+    Folder folder;
+    EXPECT_EXIT(_exit(UseFilesWithoutStandardOnes(folder.path)), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.Read("lock"), "") << "a line for standard input, output or error went into the lock";
+    EXPECT_EQ(folder.Read("game.0"), "a save\n");
+}
+
+// The writer takes the newest job of each kind: a body that waits is
+// replaced by a newer one, a write that waits by a removal and a removal by
+// a write, and the disk never sees the jobs replaced.
+TEST(SaveWriter, ANewerJobReplacesOneNotYetStarted)
 {
     kit::FaultyFiles files;
     Pair game(&files);
@@ -401,29 +499,58 @@ TEST(SaveWriter, ANewerBodyReplacesOneNotYetStarted)
     SlotPair records("records", 1, &recordsDisk);
     SaveWriter writer(&game.slots, &records);
     writer.Start();
-    files.flushMs = 200;
+    files.HoldWrites();
     std::string body = "first\n";
     writer.Write(SaveWriter::GAME, &body);
     EXPECT_TRUE(body.empty()) << "the writer took the text";
-    SDL_Delay(50); // the first is under way
+    files.AwaitHeldWrite(); // the first is under way
     for (int i = 2; i <= 5; i++) {
         body = "body " + std::to_string(i) + "\n";
         writer.Write(SaveWriter::GAME, &body);
     }
+    files.ReleaseWrites();
     ASSERT_TRUE(writer.Wait(5000));
     EXPECT_EQ(files.writes, 2) << "the first, and the newest of those that waited";
-    EXPECT_EQ(Newest(game.slots), "body 5\n");
+    EXPECT_EQ(NewestOnDisk(&files, game.folder.path), "body 5\n");
     SaveWriter::Result result;
     EXPECT_FALSE(writer.NextResult(&result)) << "done writes leave nothing to report";
 
-    // A failure is reported; a removal replaces a write that waits.
-    files.flushMs = 0;
+    // A write replaces a removal that waits...
+    files.HoldWrites();
+    body = "under way\n";
+    writer.Write(SaveWriter::GAME, &body);
+    files.AwaitHeldWrite();
+    writer.Remove(SaveWriter::GAME);
+    body = "kept\n";
+    writer.Write(SaveWriter::GAME, &body);
+    files.ReleaseWrites();
+    ASSERT_TRUE(writer.Wait(5000));
+    EXPECT_EQ(files.writes, 4);
+    EXPECT_TRUE(game.folder.Has("game.0") && game.folder.Has("game.1")) << "nothing was removed";
+    EXPECT_EQ(NewestOnDisk(&files, game.folder.path), "kept\n");
+
+    // ...and a removal a write.
+    files.HoldWrites();
+    body = "under way\n";
+    writer.Write(SaveWriter::GAME, &body);
+    files.AwaitHeldWrite();
+    body = "never written\n";
+    writer.Write(SaveWriter::GAME, &body);
+    writer.Remove(SaveWriter::GAME);
+    files.ReleaseWrites();
+    ASSERT_TRUE(writer.Wait(5000));
+    EXPECT_EQ(files.writes, 5);
+    EXPECT_FALSE(game.folder.Has("game.0") || game.folder.Has("game.1")) << "removed";
+    EXPECT_FALSE(writer.NextResult(&result));
+
+    // A failure is reported.
     files.failFlushes = 1;
     body = "lost\n";
     writer.Write(SaveWriter::GAME, &body);
     ASSERT_TRUE(writer.Wait(5000));
     ASSERT_TRUE(writer.NextResult(&result));
     EXPECT_EQ(result.kind, SaveWriter::GAME);
+    EXPECT_FALSE(result.removal);
     EXPECT_EQ(result.outcome, SlotPair::FAILED);
     EXPECT_TRUE(writer.Stop(5000));
 }
@@ -437,17 +564,19 @@ TEST(SaveWriter, StopGivesUpWaitingOnASlowDisk)
     SlotPair* records = new SlotPair("records", 1, &game->disk);
     SaveWriter* writer = new SaveWriter(&game->slots, records);
     writer->Start();
-    files.flushMs = 1500;
+    files.HoldWrites();
     std::string body = "slow\n";
     writer->Write(SaveWriter::GAME, &body);
-    SDL_Delay(50);
+    files.AwaitHeldWrite();
     EXPECT_FALSE(writer->Stop(100));
     // Once the disk is done the thread ends; only then is all it uses freed.
+    files.ReleaseWrites();
     EXPECT_TRUE(writer->Stop(5000));
     delete writer;
     delete records;
     delete game;
 }
+
 TEST(SavedGame, ARealGameEncodesAndDecodesBitForBit)
 {
     SavedGame game = DealtGame();
@@ -467,7 +596,8 @@ TEST(SavedGame, ARealGameEncodesAndDecodesBitForBit)
 
 TEST(SavedGame, DamagedBodiesAreRefusedWhole)
 {
-    std::string good = Encoded(DealtGame());
+    SavedGame dealt = DealtGame();
+    std::string good = Encoded(dealt);
     // Replaces the first line starting with prefix by line.
     auto with = [&](const std::string& prefix, const std::string& line) {
         size_t at = good.compare(0, prefix.size(), prefix) == 0 ? 0 : good.find("\n" + prefix) + 1;
@@ -484,48 +614,91 @@ TEST(SavedGame, DamagedBodiesAreRefusedWhole)
     // The first node's line, for changes to its links.
     size_t nodeAt = good.find("\nnode ") + 1;
     std::string firstNode = good.substr(nodeAt, good.find('\n', nodeAt) - nodeAt);
+
+    // The deal with links added between nodes not yet linked, up to the
+    // 2n - 3 edges of a strip of triangles, the most a deal of n points
+    // has, and one more.
+    auto withEdges = [&](size_t edges) {
+        SavedGame more = dealt;
+        size_t ends = 0;
+        for (const std::vector<int>& links : more.links)
+            ends += links.size();
+        for (int a = 0; a < (int)more.deal.size; a++) {
+            for (int b = a + 1; b < (int)more.deal.size && ends / 2 < edges; b++) {
+                std::vector<int>& links = more.links[a];
+                if (std::find(links.begin(), links.end(), b) == links.end()) {
+                    links.push_back(b);
+                    more.links[b].push_back(a);
+                    ends += 2;
+                }
+            }
+        }
+        return Encoded(more);
+    };
+    SavedGame most;
+    std::string why;
+    ASSERT_TRUE(DecodeGame(withEdges(2 * dealt.deal.size - 3), GAME_VERSION, &most, &why)) << why;
+    // And with a link kept on one end only, of a node that keeps two others.
+    SavedGame oneWay = dealt;
+    for (std::vector<int>& links : oneWay.links) {
+        if (links.size() >= 3) {
+            links.pop_back();
+            break;
+        }
+    }
+
     const struct {
         const char* name;
         std::string body;
+        const char* why;
     } cases[] = {
-        {"nothing", ""},
-        {"cut short", good.substr(0, good.size() / 2)},
-        {"no final newline", good.substr(0, good.size() - 1)},
-        {"one node", with("size ", "size 1")},
-        {"more than 128 nodes", with("size ", "size 129")},
-        {"a huge size", with("size ", "size 99999999999")},
-        {"selected past the nodes", with("selected ", "selected 24")},
-        {"a NaN position", with("node ", "node 7fc00000" + firstNode.substr(13))},
-        {"an infinite position", with("node ", "node 7f800000" + firstNode.substr(13))},
-        {"an infinite view", with("view ", "view ff800000 00000000 00000000 00000000")},
-        {"a point far out of reach", with("node ", "node 47c35000" + firstNode.substr(13))},
-        {"a move far out of reach", with("move ", "move 0 00000000 c7c35000 00000000 00000000")},
-        {"a link to a missing node", with("node ", firstNode + " 24")},
-        {"a link to itself", with("node ", firstNode + " 0")},
-        {"a link made twice", with("node ", firstNode + " " + firstNode.substr(firstNode.rfind(' ') + 1))},
-        {"a link one way only", with("node ", firstNode.substr(0, 22))},
-        {"info neither on nor off", with("info ", "info 2")},
-        {"a negative count", with("moves ", "moves -1")},
-        {"a history past its bound", with("history ", "history 10001 0")},
-        {"more done than made", with("history ", "history 2 3")},
-        {"a move of a missing node", with("move ", "move 24 00000000 00000000 00000000 00000000")},
-        {"a NaN move", with("move ", "move 0 00000000 ffc00000 00000000 00000000")},
-        {"a line more", good + "move 0 00000000 00000000 00000000 00000000\n"},
-        {"a leading zero", with("played ", "played 0012")},
-        {"a tab for a space", with("moves ", "moves\t3")},
-        {"zoom level 0, never written", zoomedWith("zoom 0 3e000000 bd800000")},
-        {"a zoom past the deepest", zoomedWith("zoom 7 3e000000 bd800000")},
-        {"a NaN zoom centre", zoomedWith("zoom 3 7fc00000 bd800000")},
-        {"a zoom centre far out of reach", zoomedWith("zoom 3 3e000000 c7c35000")},
-        {"a zoom without its centre's y", zoomedWith("zoom 3 3e000000")},
-        {"a zoom with a word more", zoomedWith("zoom 3 3e000000 bd800000 0")},
-        {"a zoom line after the outline", with("node ", "zoom 3 3e000000 bd800000\n" + firstNode)},
+        {"nothing", "", "no size a deal can have"},
+        {"cut short", good.substr(0, good.size() / 2), "a node without a position in reach"},
+        {"no final newline", good.substr(0, good.size() - 1), "a move that cannot be undone"},
+        {"one node", with("size ", "size 1"), "no size a deal can have"},
+        {"more than 128 nodes", with("size ", "size 129"), "no size a deal can have"},
+        {"a huge size", with("size ", "size 99999999999"), "no size a deal can have"},
+        {"selected past the nodes", with("selected ", "selected 24"), "no selected node"},
+        {"a NaN position", with("node ", "node 7fc00000" + firstNode.substr(13)),
+         "a node without a position in reach"},
+        {"an infinite position", with("node ", "node 7f800000" + firstNode.substr(13)),
+         "a node without a position in reach"},
+        {"an infinite view", with("view ", "view ff800000 00000000 00000000 00000000"), "no view in reach"},
+        {"a point far out of reach", with("node ", "node 47c35000" + firstNode.substr(13)),
+         "a node without a position in reach"},
+        {"a move far out of reach", with("move ", "move 0 00000000 c7c35000 00000000 00000000"),
+         "a move that cannot be undone"},
+        {"a link to a missing node", with("node ", firstNode + " 24"), "a link to a node that is not there"},
+        {"a link to itself", with("node ", firstNode + " 0"), "a node linked to itself"},
+        {"a link made twice", with("node ", firstNode + " " + firstNode.substr(firstNode.rfind(' ') + 1)),
+         "a link made twice"},
+        {"a node on no edge", with("node ", firstNode.substr(0, 22)), "a node on too few edges"},
+        {"a link one way only", Encoded(oneWay), "a link one way only"},
+        {"more edges than a deal", withEdges(2 * dealt.deal.size - 2), "more edges than a puzzle has"},
+        {"info neither on nor off", with("info ", "info 2"), "no info display setting"},
+        {"a negative count", with("moves ", "moves -1"), "no move count"},
+        {"a history past its bound", with("history ", "history 10001 0"), "no history"},
+        {"more done than made", with("history ", "history 2 3"), "no history"},
+        {"a move of a missing node", with("move ", "move 24 00000000 00000000 00000000 00000000"),
+         "a move that cannot be undone"},
+        {"a NaN move", with("move ", "move 0 00000000 ffc00000 00000000 00000000"),
+         "a move that cannot be undone"},
+        {"a line more", good + "move 0 00000000 00000000 00000000 00000000\n", "more than a game"},
+        {"a leading zero", with("played ", "played 0012"), "no time played"},
+        {"a tab for a space", with("moves ", "moves\t3"), "no move count"},
+        {"zoom level 0, never written", zoomedWith("zoom 0 3e000000 bd800000"), "no zoom in reach"},
+        {"a zoom past the deepest", zoomedWith("zoom 7 3e000000 bd800000"), "no zoom in reach"},
+        {"a NaN zoom centre", zoomedWith("zoom 3 7fc00000 bd800000"), "no zoom in reach"},
+        {"a zoom centre far out of reach", zoomedWith("zoom 3 3e000000 c7c35000"), "no zoom in reach"},
+        {"a zoom without its centre's y", zoomedWith("zoom 3 3e000000"), "no zoom in reach"},
+        {"a zoom with a word more", zoomedWith("zoom 3 3e000000 bd800000 0"), "no zoom in reach"},
+        {"a zoom line after the outline", with("node ", "zoom 3 3e000000 bd800000\n" + firstNode),
+         "a node without a position in reach"},
     };
     for (const auto& c : cases) {
         SavedGame game;
-        std::string why;
         EXPECT_FALSE(DecodeGame(c.body, GAME_VERSION, &game, &why)) << c.name;
-        EXPECT_FALSE(why.empty()) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
     }
 }
 

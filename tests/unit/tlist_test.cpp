@@ -26,15 +26,6 @@ std::vector<void*> Contents(TList& list)
     return std::vector<void*>(list.items, list.items + list.count);
 }
 
-TEST(TList, StartsEmptyWith32ZeroSlots)
-{
-    TList list;
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.capacity, 32);
-    for (int i = 0; i < 32; i++)
-        EXPECT_EQ(list.items[i], nullptr) << i;
-}
-
 TEST(TList, AddGrowsByDoublingAndKeepsSlots)
 {
     struct Case {

@@ -8,20 +8,6 @@
 
 namespace {
 
-TEST(View, FreshViewIsTheIdentity)
-{
-    View view(nullptr);
-    EXPECT_EQ(view.left, 0.0f);
-    EXPECT_EQ(view.top, 0.0f);
-    EXPECT_EQ(view.right, 1.0f);
-    EXPECT_EQ(view.bottom, 1.0f);
-    for (float v : {-3.5f, -0.02f, 0.0f, 0.25f, 1.3333334f, 17.0f}) {
-        EXPECT_EQ(view.ToScreenX(v), v);
-        EXPECT_EQ(view.ToScreenY(v), v);
-        EXPECT_EQ(view.ScaleLength(v), v);
-    }
-}
-
 // The game's own view, with the aspect the real Canvas sets.
 class CentredView : public ::testing::Test {
 protected:

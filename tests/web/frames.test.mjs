@@ -28,9 +28,14 @@ function runTool(args) {
 }
 
 function desktopFrame(seed, scene = '24-points') {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-frame-')), 'frame.bmp');
-  runTool([scene, String(seed), file]);
-  return readBmp(file).px;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-frame-'));
+  try {
+    const file = path.join(folder, 'frame.bmp');
+    runTool([scene, String(seed), file]);
+    return readBmp(file).px;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 function assertSame(actual, expected, what) {

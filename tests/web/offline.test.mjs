@@ -14,8 +14,12 @@ import { serve, launch, open, screen, frames, tap, dist, repo } from './page.mjs
 import { shown } from './screens.mjs';
 
 let browser;
+const copies = [];
 before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+after(async () => {
+  await browser.close();
+  for (const root of copies) fs.rmSync(root, { recursive: true, force: true });
+});
 
 const worker = 'service-worker.js';
 
@@ -23,6 +27,7 @@ const worker = 'service-worker.js';
 // its own, so that each test is a first visit to its own origin.
 async function servedCopy() {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-app-'));
+  copies.push(root);
   for (const f of fs.readdirSync(dist))
     fs.copyFileSync(path.join(dist, f), path.join(root, f));
   return { root, server: await serve(root) };

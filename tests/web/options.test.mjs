@@ -41,6 +41,8 @@ test('?points=N deals N points at once; a bad value is one note, and the main me
   for (const [query, says] of [['?points=3', /"3" in the address is not a whole number from 4 to 128/],
                                ['?points=x', /"x"/],
                                ['?daily=2026-02-30', /day "2026-02-30"/],
+                               // The day after the page's today: no player has it yet.
+                               ['?daily=2026-12-17', /day "2026-12-17" in the address is not a date YYYY-MM-DD from 1970-01-01 to today/],
                                ['?daily&seed=5', /seed in the address is left aside/]]) {
     const { page, errors } = await open(browser, server.url + query, { second: DAY, frozenClock: true });
     assert.match(await note(page) || '', says, query);

@@ -86,12 +86,24 @@ export async function launch() {
                 '--disable-extensions', '--metrics-recording-only', '--no-default-browser-check'];
   // As root, Chromium refuses to start sandboxed.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-chromium-'));
+  const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-chromium-')),
+    userDataDir,
   });
+  // Puppeteer removes only a profile it made itself: this one goes once
+  // the browser has ended.
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      fs.rmSync(userDataDir, { recursive: true, force: true });
+    }
+  };
+  return browser;
 }
 
 // Opens the game. Options: second, a fixed Date (seconds since 1970) that

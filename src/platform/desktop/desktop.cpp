@@ -238,9 +238,9 @@ void BeforeInit()
 void AfterInit()
 {
     ChooseWindowScale();
-    // The title names the key that lists every control: a player learns it
-    // without reading anything.
-    SDL_WM_SetCaption("Zarnel (F1: controls)", "Zarnel");
+    // The title names the key that lists every control and the one that
+    // opens More: a player learns them without reading anything.
+    SDL_WM_SetCaption("Zarnel (F1: controls, Tab: more)", "Zarnel");
     // SDL 1.2 takes the icon before the window opens.
     if (SDL_Surface* icon = CreateDesktopIcon()) {
         SDL_WM_SetIcon(icon, NULL);

@@ -24,6 +24,42 @@ std::string Failure(const std::string& what, const std::string& path)
     return what + " " + path + ": " + strerror(errno);
 }
 
+// open(2), again when a signal interrupts it (a slow or network disk may
+// let one in), and never as 0, 1 or 2: a game started with standard input,
+// output or error closed would otherwise have a save or the lock given one
+// of those numbers, and a later printf or perror would write into it.
+int OpenFile(const std::string& path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = open(path.c_str(), flags, mode);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0 || fd > STDERR_FILENO)
+        return fd;
+    // F_DUPFD and then the flag, rather than F_DUPFD_CLOEXEC, which Linux
+    // before 2.6.24 (the console's 2.4 among them) does not know.
+    int moved = fcntl(fd, F_DUPFD, STDERR_FILENO + 1);
+    int error = errno;
+    if (moved >= 0 && fcntl(moved, F_SETFD, FD_CLOEXEC) != 0) {
+        error = errno;
+        close(moved);
+        moved = -1;
+    }
+    close(fd);
+    errno = error;
+    return moved;
+}
+
+// fsync(2), again when a signal interrupts it before the flush is done.
+int SyncFile(int fd)
+{
+    int result;
+    do
+        result = fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
 bool WriteAll(int fd, const char* data, size_t length)
 {
     while (length > 0) {
@@ -63,8 +99,9 @@ platform::FileResult PosixFiles::Read(const std::string& folder, const std::stri
                                       size_t maxBytes, std::string* data, std::string* problem)
 {
     std::string path = PathOf(folder, name);
-    // Not blocking: a pipe put where a save should be must not hang the game.
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Not blocking: a pipe put where a save should be would otherwise hold
+    // the open until something wrote into it, and the game with it.
+    int fd = OpenFile(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // No file, or no folder to hold one: nothing was saved there.
         if (errno == ENOENT || errno == ENOTDIR)
@@ -122,10 +159,13 @@ bool PosixFiles::Write(const std::string& folder, const std::string& name,
                        const std::string& data, bool* created, std::string* problem)
 {
     std::string path = PathOf(folder, name);
-    int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // Not blocking, as for a read: a pipe with no reader fails at once
+    // (ENXIO) instead of holding the writer's thread, and the game's end
+    // that waits for it. A plain file ignores the flag.
+    int fd = OpenFile(path, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     *created = false;
     if (fd < 0 && errno == ENOENT) {
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0600);
         *created = fd >= 0;
     }
     if (fd < 0) {
@@ -134,7 +174,7 @@ bool PosixFiles::Write(const std::string& folder, const std::string& name,
     }
     // After a failed fsync the kernel may have dropped the data and marked
     // its pages clean: the caller is told, never the cache believed.
-    if (!WriteAll(fd, data.data(), data.size()) || fsync(fd) != 0) {
+    if (!WriteAll(fd, data.data(), data.size()) || SyncFile(fd) != 0) {
         *problem = Failure("cannot write", path);
         close(fd);
         return false;
@@ -188,7 +228,7 @@ platform::FolderResult PosixFiles::MakeFolder(const std::string& folder, std::st
 
 bool PosixFiles::SyncFolder(const std::string& folder, std::string* problem)
 {
-    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = OpenFile(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // No folder holds no names to flush.
     if (fd < 0 && errno == ENOENT)
         return true;
@@ -198,7 +238,7 @@ bool PosixFiles::SyncFolder(const std::string& folder, std::string* problem)
     }
     // FAT, the console's card, cannot sync a folder (EINVAL): its names are
     // as durable as they get there.
-    bool synced = fsync(fd) == 0 || errno == EINVAL;
+    bool synced = SyncFile(fd) == 0 || errno == EINVAL;
     if (!synced)
         *problem = Failure("cannot sync", folder);
     close(fd);
@@ -231,7 +271,7 @@ platform::LockResult PosixFiles::Lock(const std::string& folder, int* handle,
     // Close-on-exec: the console's launcher, which replaces this process,
     // must not inherit the lock.
     std::string path = PathOf(folder, "lock");
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = OpenFile(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         *problem = Failure("cannot open", path);
         return platform::LOCK_UNAVAILABLE;

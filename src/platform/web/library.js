@@ -286,17 +286,17 @@ mergeInto(LibraryManager.library, {
     if (!address.has('daily'))
       return -1;
     var value = address.get('daily');
-    if (value === '') {
-      if (Module['dailyToday'] === undefined)
-        Module['dailyToday'] = zarnelDaily.today();
+    if (Module['dailyToday'] === undefined)
+      Module['dailyToday'] = zarnelDaily.today();
+    if (value === '')
       return Module['dailyToday'];
-    }
+    // No player has a day to come yet.
     var day = zarnelDaily.parseDayText(value);
-    if (day !== null)
+    if (day !== null && day <= Module['dailyToday'])
       return day;
     if (Module['onBadAddress'])
       Module['onBadAddress']('The day "' + zarnelQuoted(value) + '" in the address is not a date ' +
-                             'YYYY-MM-DD from 1970-01-01 on: the main menu opens.');
+                             'YYYY-MM-DD from 1970-01-01 to today: the main menu opens.');
     return -1;
   },
 

@@ -4,27 +4,30 @@
 
 #include <string.h>
 
+const KeyButton keyTable[] = {
+    {SDLK_UP, BUTTON_UP},          {SDLK_KP8, BUTTON_UP},
+    {SDLK_LEFT, BUTTON_LEFT},      {SDLK_KP4, BUTTON_LEFT},
+    {SDLK_DOWN, BUTTON_DOWN},      {SDLK_KP2, BUTTON_DOWN},
+    {SDLK_RIGHT, BUTTON_RIGHT},    {SDLK_KP6, BUTTON_RIGHT},
+    {SDLK_KP7, BUTTON_UP_LEFT},    {SDLK_KP1, BUTTON_DOWN_LEFT},
+    {SDLK_KP3, BUTTON_DOWN_RIGHT}, {SDLK_KP9, BUTTON_UP_RIGHT},
+    {SDLK_SPACE, BUTTON_A},        {SDLK_RETURN, BUTTON_A},
+    {SDLK_KP_ENTER, BUTTON_A},     {SDLK_x, BUTTON_A},
+    {SDLK_z, BUTTON_B},            {SDLK_BACKSPACE, BUTTON_B},
+    {SDLK_s, BUTTON_X},            {SDLK_a, BUTTON_Y},
+    {SDLK_q, BUTTON_L},            {SDLK_w, BUTTON_R},
+    {SDLK_ESCAPE, BUTTON_START},   {SDLK_p, BUTTON_START},
+    {SDLK_TAB, BUTTON_SELECT},     {SDLK_RSHIFT, BUTTON_SELECT},
+};
+const int keyTableSize = (int)(sizeof keyTable / sizeof keyTable[0]);
+
 int ConsoleButtonForKey(SDLKey key)
 {
-    switch (key) {
-    case SDLK_UP: case SDLK_KP8: return BUTTON_UP;
-    case SDLK_LEFT: case SDLK_KP4: return BUTTON_LEFT;
-    case SDLK_DOWN: case SDLK_KP2: return BUTTON_DOWN;
-    case SDLK_RIGHT: case SDLK_KP6: return BUTTON_RIGHT;
-    case SDLK_KP7: return BUTTON_UP_LEFT;
-    case SDLK_KP1: return BUTTON_DOWN_LEFT;
-    case SDLK_KP3: return BUTTON_DOWN_RIGHT;
-    case SDLK_KP9: return BUTTON_UP_RIGHT;
-    case SDLK_SPACE: case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_x: return BUTTON_A;
-    case SDLK_z: case SDLK_BACKSPACE: return BUTTON_B;
-    case SDLK_s: return BUTTON_X;
-    case SDLK_a: return BUTTON_Y;
-    case SDLK_q: return BUTTON_L;
-    case SDLK_w: return BUTTON_R;
-    case SDLK_ESCAPE: case SDLK_p: return BUTTON_START;
-    case SDLK_TAB: case SDLK_RSHIFT: return BUTTON_SELECT;
-    default: return -1;
+    for (int i = 0; i < keyTableSize; i++) {
+        if (keyTable[i].key == key)
+            return keyTable[i].button;
     }
+    return -1;
 }
 
 int ConsoleButtonForKeyPress(SDLKey key, SDLMod mod)

@@ -6,6 +6,16 @@
 // the browser: the key table, its modifier rule, and the joystick event each
 // button makes.
 
+// A key of the keyboard table and the console button it stands for.
+struct KeyButton {
+    SDLKey key;
+    int button; // ConsoleButton
+};
+// Every key that stands for a console button, each once; the lists of
+// controls (control_table.cpp) name the same keys.
+extern const KeyButton keyTable[];
+extern const int keyTableSize;
+
 // The console button a desktop key stands for, or -1.
 int ConsoleButtonForKey(SDLKey key);
 // The console button for a key pressed while the modifiers mod are held, or

@@ -32,6 +32,9 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
     bool menuScreen = menu->shown == SCREEN_MAIN || menu->shown >= SCREEN_MORE;
     if (game->mode == MODE_MENU && (!menuScreen || puzzle->active))
         return "menu mode without the main screen or More's, or with a puzzle";
+    // The game may end while a replay is watched.
+    if (puzzle->watching && game->mode != MODE_QUIT && (!puzzle->active || game->mode != MODE_PLAY))
+        return "a replay watched without a puzzle in play";
     if (game->mode == MODE_PLAY && !puzzle->active)
         return "play mode without a puzzle";
 
@@ -98,7 +101,8 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
     if (allPairs && puzzle->IsCrossingFree() != AllPairsCrossingFree(nodes))
         return "the solved check differs from the all-pairs test";
     // The display is brought up to date when the frame is drawn.
-    if (puzzle->showInfo && allPairs) {
+    // A replay watched shows no crossings.
+    if (puzzle->showInfo && !puzzle->watching && allPairs) {
         std::vector<bool> crossing;
         if (puzzle->crossings.Count() != AllPairsCrossings(nodes, &crossing))
             return "shown crossing count differs from the all-pairs count";

@@ -28,16 +28,23 @@
 //            own translation (WebEvents), whose events reach the game a
 //            frame's worth before each frame
 //     6      hat motion: hat byte, value byte
-//     7      any event type (byte mod SDL_NUMEVENTS) with an empty body,
-//            but SDL_SYSWMEVENT
+//     7      without k & 8: any event type (byte mod SDL_NUMEVENTS) with an
+//            empty body, but SDL_SYSWMEVENT; with k & 8, the puzzle in
+//            play watched as a replay of its own moves (with k & 16, its
+//            par's plan instead), as from the main menu
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <string>
+
 #include "app/game.h"
 #include "driver.h"
+#include "menu/menu.h"
 #include "platform/web/events.h"
+#include "puzzle/puzzle.h"
+#include "store/replay.h"
 
 namespace {
 
@@ -71,7 +78,22 @@ void PushPinch(Reader& in)
         page.PinchEnd();
 }
 
-void PushEvent(Reader& in)
+// The game's own moves, or its par, watched; nothing while no puzzle is in
+// play or one is watched already.
+void WatchOwnMoves(Game* game, bool par)
+{
+    Puzzle* puzzle = game->puzzle;
+    Replay replay;
+    if (!puzzle->active || puzzle->watching || !puzzle->TakeReplay(&replay))
+        return;
+    std::string code, why;
+    // Through its code, as a player shares it.
+    if (!EncodeReplay(replay, &code) || !DecodeReplay(code, &replay, &why))
+        abort();
+    puzzle->Watch(replay, par, SCREEN_MAIN);
+}
+
+void PushEvent(Reader& in, Game* game)
 {
     uint8_t k = in.Byte();
     switch (k & 7) {
@@ -143,6 +165,10 @@ void PushEvent(Reader& in)
         break;
     }
     default: {
+        if (k & 8) {
+            WatchOwnMoves(game, (k & 16) != 0);
+            break;
+        }
         Uint8 type = in.Byte() % SDL_NUMEVENTS;
         // SDL_PushEvent copies the message a window-manager event points
         // to: an empty one crashes SDL itself, and no such event reaches
@@ -185,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (in.More() && game->mode != MODE_QUIT) {
         uint8_t h = in.Byte();
         for (int i = 0; i < (h & 3); i++)
-            PushEvent(in);
+            PushEvent(in, game);
         Uint32 ms = 16;
         switch ((h >> 2) & 3) {
         case 1: ms = in.Byte(); break;

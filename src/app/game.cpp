@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "app/chosen_replay.h"
 #include "app/input.h"
 #include "app/start_choice.h"
 #include "rules/daily.h"
@@ -15,6 +16,7 @@
 #include "rules/limits.h"
 #include "rules/palette_colours.h"
 #include "app/progress.h"
+#include "store/replay.h"
 
 static Uint32 SdlClock()
 {
@@ -104,10 +106,15 @@ void Game::Start()
     choice.seeded = platform::ChosenSeed(&choice.seed);
     choice.points = platform::ChosenPoints();
     choice.daily = platform::ChosenDaily(&choice.day);
+    Replay replay;
+    choice.watches = ReadChosenReplay(&replay);
     const Records::Day* kept = choice.daily ? progress->records.DayOf(choice.day) : 0;
     if (progress->Resume(choice)) {
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);
+    } else if (choice.watches) {
+        // A replay to watch first; B goes to the main menu.
+        puzzle->Watch(replay, false, SCREEN_MAIN);
     } else if (kept && kept->solved && !choice.points) {
         // A day solved already shows how it went; it may be played again.
         menu->OpenDaily(choice.day);
@@ -210,7 +217,10 @@ void Game::Yield()
     if (!progress)
         return;
     progress->Yield();
-    if (mode == MODE_PLAY && menu->shown == SCREEN_NONE) {
+    if (puzzle->watching) {
+        // A replay watched only waits.
+        puzzle->playback.paused = true;
+    } else if (mode == MODE_PLAY && menu->shown == SCREEN_NONE) {
         puzzle->DropGrab();
         menu->Show(SCREEN_PAUSE);
     }
@@ -220,6 +230,11 @@ void Game::TakeOver()
 {
     if (!progress || mode == MODE_QUIT)
         return;
+    // What is on file comes first: a replay watched ends, on the main menu.
+    if (puzzle->watching) {
+        puzzle->LeaveWatching();
+        SetMode(MODE_MENU);
+    }
     if (progress->TakeOver()) {
         mode = MODE_PLAY;
         menu->Show(SCREEN_PAUSE);

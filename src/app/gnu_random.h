@@ -21,6 +21,9 @@ public:
     Uint32 Drawn() const { return drawn; }
     // As rand(): 0 .. 2^31-1.
     int Next();
+    // As count calls of Next, at once: a deal that came after billions of
+    // values is reached in microseconds, not seconds.
+    void Skip(Uint32 count);
 
 private:
     unsigned seeded;

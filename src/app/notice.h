@@ -27,8 +27,8 @@ struct Notice {
     // with it; empty where they do not (the page's storage).
     std::string detail;
 
-    explicit Notice(What what)
-        : what(what), records(false), setAside(false), olderUsed(false), seconds(0)
+    explicit Notice(What happened)
+        : what(happened), records(false), setAside(false), olderUsed(false), seconds(0)
     {
     }
 };

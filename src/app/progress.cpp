@@ -45,9 +45,9 @@ struct Progress::Disk {
     SaveWriter writer;
 };
 
-Progress::Progress(Game* owner)
-    : owner(owner), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
-      gameOnFile(false), ended(false), yielded(false), holding(false), found(false)
+Progress::Progress(Game* game)
+    : owner(game), disk(0), lockHandle(-1), haveFolders(false), canSave(true), warned(false),
+      gameOnFile(false), ended(false), yielded(false), holding(false), watching(false), found(false)
 {
     writes[SaveWriter::GAME] = writes[SaveWriter::RECORDS] = true;
     platform::Files* files = owner->files ? owner->files : platform::MachineFiles();
@@ -101,7 +101,7 @@ void Progress::ReadFiles()
         saved.clear();
 }
 
-bool Progress::ReadNewest(int kind, Decode decode, void* into, std::string* body)
+bool Progress::ReadNewest(int kind, Decode decode, void* into, std::string* copyBody)
 {
     SlotPair* slots = disk->Pair(kind);
     std::vector<SlotPair::Copy> copies;
@@ -120,8 +120,8 @@ bool Progress::ReadNewest(int kind, Decode decode, void* into, std::string* body
     }
     if (good >= 0) {
         slots->Took(copies[(size_t)good].slot);
-        if (body)
-            *body = copies[(size_t)good].body;
+        if (copyBody)
+            *copyBody = copies[(size_t)good].body;
     }
     bool names = disk->stateFolder.Files()->PlayerSeesNames();
     if (!writable) {
@@ -170,6 +170,8 @@ bool Progress::Resume(const StartChoice& choice)
 
 void Progress::Dealt()
 {
+    if (watching)
+        return;
     ended = false;
     const Deal& deal = owner->puzzle->deal;
     if (deal.daily) {
@@ -183,6 +185,8 @@ void Progress::Dealt()
 
 void Progress::Moved(bool solved)
 {
+    if (watching)
+        return;
     // The first move of a deal replaces the saved game that waited.
     holding = false;
     // The move that solves the puzzle ends it: nothing of it is kept.
@@ -194,11 +198,15 @@ void Progress::Moved(bool solved)
 
 void Progress::Selected()
 {
+    if (watching)
+        return;
     timing.Wait();
 }
 
 void Progress::CameToRest()
 {
+    if (watching)
+        return;
     timing.Wait();
 }
 
@@ -209,11 +217,15 @@ void Progress::Zoomed()
 
 void Progress::Paused()
 {
+    if (watching)
+        return;
     SaveGame();
 }
 
 void Progress::InfoSwitched()
 {
+    if (watching)
+        return;
     SaveRecords();
     SaveGame();
 }
@@ -226,6 +238,8 @@ void Progress::SettingsChanged()
 
 void Progress::Helped()
 {
+    if (watching)
+        return;
     // Whatever becomes of this deal, the day's later solves count as helped.
     const Deal& deal = owner->puzzle->deal;
     if (!deal.daily)
@@ -239,6 +253,8 @@ void Progress::Helped()
 
 void Progress::Solved()
 {
+    if (watching)
+        return;
     if (ended)
         return;
     // Counted once per deal; a solve with help not at all, nor a daily
@@ -247,7 +263,11 @@ void Progress::Solved()
     Puzzle* puzzle = owner->puzzle;
     const Records::Day* day = puzzle->deal.daily ? records.DayOf(puzzle->deal.day) : 0;
     if (!puzzle->score.helped && !(day && day->solved) && !(puzzle->deal.daily && records.Forgotten(puzzle->deal.day))) {
-        records.Solved(puzzle->deal, puzzle->score, puzzle->OnItsDay(), std::string());
+        // The solve kept to watch, where the moves that made it are known.
+        std::string code;
+        if (!puzzle->ReplayCode(&code))
+            code.clear();
+        records.Solved(puzzle->deal, puzzle->score, puzzle->OnItsDay(), code);
         SaveRecords();
     }
     DropGame();
@@ -255,7 +275,15 @@ void Progress::Solved()
 
 void Progress::GaveUp()
 {
+    if (watching)
+        return;
     DropGame();
+}
+
+void Progress::Watching(bool on)
+{
+    watching = on;
+    timing.Clear();
 }
 
 void Progress::SaveNow()
@@ -340,7 +368,7 @@ void Progress::SaveGame()
     Puzzle* puzzle = owner->puzzle;
     // Mid-solve the points are nowhere a player put them: the save from
     // before the solve stands until they arrive.
-    if (!puzzle->active || ended || puzzle->gliding || yielded || holding || !disk)
+    if (!puzzle->active || ended || puzzle->gliding || yielded || holding || watching || !disk)
         return;
     timing.Clear();
     puzzle->Capture(&current);
@@ -362,7 +390,7 @@ void Progress::DropGame()
 {
     saved.clear();
     timing.Clear();
-    if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || yielded || holding || !disk)
+    if (!gameOnFile || !canSave || !writes[SaveWriter::GAME] || yielded || holding || watching || !disk)
         return;
     disk->writer.Remove(SaveWriter::GAME);
     gameOnFile = false;
@@ -370,6 +398,8 @@ void Progress::DropGame()
 
 void Progress::SaveRecords()
 {
+    if (watching)
+        return;
     records.showInfo = owner->puzzle->showInfo != 0;
     if (yielded)
         return;

@@ -32,7 +32,7 @@ public:
     // writer, whose the files are from then on. The files live in the
     // game's fileFolder if set, else where the platform keeps them, through
     // the game's files if set, else the machine's own.
-    explicit Progress(Game* owner);
+    explicit Progress(Game* game);
     // Waits for the last write, at most 2 s (see Finish).
     ~Progress();
 
@@ -57,6 +57,10 @@ public:
     void Helped();      // Solve was used on this deal
     void Solved();      // the solved screen opened
     void GaveUp();      // "Main Menu" on the pause screen
+    // A replay is watched from now on (or no longer): the puzzle is not the
+    // player's, and nothing of it is saved or counted; the game on file
+    // stays as it is.
+    void Watching(bool on);
     // The machine may run no further frame (the game ends, the page is
     // hidden or closed): saves the game in progress now, if it changed.
     void SaveNow();
@@ -93,11 +97,11 @@ private:
     // thread's: before the writer starts, or once it has stopped.
     void ReadFiles();
     // Reads a pair's copies: the newest good one that decode takes goes to
-    // *into, and its body to *body if given. Damaged ones are set aside and
+    // *into, and its body to *copyBody if given. Damaged ones are set aside and
     // told; a pair that this run cannot write is told too. False when there
     // is none.
     typedef bool (*Decode)(const std::string& body, Uint32 version, void* into, std::string* why);
-    bool ReadNewest(int kind, Decode decode, void* into, std::string* body);
+    bool ReadNewest(int kind, Decode decode, void* into, std::string* copyBody);
     void SaveGame();
     void DropGame();
     // Writes the records, with the info display's setting as it is now.
@@ -121,6 +125,7 @@ private:
     bool ended;             // this deal is solved: nothing more to save
     bool yielded;           // another copy has the files
     bool holding;           // the saved game on file waits for this deal's first move
+    bool watching;          // the puzzle is a replay watched
     SaveTiming timing;      // a change that waits for the next save
     bool found;             // onFile holds the newest good saved game read
     SavedGame onFile;       // as the last read found it

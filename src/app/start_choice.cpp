@@ -12,6 +12,8 @@ Uint32 StartChoice::DealtPoints() const
 
 bool StartTakesBack(const StartChoice& choice, const Deal& deal)
 {
+    if (choice.watches)
+        return false;
     if (choice.seeded && !(deal.seedKnown && deal.seed == choice.seed))
         return false;
     if (choice.daily)

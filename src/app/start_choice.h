@@ -11,8 +11,9 @@ struct StartChoice {
     Uint32 points; // a size from 4 to 128, or 0 for none chosen
     bool daily;    // the daily puzzle of day
     Uint32 day;    // days since 1970-01-01, UTC
+    bool watches;  // a replay is watched first: it deals its own puzzle
 
-    StartChoice() : seeded(false), seed(0), points(0), daily(false), day(0) {}
+    StartChoice() : seeded(false), seed(0), points(0), daily(false), day(0), watches(false) {}
 
     // True when the start deals at once instead of showing the main menu.
     bool Deals() const { return points != 0 || daily; }
@@ -25,6 +26,7 @@ struct StartChoice {
 // way to start. A start that chooses nothing takes any game back; one that
 // chooses a seed only a game dealt from it; one that chooses the daily only
 // that day's daily of its size; one that chooses a size alone only a game
-// of that size that is not a daily.
+// of that size that is not a daily; one that watches a replay none, which
+// stays on file.
 struct Deal;
 bool StartTakesBack(const StartChoice& choice, const Deal& deal);

@@ -18,9 +18,9 @@ static const Uint32 maxBoxes = 48;
 
 Menu::Menu(Game* game)
     : owner(game), shown(SCREEN_NONE), morePoints(0), recordsPage(RECORDS_SIZES), sizesFrom(0), dayShown(0),
-      backTo(SCREEN_MAIN), infoLabel(-1), sharing(false)
+      backTo(SCREEN_MAIN), infoLabel(-1), sharing(false), watchButton(-1)
 {
-    kept.shown = SCREEN_NONE;
+    keptScreen.shown = SCREEN_NONE;
     fonts[0] = fonts[1] = fonts[2] = 0;
     if (TTF_Init() < 0) {
         // "initalise" is the message as players and scripts have always seen it.

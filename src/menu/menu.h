@@ -8,6 +8,7 @@
 #include "app/notice.h"
 
 class Game;
+struct Replay;
 
 enum MenuScreen {
     SCREEN_NONE = 0,
@@ -19,7 +20,10 @@ enum MenuScreen {
     SCREEN_MORE = 4,
     SCREEN_RECORDS = 5,
     SCREEN_SETTINGS = 6,
-    SCREEN_DAY = 7 // a daily puzzle's result, once solved
+    SCREEN_DAY = 7, // a daily puzzle's result, once solved
+    // The end of a replay watched: the solved screen's own layout, with
+    // "Not solved" for moves that leave a crossing.
+    SCREEN_WATCHED = 8
 };
 
 // Not the puzzle's numbering.
@@ -161,6 +165,22 @@ public:
     void RefreshDays();
     // Copies a line to the clipboard, and says so on the screen.
     void Copied(const std::string& line);
+    // Puts a line in the note, and shows it at once on the screen shown.
+    void Say(const std::string& line);
+    // Offers the solved puzzle's result and replay to share: the daily's
+    // line (with its code) or the code alone (platform::ShareResult,
+    // platform::ShareReplay).
+    void OfferShare();
+    // Watches a replay code kept in the records, from the screen shown
+    // (puzzle/watching.cpp); a code that cannot be watched is told in the
+    // note instead.
+    void WatchCode(const std::string& code);
+    // Watches the par's plan of a deal (a replay's deal, its moves left
+    // aside), from the screen shown.
+    void WatchPar(const Replay& deal);
+    // The screen a replay watched goes back to, shown again with the button
+    // that started it selected; the solved screen kept aside as it was.
+    void AfterWatching(int from);
     // The menu's screens that one came from: where "Back" goes.
     void Back();
     // Keeps the screen shown aside, and shows it again as it was, without
@@ -197,8 +217,9 @@ public:
     Uint32 dayShown;
     int backTo;
     int infoLabel; // the label RefreshDays writes, or -1
-    MenuKept kept;
+    MenuKept keptScreen;
     bool sharing;  // a result is offered to share (platform::ShareResult)
+    int watchButton; // the id of the button that started watching, or -1
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

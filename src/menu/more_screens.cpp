@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
+#include "store/replay.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ enum {
     ID_DAY_AGAIN,
     ID_DAY_COPY,
     ID_DAY_BACK,
+    ID_DAY_WATCH,
+    ID_DAY_PAR,
     ID_SIZE_ROW = 40, // one per size listed, in order
     ID_DAY_CELL = 60  // one per day shown, the oldest first
 };
@@ -96,7 +99,7 @@ bool DayShareLine(const Records::Day* kept, Uint32 day, std::string* line)
     Score score;
     score.moves = kept->moves;
     score.played = kept->time;
-    *line = ShareLine(deal, score);
+    *line = ShareLine(deal, score, kept->replay);
     return true;
 }
 
@@ -195,8 +198,10 @@ void Menu::ShowRecords(float cx)
             LinkButtons(above, id, MENU_DOWN);
             above = id;
         }
-        if (records.bySize.size() > sizeRows)
-            AddCentredLabel(cx, 0.9f, "Up and down for more sizes", 0);
+        AddCentredLabel(cx, 0.875f,
+                        records.bySize.size() > sizeRows ? "A watches a size's best solve; up and down for more sizes"
+                                                         : "A on a size watches its best solve",
+                        0);
         return;
     }
 
@@ -296,16 +301,37 @@ void Menu::ShowDay(float cx)
     sprintf(line, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
     AddCentredLabel(cx, 0.40f, line);
     AddButton(cx - 0.4f, cx + 0.4f, 0.50f, 0.50f + 0.08f, 1, "Play again", ID_DAY_AGAIN);
+    int above = ID_DAY_AGAIN;
     float y = 0.60f;
+    // The solve kept, and the par's own plan of the day's deal, side by side.
+    bool watch = kept && !kept->replay.empty();
+    bool par = kept && kept->scored;
+    if (watch || par) {
+        float split = watch && par ? cx : cx + 0.4f;
+        if (watch)
+            AddButton(cx - 0.4f, watch && par ? split - 0.01f : cx + 0.4f, y, y + 0.08f, 1, "Watch", ID_DAY_WATCH);
+        if (par)
+            AddButton(watch ? split + 0.01f : cx - 0.4f, cx + 0.4f, y, y + 0.08f, 1, "Watch the par", ID_DAY_PAR);
+        int first = watch ? ID_DAY_WATCH : ID_DAY_PAR;
+        LinkButtons(above, first, MENU_DOWN);
+        if (watch && par) {
+            LinkButtons(ID_DAY_WATCH, ID_DAY_PAR, MENU_RIGHT);
+            FindButton(ID_DAY_PAR)->links[MENU_UP] = FindButton(above);
+        }
+        above = first;
+        y += 0.1f;
+    }
     if (platform::CanCopy()) {
         AddButton(cx - 0.4f, cx + 0.4f, y, y + 0.08f, 1, "Copy result", ID_DAY_COPY);
+        LinkButtons(above, ID_DAY_COPY, MENU_DOWN);
+        above = ID_DAY_COPY;
         y += 0.1f;
     }
     AddButton(cx - 0.4f, cx + 0.4f, y, y + 0.08f, 1, "Back", ID_DAY_BACK);
-    LinkButtons(ID_DAY_AGAIN, ID_DAY_COPY, MENU_DOWN);
-    LinkButtons(ID_DAY_COPY, ID_DAY_BACK, MENU_DOWN);
-    if (!FindButton(ID_DAY_COPY))
-        LinkButtons(ID_DAY_AGAIN, ID_DAY_BACK, MENU_DOWN);
+    LinkButtons(above, ID_DAY_BACK, MENU_DOWN);
+    // From the par's button too, down leads on.
+    if (watch && par)
+        FindButton(ID_DAY_PAR)->links[MENU_DOWN] = FindButton(above == ID_DAY_WATCH ? ID_DAY_BACK : above);
     AddPanel(cx - 0.45f, cx + 0.45f, 0.12f, y + 0.12f);
     AddNote(cx);
     // The page offers to copy it; the desktop's terminal shows it.
@@ -347,7 +373,7 @@ void Menu::Back()
     case SCREEN_SETTINGS: {
         // Back on More, the button that led here stays selected.
         int from = shown == SCREEN_RECORDS ? ID_MORE_RECORDS : ID_MORE_SETTINGS;
-        if (backTo == SCREEN_SOLVED && kept.shown == SCREEN_SOLVED) {
+        if (backTo == SCREEN_SOLVED && keptScreen.shown == SCREEN_SOLVED) {
             ShowKept();
             break;
         }
@@ -370,6 +396,21 @@ void Menu::ActivateMore(int id)
     Puzzle* puzzle = owner->puzzle;
     if (id >= ID_DAY_CELL && id < ID_DAY_CELL + dayCells) {
         OpenDaily(owner->Today() - (Uint32)(dayCells - 1 - (id - ID_DAY_CELL)));
+        return;
+    }
+    if (id >= ID_SIZE_ROW && id < ID_SIZE_ROW + (int)sizeRows) {
+        size_t row = sizesFrom + (size_t)(id - ID_SIZE_ROW);
+        if (row >= records.bySize.size())
+            return;
+        const Records::Size& size = records.bySize[row];
+        if (size.replay.empty()) {
+            char line[64];
+            sprintf(line, "No solve of %lu points is kept to watch", (unsigned long)size.points);
+            Say(line);
+            return;
+        }
+        std::string code = size.replay;
+        WatchCode(code);
         return;
     }
     switch (id) {
@@ -421,6 +462,25 @@ void Menu::ActivateMore(int id)
         DealDaily(dayShown, kept && kept->points ? kept->points : (Uint32)dailyPoints);
         break;
     }
+    case ID_DAY_WATCH: {
+        const Records::Day* kept = records.DayOf(dayShown);
+        if (kept && !kept->replay.empty()) {
+            std::string code = kept->replay;
+            WatchCode(code);
+        }
+        break;
+    }
+    case ID_DAY_PAR: {
+        const Records::Day* kept = records.DayOf(dayShown);
+        if (kept && kept->scored) {
+            Replay deal;
+            deal.size = kept->points;
+            deal.daily = true;
+            deal.day = (long)dayShown;
+            WatchPar(deal);
+        }
+        break;
+    }
     case ID_DAY_COPY: {
         std::string share;
         if (DayShareLine(records.DayOf(dayShown), dayShown, &share))
@@ -435,6 +495,17 @@ void Menu::ActivateMore(int id)
 bool Menu::UpdateMore()
 {
     Input* input = owner->input;
+    // The end of a replay watched: B goes back to where it started, L a
+    // move back into it.
+    if (shown == SCREEN_WATCHED) {
+        if (input->WasPressed(KEY_B))
+            owner->puzzle->StopWatching();
+        else if (input->WasPressed(KEY_L))
+            owner->puzzle->WatchBack();
+        else
+            return false;
+        return true;
+    }
     if (shown == SCREEN_MAIN && input->WasPressed(KEY_SELECT)) {
         Show(SCREEN_MORE);
         return true;
@@ -492,14 +563,14 @@ bool Menu::UpdateMore()
 
 void Menu::Keep()
 {
-    kept.shown = shown;
-    memcpy(kept.buttons, buttons, sizeof buttons);
-    kept.buttonCount = buttonCount;
-    kept.selected = selected ? (int)(selected - buttons) : -1;
-    memcpy(kept.labels, labels, sizeof labels);
-    kept.labelCount = labelCount;
-    memcpy(kept.panels, panels, sizeof panels);
-    kept.panelCount = panelCount;
+    keptScreen.shown = shown;
+    memcpy(keptScreen.buttons, buttons, sizeof buttons);
+    keptScreen.buttonCount = buttonCount;
+    keptScreen.selected = selected ? (int)(selected - buttons) : -1;
+    memcpy(keptScreen.labels, labels, sizeof labels);
+    keptScreen.labelCount = labelCount;
+    memcpy(keptScreen.panels, panels, sizeof panels);
+    keptScreen.panelCount = panelCount;
 }
 
 void Menu::ShowKept()
@@ -507,15 +578,15 @@ void Menu::ShowKept()
     Reset();
     infoLabel = -1;
     // The links point into buttons, which the kept copy fills again as it was.
-    shown = kept.shown;
-    memcpy(buttons, kept.buttons, sizeof buttons);
-    buttonCount = kept.buttonCount;
-    selected = kept.selected >= 0 ? &buttons[kept.selected] : 0;
-    memcpy(labels, kept.labels, sizeof labels);
-    labelCount = kept.labelCount;
-    memcpy(panels, kept.panels, sizeof panels);
-    panelCount = kept.panelCount;
-    kept.shown = SCREEN_NONE;
+    shown = keptScreen.shown;
+    memcpy(buttons, keptScreen.buttons, sizeof buttons);
+    buttonCount = keptScreen.buttonCount;
+    selected = keptScreen.selected >= 0 ? &buttons[keptScreen.selected] : 0;
+    memcpy(labels, keptScreen.labels, sizeof labels);
+    labelCount = keptScreen.labelCount;
+    memcpy(panels, keptScreen.panels, sizeof panels);
+    panelCount = keptScreen.panelCount;
+    keptScreen.shown = SCREEN_NONE;
 }
 
 void Menu::RefreshDays()
@@ -536,11 +607,18 @@ void Menu::RefreshDays()
 void Menu::Copied(const std::string& line)
 {
     if (platform::CopyText(line.c_str())) {
-        note = "Copied: " + line;
         platform::Announce("Copied");
+        // The screen's font has no middle dot, and the code would not fit:
+        // the result alone.
+        Say("Copied: " + line.substr(0, line.find(" \xC2\xB7 ")));
     } else {
-        note = "Could not copy";
+        Say("Could not copy");
     }
+}
+
+void Menu::Say(const std::string& line)
+{
+    note = line;
     // The note shows at once, on the screen as it is.
     if (labelCount < 16) {
         float w = 0, h = 0;
@@ -548,4 +626,61 @@ void Menu::Copied(const std::string& line)
         owner->canvas->MeasureText(note.c_str(), fonts[0], &w, &h);
         AddLabel(cx + (-0.5f * w), 0.93f, note.c_str(), 0, owner->palette->Get(1));
     }
+}
+
+void Menu::OfferShare()
+{
+    Puzzle* puzzle = owner->puzzle;
+    std::string code;
+    if (!puzzle->ReplayCode(&code))
+        code.clear();
+    if (puzzle->deal.daily) {
+        // The daily's line carries its code; a solve with help is no result.
+        if (puzzle->score.helped)
+            return;
+        platform::ShareResult(ShareLine(puzzle->deal, puzzle->score, code).c_str());
+        sharing = true;
+    } else if (!code.empty()) {
+        platform::ShareReplay(code.c_str());
+        sharing = true;
+    }
+}
+
+void Menu::WatchCode(const std::string& code)
+{
+    Replay replay;
+    std::string why;
+    if (!DecodeReplay(code, &replay, &why)) {
+        Say("This replay cannot be watched: " + why);
+        return;
+    }
+    watchButton = selected ? selected->id : -1;
+    owner->puzzle->Watch(replay, false, shown);
+}
+
+void Menu::WatchPar(const Replay& deal)
+{
+    watchButton = selected ? selected->id : -1;
+    int from = shown;
+    // The solved screen comes back as it was, its words against the records
+    // before the solve.
+    if (shown == SCREEN_SOLVED)
+        Keep();
+    owner->puzzle->Watch(deal, true, from);
+}
+
+void Menu::AfterWatching(int from)
+{
+    int button = watchButton;
+    watchButton = -1;
+    if (from == SCREEN_SOLVED && keptScreen.shown == SCREEN_SOLVED) {
+        ShowKept();
+        OfferShare();
+    } else if (from == SCREEN_RECORDS || from == SCREEN_DAY || from == SCREEN_MORE) {
+        Show(from);
+    } else if (owner->mode == MODE_MENU && shown != SCREEN_MAIN) {
+        Show(SCREEN_MAIN);
+    }
+    if (button >= 0 && FindButton(button))
+        selected = FindButton(button);
 }

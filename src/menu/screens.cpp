@@ -11,6 +11,7 @@
 #include "render/canvas.h"
 #include "app/progress.h"
 #include "menu/words.h"
+#include "store/replay.h"
 
 // Button ids, unique across the screens.
 enum {
@@ -24,7 +25,12 @@ enum {
     ID_NEW_GAME = 7,
     ID_SOLVED_MAIN_MENU = 8,
     // Beside the game's own: the daily's result to the clipboard.
-    ID_SOLVED_COPY = 9
+    ID_SOLVED_COPY = 9,
+    // The par's own plan of the deal, watched.
+    ID_SOLVED_PAR = 10,
+    // The end of a replay watched.
+    ID_WATCHED_NEW = 11,
+    ID_WATCHED_MAIN_MENU = 12
 };
 
 void Menu::Show(int screen)
@@ -33,9 +39,15 @@ void Menu::Show(int screen)
     // stays while the records show over the solved screen.
     if (sharing && !(shown == SCREEN_SOLVED && screen == SCREEN_RECORDS)) {
         platform::ShareResult(0);
+        platform::ShareReplay(0);
         sharing = false;
     }
-    platform::ScreenShown(screen, owner->puzzle ? owner->puzzle->deals : 0);
+    bool watching = screen == SCREEN_NONE && owner->puzzle && owner->puzzle->watching;
+    platform::ScreenShown(watching ? (int)platform::SHOWN_WATCHING : screen, owner->puzzle ? owner->puzzle->deals : 0);
+    // The end of a replay watched says how it ended, as the solved screen
+    // does.
+    if (screen == SCREEN_WATCHED)
+        platform::Announce(owner->puzzle->watchSolved ? "Well Done!" : "Not solved");
     Reset();
     selected = 0;
     shown = screen;
@@ -86,19 +98,25 @@ void Menu::Show(int screen)
         AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_NEW_GAME);
         AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_SOLVED_MAIN_MENU);
         LinkButtons(ID_NEW_GAME, ID_SOLVED_MAIN_MENU, MENU_DOWN);
-        const Puzzle* puzzle = owner->puzzle;
+        Puzzle* puzzle = owner->puzzle;
         // The daily's result, solved without help, for the player to share,
         // and to copy where the machine has a clipboard.
         bool share = puzzle->deal.daily && !puzzle->score.helped;
         bool copy = share && platform::CanCopy();
+        // Where the result says how the moves went against the par, the
+        // par's own plan may be watched.
+        Replay dealt;
+        bool par = !puzzle->deal.daily && puzzle->deal.parKnown && puzzle->deal.par > 0 &&
+                   puzzle->TakeReplay(&dealt);
         if (puzzle->showInfo || puzzle->deal.daily) {
             // With the info display on, and always for the daily puzzle:
             // how this puzzle went, under the buttons, on a longer panel.
             float last = AddResult(cx);
-            if (copy) {
+            if (copy || par) {
                 float top = last + 0.085f;
-                AddButton(cx - 0.2f, cx + 0.2f, top, top + 0.05f, 0, "Copy result", ID_SOLVED_COPY);
-                LinkButtons(ID_SOLVED_MAIN_MENU, ID_SOLVED_COPY, MENU_DOWN);
+                int id = copy ? ID_SOLVED_COPY : ID_SOLVED_PAR;
+                AddButton(cx - 0.2f, cx + 0.2f, top, top + 0.05f, 0, copy ? "Copy result" : "Watch the par", id);
+                LinkButtons(ID_SOLVED_MAIN_MENU, id, MENU_DOWN);
                 last += 0.06f;
             }
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, last + 0.09f);
@@ -109,10 +127,21 @@ void Menu::Show(int screen)
             AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
             AddNote(cx);
         }
-        if (share) {
-            platform::ShareResult(ShareLine(puzzle->deal, puzzle->score).c_str());
-            sharing = true;
-        }
+        OfferShare();
+        break;
+    }
+    case SCREEN_WATCHED: {
+        // The plain solved screen's layout, so that a solve watched ends on
+        // the very frame the player's did.
+        const char* title = owner->puzzle->watchSolved ? "Well Done!" : "Not solved";
+        float w = 0, h = 0;
+        owner->canvas->MeasureText(title, fonts[2], &w, &h);
+        AddLabel(cx + (-0.5f * w), 0.25f, title, 2, palette->Get(1));
+        AddButton(cx - 0.4f, cx + 0.4f, 0.45f, 0.45f + 0.08f, 1, "New game", ID_WATCHED_NEW);
+        AddButton(cx - 0.4f, cx + 0.4f, 0.55f, 0.55f + 0.08f, 1, "Main Menu", ID_WATCHED_MAIN_MENU);
+        LinkButtons(ID_WATCHED_NEW, ID_WATCHED_MAIN_MENU, MENU_DOWN);
+        AddPanel(cx - 0.45f, cx + 0.45f, 0.2f, 0.70000005f);
+        AddNote(cx);
         break;
     }
     case SCREEN_MORE:
@@ -270,7 +299,27 @@ void Menu::Activate()
             puzzle->SetActive(false);
             owner->SetMode(MODE_MENU);
         } else if (id == ID_SOLVED_COPY) {
-            Copied(ShareLine(puzzle->deal, puzzle->score));
+            std::string code;
+            if (!puzzle->ReplayCode(&code))
+                code.clear();
+            Copied(ShareLine(puzzle->deal, puzzle->score, code));
+        } else if (id == ID_SOLVED_PAR) {
+            Replay dealt;
+            if (puzzle->TakeReplay(&dealt))
+                WatchPar(dealt);
+        }
+        break;
+    case SCREEN_WATCHED:
+        if (id == ID_WATCHED_NEW) {
+            // A deal of the size watched, the player's own from now on.
+            Uint32 points = puzzle->pointCount;
+            puzzle->LeaveWatching();
+            puzzle->pointCount = points;
+            puzzle->dailyNext = false;
+            owner->SetMode(MODE_PLAY);
+        } else if (id == ID_WATCHED_MAIN_MENU) {
+            puzzle->LeaveWatching();
+            owner->SetMode(MODE_MENU);
         }
         break;
     default:

@@ -69,7 +69,7 @@ std::string ParText(unsigned long moves, unsigned long par)
     return "Par";
 }
 
-std::string ShareLine(const Deal& deal, const Score& score)
+std::string ShareLine(const Deal& deal, const Score& score, const std::string& replay)
 {
     char day[11];
     DayText((long)deal.day, day);
@@ -80,7 +80,10 @@ std::string ShareLine(const Deal& deal, const Score& score)
     line += ": " + MovesText(score.moves);
     if (deal.parKnown)
         line += " (par " + Number(deal.par) + ")";
-    return line + ", " + TimeText(score.played);
+    line += ", " + TimeText(score.played);
+    if (!replay.empty())
+        line += " \xC2\xB7 replay " + replay; // U+00B7 MIDDLE DOT
+    return line;
 }
 
 std::string NoticeLine(const Notice& notice)

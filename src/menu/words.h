@@ -21,8 +21,10 @@ std::string TimeText(Uint32 ms);
 std::string ParText(unsigned long moves, unsigned long par);
 // The daily puzzle's result to share: "Zarnel daily 2026-12-22: 22 moves
 // (par 15), 0:42", naming the size when it is not the daily's own
-// ("Zarnel daily 2026-12-22, 6 points: 1 move (par 1), 0:01").
-std::string ShareLine(const Deal& deal, const Score& score);
+// ("Zarnel daily 2026-12-22, 6 points: 1 move (par 1), 0:01"), and after
+// it the solve's replay code where there is one: "... 0:42 \u00b7 replay CODE"
+// (a middle dot, in UTF-8).
+std::string ShareLine(const Deal& deal, const Score& score, const std::string& replay = std::string());
 
 // The line for standard error, "zarnel: ..." without a newline.
 std::string NoticeLine(const Notice& notice);

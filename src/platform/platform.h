@@ -73,9 +73,21 @@ Uint32 ChosenPoints();
 // day's daily puzzle: today's unless another day was named.
 bool ChosenDaily(Uint32* day);
 
+// The replay code the player chose to watch at the start (--replay CODE,
+// ?replay=CODE), or null for none; null too once the code was refused.
+const char* ChosenReplay();
+// The game cannot watch the chosen replay, for the reason given: the
+// desktop says so in one line on standard error and ends with status 2
+// (the game checks before it opens its window); the page says so in its
+// note and starts on the main menu.
+void RefuseReplay(const char* why);
+
 // Offers the result of a daily puzzle, one line, for the player to share
 // (the page's "Copy result"); null takes the offer back.
 void ShareResult(const char* line);
+// Offers a solve's replay code to share (the page's "Copy replay"; the
+// desktop prints it); null takes the offer back.
+void ShareReplay(const char* code);
 
 // Whether the machine has a clipboard the game can copy to (the desktop's
 // window system); and copies one line of text there: false if it could not.
@@ -93,7 +105,9 @@ enum Screen {
     SHOWN_PLAY = 0,      // the puzzle, no menu screen over it
     SHOWN_MAIN_MENU = 1,
     SHOWN_PAUSE = 2,
-    SHOWN_SOLVED = 3
+    SHOWN_SOLVED = 3,
+    // A replay watched, no menu screen over it: START pauses it, B ends it.
+    SHOWN_WATCHING = 100
 };
 // Called each time the game shows a screen, deals counting the puzzles dealt
 // so far: play after a new deal is a new puzzle. Nothing where the screen is

@@ -18,7 +18,9 @@ void Puzzle::Draw()
     Palette* palette = owner->palette;
     View* view = owner->view;
     canvas->SetSpace(SPACE_WORLD);
-    if (showInfo)
+    // A replay watched shows the graph as the plain game does.
+    bool info = showInfo && !watching;
+    if (info)
         crossings.Update(nodes);
     drawnEdges.Update(nodes);
 
@@ -43,7 +45,7 @@ void Puzzle::Draw()
         Node* q = nodes->Get(j);
         bool atSelected = p == selected || q == selected;
         Uint32 colour = palette->Get(atSelected ? 3 : 2);
-        bool crossing = showInfo && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
+        bool crossing = info && edge < crossings.EdgeCount() && crossings.EdgeCrosses(edge);
         if (!crossing) {
             canvas->DrawLine(screenX[i], screenY[i], screenX[j], screenY[j], colour);
         } else if (!atSelected) {
@@ -84,8 +86,10 @@ void Puzzle::Draw()
     canvas->DrawArc(cx, cy, radius, a, a + 1.570795f, cursor, false);
     canvas->SetSpace(SPACE_WORLD);
 
-    if (showInfo)
+    if (info)
         DrawInfo();
+    if (watching && owner->menu->shown == SCREEN_NONE)
+        DrawWatching();
 }
 
 void Puzzle::DrawInfo()

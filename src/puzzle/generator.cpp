@@ -157,7 +157,10 @@ void Puzzle::NewPuzzle()
     // starts with no crossing, is no puzzle: it is dealt again, the
     // generator drawing on. The menu's sizes deal as they always have, and
     // two or three points can only start solved.
-    bool again = pointCount >= (Uint32)fewestChosenPoints && pointCount != 6 && pointCount != 12 &&
+    // A replay's deal of a seed comes from the values drawn before it, as
+    // kept: it is dealt once.
+    bool again = !(watching && !dailyNext) && pointCount >= (Uint32)fewestChosenPoints && pointCount != 6 &&
+                 pointCount != 12 &&
                  pointCount != 24;
     for (int attempt = 0;; attempt++) {
         deal.drawn = owner->random.Drawn();

@@ -1,6 +1,6 @@
 #include "puzzle/move_history.h"
 
-MoveHistory::MoveHistory() : done(0), moving(-1), startX(0), startY(0)
+MoveHistory::MoveHistory() : done(0), whole(true), moving(-1), startX(0), startY(0)
 {
 }
 
@@ -9,6 +9,7 @@ void MoveHistory::Clear()
     // clear() keeps the capacity: later puzzles reuse it.
     moves.clear();
     done = 0;
+    whole = true;
     moving = -1;
 }
 
@@ -46,6 +47,7 @@ void MoveHistory::Add(const Move& m)
         while (first < moves.size() && moves[first].joined)
             first++;
         moves.erase(moves.begin(), moves.begin() + (long)first);
+        whole = false;
     }
     moves.push_back(m);
     done = moves.size();
@@ -80,5 +82,6 @@ void MoveHistory::Restore(const std::vector<Move>& saved, size_t savedDone)
 {
     moves = saved;
     done = savedDone;
+    whole = saved.size() < (size_t)maxMoves;
     moving = -1;
 }

@@ -47,6 +47,10 @@ public:
     // Takes the moves of a saved game (at most maxMoves, done at most their
     // number), with no move in progress.
     void Restore(const std::vector<Move>& saved, size_t savedDone);
+    // False once the oldest moves were dropped at the cap: the moves kept
+    // then start somewhere that is not the deal. A saved game of a full
+    // history may have dropped some, and counts as such.
+    bool Whole() const { return whole; }
 
 private:
     MoveHistory(const MoveHistory&);
@@ -54,6 +58,7 @@ private:
 
     std::vector<Move> moves; // done ones first, then undone ones
     size_t done;             // how many of moves are done
+    bool whole;              // every move since the deal is kept
     int moving;              // node of the move in progress, or -1
     float startX, startY;    // where it was when the move began
 };

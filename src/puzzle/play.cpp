@@ -18,6 +18,10 @@ void Puzzle::Update()
 {
     if (!active)
         return;
+    if (watching) {
+        UpdateWatching();
+        return;
+    }
     Input* input = owner->input;
 
     // Play time: frames with no menu screen open, measured as the game

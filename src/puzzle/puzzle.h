@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
+#include "app/gnu_random.h"
 #include "geometry/segment_set.h"
 #include "puzzle/crossings.h"
 #include "puzzle/graph_edges.h"
 #include "puzzle/move_history.h"
 #include "puzzle/node.h"
+#include "puzzle/playback.h"
 #include "puzzle/slot_table.h"
 #include "puzzle/tlist.h"
 #include "render/boxed_text.h"
@@ -17,6 +20,7 @@
 #include "store/score.h"
 
 class Game;
+struct Replay;
 struct SavedGame;
 
 enum PuzzleDirection {
@@ -154,6 +158,33 @@ public:
     // A daily puzzle dealt on its own day: its solve counts in the run.
     bool OnItsDay() const { return deal.daily && dealtOn == deal.day; }
 
+    // Watching a replay (puzzle/watching.cpp). Deals the replay's deal and
+    // plays its moves back, or with par the par's own plan for that deal:
+    // the kept points stay and each other point glides into its gap. B goes
+    // back to from (SCREEN_MAIN, SCREEN_RECORDS, SCREEN_DAY, or
+    // SCREEN_SOLVED kept aside by the menu), and a puzzle in play then is
+    // given back as it was. Nothing of it is saved or counted.
+    void Watch(const Replay& replay, bool par, int from);
+    // Once a frame while watching, in place of play: START pauses, R and L
+    // step a move on and back (and pause), B ends it; the view follows the
+    // graph after each move as after letting go of A.
+    void UpdateWatching();
+    // A move back from the end of a replay watched: its end screen closes.
+    void WatchBack();
+    // B: back to where watching started (see Watch).
+    void StopWatching();
+    // What was before watching, the generator and the next deal, as it was;
+    // the puzzle in play then dropped. Nothing is shown.
+    void LeaveWatching();
+    // "Move 5 of 22" in the top-left corner, and the keys in the top-right.
+    void DrawWatching();
+    // This puzzle as a replay: its deal, and the moves done with help as
+    // the score says. False where there is none: a deal an earlier version
+    // saved, or a history that lost its oldest moves.
+    bool TakeReplay(Replay* replay);
+    // The same as a code (store/replay.h).
+    bool ReplayCode(std::string* code);
+
     // The puzzle in play as a saved game keeps it, every float bit for bit.
     void Capture(SavedGame* game);
     // Plays the saved game from where it was, active: the game must have
@@ -202,6 +233,21 @@ public:
     float glideToX[mostPoints], glideToY[mostPoints];
     bool panning;            // the pointer drags the zoomed view
     float panGrabX, panGrabY; // world point the pointer holds while panning
+    // A replay is watched: not the player's puzzle.
+    bool watching;
+    int watchedFrom;     // the screen B goes back to
+    bool watchSolved;    // the replay ended with no crossing
+    bool still;          // it ended and the view came to rest: nothing moves
+    Playback playback;
+    BoxedText watchText; // "Move 5 of 22"
+    BoxedText watchKeys; // what the keys do
+    // What watching set aside: the generator, the next deal, and the
+    // puzzle in play, if any (owned).
+    GnuRandom keptRandom;
+    Uint32 keptPoints;
+    bool keptDaily;
+    Uint32 keptDay;
+    SavedGame* keptGame;
 
 private:
     // Owns or borrows through raw pointers: a copy would free twice.

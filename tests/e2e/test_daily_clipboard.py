@@ -1,6 +1,7 @@
 """The daily's solved screen in the real window offers its result to copy,
 and the window system's clipboard then holds the line the game printed."""
 
+import re
 import time
 
 from Xlib import X, Xatom, display
@@ -51,13 +52,14 @@ def copy_the_daily_result(args):
         game.key("Down")
         game.key("Down")
         game.key("Return")
-        line = "Zarnel daily 1970-02-11, 6 points: 0 moves (par 0), 0:00"
+        # The result, then the solve's replay code.
+        line = re.compile(r"Zarnel daily 1970-02-11, 6 points: 0 moves \(par 0\), 0:00 \u00b7 replay [A-Za-z0-9_-]+")
         ends = time.monotonic() + 10
         text = None
-        while time.monotonic() < ends and text != line:
+        while time.monotonic() < ends and not (text and line.fullmatch(text)):
             text = clipboard_text(xvfb.name)
             time.sleep(0.2)
-        check(text == line, "the clipboard holds %r" % (text,))
+        check(text and line.fullmatch(text), "the clipboard holds %r" % (text,))
         game.close_window()
         check(game.wait_exit(5) == 0, "the game did not end cleanly")
 

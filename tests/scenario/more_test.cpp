@@ -137,9 +137,13 @@ TEST(More, TheDailySolvedTodayShowsItsResultOnReopening)
     puzzle->score.played = 42000;
     testing::internal::CaptureStdout();
     SolveByHand(h);
+    // The share line ends with the solve's code, which the day keeps.
+    std::string code;
+    ASSERT_TRUE(puzzle->ReplayCode(&code));
     Records& records = h.game->progress->records;
     EXPECT_EQ(records.daysSolved, 1u);
     EXPECT_EQ(records.RunOn(today), 1u);
+    EXPECT_EQ(records.DayOf(today)->replay, code);
 
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A); // "Main Menu"

@@ -20,6 +20,7 @@
 #include "puzzle/puzzle.h"
 #include "platform/platform.h"
 #include "rules/daily.h"
+#include "store/replay.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -284,9 +285,11 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     puzzle->score.played = 151000;
     SolveByHand(puzzle);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    std::string code;
+    ASSERT_TRUE(puzzle->ReplayCode(&code));
     char expected[128];
-    snprintf(expected, sizeof expected, "Zarnel daily 2026-12-17: %u moves (par %u), 2:31\n",
-             puzzle->score.moves, puzzle->deal.par);
+    snprintf(expected, sizeof expected, "Zarnel daily 2026-12-17: %u moves (par %u), 2:31 \xC2\xB7 replay %s\n",
+             puzzle->score.moves, puzzle->deal.par, code.c_str());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
     Records& kept = h.game->progress->records;
     EXPECT_EQ(kept.daysPlayed, 2u);
@@ -318,4 +321,38 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     EXPECT_STREQ(h.game->menu->labels[h.game->menu->labelCount - 1].text, "2 days in a row");
     EXPECT_EQ(h.game->progress->records.run, 2u);
     EXPECT_EQ(h.game->progress->records.daysSolved, 2u);
+}
+
+// A start that watches a replay deals the replay's own puzzle and gives no
+// saved game back: that stays on file, byte for byte, for the next start.
+TEST(StartOptions, AReplayWatchedAtTheStartLeavesTheSavedGameForTheNext)
+{
+    GameHarness h(11);
+    DealFromMenu(h, 1); // 12 points
+    MovePoint(h);
+    std::string saved = SavedFiles(h);
+    ASSERT_NE(saved, "|");
+    Replay replay;
+    ASSERT_TRUE(h.game->puzzle->TakeReplay(&replay));
+    std::string code;
+    ASSERT_TRUE(EncodeReplay(replay, &code));
+
+    Options watch({"--replay", code.c_str()});
+    h.run.Restart(5);
+    Puzzle* p = h.game->puzzle;
+    ASSERT_TRUE(p->watching);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_NONE);
+    EXPECT_EQ(p->playback.Count(), 1u);
+    for (int i = 0; i < 1000 && !p->still; i++)
+        h.Step(16);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_WATCHED);
+    EXPECT_STREQ(h.game->menu->labels[0].text, "Not solved");
+    h.Tap(BUTTON_B);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
+    EXPECT_EQ(SavedFiles(h), saved);
+
+    watch.Set({});
+    h.run.Restart(5);
+    EXPECT_FALSE(h.game->puzzle->watching);
+    EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE) << "the saved game given back";
 }

@@ -13,6 +13,7 @@
 
 #include "app/progress.h"
 #include "puzzle/clockwise.h"
+#include "store/replay.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -668,6 +669,39 @@ TEST(Zoom, ANewDealAndSolveZoomBackOut)
         h.Step(16);
     EXPECT_FALSE(p->gliding);
     EXPECT_EQ(v->zoomLevel, 0);
+}
+
+// A replay is watched whole, not zoomed in; back from it, the puzzle in
+// play is as it was, its zoom too.
+TEST(Zoom, AReplayIsWatchedWholeAndThePuzzleGetsItsZoomBack)
+{
+    GameHarness h(1);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    Puzzle* p = h.game->puzzle;
+    View* v = h.game->view;
+    h.Press(BUTTON_A);
+    h.Press(BUTTON_RIGHT, 100);
+    h.Release(BUTTON_RIGHT);
+    h.Release(BUTTON_A);
+    Wheel(h, 3, 120, 90);
+    float panX = v->panX, panY = v->panY;
+    Replay replay;
+    ASSERT_TRUE(p->TakeReplay(&replay));
+    p->Watch(replay, false, SCREEN_NONE);
+    ASSERT_TRUE(p->watching);
+    EXPECT_TRUE(PlainWindow(h));
+    // Its keys are its own: the wheel and Y with up zoom nothing.
+    Wheel(h, 2, 120, 90, 16);
+    h.Press(BUTTON_Y);
+    h.Tap(BUTTON_UP);
+    h.Release(BUTTON_Y);
+    EXPECT_EQ(v->zoomLevel, 0);
+    h.Tap(BUTTON_B);
+    ASSERT_FALSE(p->watching);
+    EXPECT_EQ(v->zoomLevel, 3);
+    EXPECT_EQ(v->panX, panX);
+    EXPECT_EQ(v->panY, panY);
 }
 
 TEST(Zoom, TheZoomAndItsPanAreSavedAndGivenBack)

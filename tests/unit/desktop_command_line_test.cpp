@@ -114,6 +114,12 @@ TEST(DesktopCommandLine, ErrorsAreOneLineWithTheHint)
         {{"--daily=2026-02-30"}, "bad day '2026-02-30': a date YYYY-MM-DD"},
         {{"--daily=1969-12-31"}, "bad day '1969-12-31'"},
         {{"--daily", "--seed", "4"}, "--daily deals the day's puzzle, which --seed would change"},
+        // A replay deals its own puzzle; its code the game checks.
+        {{"--replay"}, "option '--replay' needs a value"},
+        {{"--replay="}, "option '--replay' needs a code"},
+        {{"--replay", "AS4", "--seed", "1"}, "--replay deals the replay's own puzzle, which --seed would change"},
+        {{"--points", "6", "--replay=AS4"}, "which --points would change"},
+        {{"--daily", "--rep", "AS4"}, "which --daily would change"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -158,11 +164,21 @@ TEST(DesktopCommandLine, PointsAndTheDaily)
     EXPECT_EQ(Parse({}).points, 0);
 }
 
+TEST(DesktopCommandLine, AReplayCodeIsTakenAsGiven)
+{
+    // Not read here: the game decodes it, and refuses it, before its window.
+    EXPECT_EQ(Parse({"--replay", "not a code!"}).replay, "not a code!");
+    CommandLine abbreviated = Parse({"--rep=AS4-_", "--fullscreen"});
+    EXPECT_EQ(abbreviated.action, CommandLine::RUN);
+    EXPECT_EQ(abbreviated.replay, "AS4-_");
+    EXPECT_EQ(Parse({}).replay, "");
+}
+
 TEST(DesktopCommandLine, UsageListsEveryOption)
 {
     std::string usage = CommandLineUsage();
     for (const char* option : {"--fullscreen", "--scale N", "--seed N", "--points N", "--daily[=DAY]",
-                               "-h, --help", "-V, --version"})
+                               "--replay CODE", "-h, --help", "-V, --version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

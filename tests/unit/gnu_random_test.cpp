@@ -38,3 +38,30 @@ TEST(GnuRandom, StartsAsIfSeededWithOneAndReseedsFromScratch)
         EXPECT_EQ(reseeded.Next(), expected);
     }
 }
+
+TEST(GnuRandom, SkipLandsWhereAsManyDrawsDo)
+{
+    // Nothing, one, around a turn of the 31 words, and far on; from a fresh
+    // seed and from a generator already part way.
+    const Uint32 counts[] = {0u, 1u, 2u, 3u, 28u, 30u, 31u, 32u, 62u, 1000u, 123457u};
+    for (unsigned seed : {1u, 2147483648u}) {
+        for (Uint32 before : {0u, 17u}) {
+            for (Uint32 count : counts) {
+                GnuRandom drawn, skipped;
+                drawn.Seed(seed);
+                skipped.Seed(seed);
+                for (Uint32 i = 0; i < before; i++) {
+                    drawn.Next();
+                    skipped.Next();
+                }
+                for (Uint32 i = 0; i < count; i++)
+                    drawn.Next();
+                skipped.Skip(count);
+                ASSERT_EQ(skipped.Drawn(), drawn.Drawn());
+                for (int i = 0; i < 100; i++)
+                    ASSERT_EQ(skipped.Next(), drawn.Next())
+                        << "seed " << seed << ", " << before << " then " << count << ", value " << i;
+            }
+        }
+    }
+}

@@ -95,7 +95,8 @@ test('a solved daily offers its result to copy', async () => {
                              !document.getElementById('note').hidden, { timeout: 5000 });
   assert.equal(await note(page), null, 'the clipboard took it');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(copied, /^Zarnel daily 1970-02-11, 6 points: 0 moves \(par 0\), 0:00$/);
+  // After the result, the solve's replay code.
+  assert.match(copied, /^Zarnel daily 1970-02-11, 6 points: 0 moves \(par 0\), 0:00 \u00b7 replay [A-Za-z0-9_-]+$/);
   // Gone with the solved screen. The keys are the game's again once it has
   // the focus back.
   await page.focus('#canvas');

@@ -78,7 +78,21 @@ bool ChosenDaily(Uint32*)
     return false;
 }
 
+// The console has no command line: no replay is chosen.
+const char* ChosenReplay()
+{
+    return 0;
+}
+
+void RefuseReplay(const char*)
+{
+}
+
 void ShareResult(const char*)
+{
+}
+
+void ShareReplay(const char*)
 {
 }
 

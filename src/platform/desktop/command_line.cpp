@@ -13,7 +13,7 @@ namespace {
 
 // Long options without a short one get values beyond any character.
 enum Option { OPT_HELP = 'h', OPT_VERSION = 'V', OPT_FULLSCREEN = 256, OPT_SCALE, OPT_SEED, OPT_POINTS,
-              OPT_DAILY };
+              OPT_DAILY, OPT_REPLAY };
 
 const option longOptions[] = {
     {"help", no_argument, nullptr, OPT_HELP},
@@ -23,6 +23,7 @@ const option longOptions[] = {
     {"seed", required_argument, nullptr, OPT_SEED},
     {"points", required_argument, nullptr, OPT_POINTS},
     {"daily", optional_argument, nullptr, OPT_DAILY},
+    {"replay", required_argument, nullptr, OPT_REPLAY},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -133,6 +134,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, long today)
             if (optarg && optarg[0] && (!ParseDayText(optarg, &result.day) || result.day > today))
                 return Fail(std::string("bad day '") + optarg + "': a date YYYY-MM-DD from 1970-01-01 to today");
             break;
+        case OPT_REPLAY:
+            // The game reads the code itself, before its window opens.
+            if (!*optarg)
+                return Fail("option '--replay' needs a code");
+            result.replay = optarg;
+            break;
         case ':':
             return Fail(std::string("option '--") + OptionWithValue(optopt)->name + "' needs a value");
         default: // '?'
@@ -148,6 +155,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, long today)
     // The daily puzzle is the day's deal for every player: no seed of one's own.
     if (result.daily && result.hasSeed)
         return Fail("--daily deals the day's puzzle, which --seed would change: choose one");
+    // A replay deals its own deal.
+    if (!result.replay.empty() && (result.daily || result.hasSeed || result.points))
+        return Fail(std::string("--replay deals the replay's own puzzle, which --") +
+                    (result.daily ? "daily" : result.hasSeed ? "seed" : "points") + " would change: choose one");
     return result;
 }
 
@@ -169,6 +180,10 @@ std::string CommandLineUsage()
            "                 DAY (YYYY-MM-DD): the same deal for every player; " +
            std::to_string(dailyPoints) + "\n"
            "                 points, or N with --points; a day solved shows its result\n"
+           "  --replay CODE  watch a replay: the deal and the moves of a solve, as the\n"
+           "                 game prints them when a puzzle is solved (a daily's line\n"
+           "                 ends with its code); START pauses, R and L step a move,\n"
+           "                 B ends it\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n"
            "\n"

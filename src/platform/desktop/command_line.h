@@ -23,6 +23,7 @@ struct CommandLine {
                          // (rules/limits.h); 0 when not given
     bool daily = false;  // deal the daily puzzle of day
     long day = -1;       // days since 1970-01-01 UTC; -1 for today's
+    std::string replay;  // a replay code to watch, as given; empty when not given
     std::string error;   // one line, no newline, with the hint to --help
 
     static const int maxScale = 16;

@@ -288,11 +288,35 @@ bool ChosenDaily(Uint32* day)
     return true;
 }
 
+const char* ChosenReplay()
+{
+    return options.replay.empty() ? nullptr : options.replay.c_str();
+}
+
+void RefuseReplay(const char* why)
+{
+    // A code pasted from a message can be long: the start and the end of
+    // it say which one it was.
+    std::string code = options.replay;
+    if (code.size() > 40)
+        code = code.substr(0, 24) + "..." + code.substr(code.size() - 12);
+    fprintf(stderr, "zarnel: cannot watch the replay '%s': %s\n", code.c_str(), why);
+    exit(2);
+}
+
 // A terminal's player can copy the line from there.
 void ShareResult(const char* line)
 {
     if (line)
         printf("%s\n", line);
+    fflush(stdout);
+}
+
+// The code alone on its line, ready for zarnel --replay.
+void ShareReplay(const char* code)
+{
+    if (code)
+        printf("%s\n", code);
     fflush(stdout);
 }
 

@@ -300,6 +300,31 @@ mergeInto(LibraryManager.library, {
     return -1;
   },
 
+  // ?replay=CODE: the code as it stands, for the game to read (and check).
+  zarnel_address_replay: function (buffer, capacity) {
+    var value = new URLSearchParams(location.search).get('replay');
+    if (value === null)
+      return -1;
+    for (var i = 0; i < value.length && i < capacity; i++)
+      HEAPU8[buffer + i] = value.charCodeAt(i) & 0xFF;
+    return value.length;
+  },
+
+  // The code of ?replay=CODE that the game cannot watch, and why.
+  zarnel_refuse_replay__deps: ['$zarnelQuoted'],
+  zarnel_refuse_replay: function (why) {
+    var value = new URLSearchParams(location.search).get('replay') || '';
+    if (Module['onBadAddress'])
+      Module['onBadAddress']('The replay "' + zarnelQuoted(value) + '" in the address cannot be watched (' +
+                             UTF8ToString(why) + '): the main menu opens.');
+  },
+
+  // A solve's replay code, for the page's "Copy replay"; 0 takes it back.
+  zarnel_share_replay: function (code) {
+    if (Module['onShareReplay'])
+      Module['onShareReplay'](code ? UTF8ToString(code) : null);
+  },
+
   // The daily puzzle's result, for the page's "Copy result"; 0 takes it back.
   zarnel_share_result: function (line) {
     if (Module['onShareResult'])

@@ -39,13 +39,21 @@ int zarnel_address_points(int fewest, int most);
 // ?daily or ?daily=YYYY-MM-DD: the day (since 1970-01-01, UTC), today's as
 // the page started for a bare ?daily; -1 without one or when it is bad.
 int zarnel_address_daily(void);
+// ?replay=CODE: the code's length, its first capacity bytes copied to
+// buffer with no terminating zero; -1 without one.
+int zarnel_address_replay(char* buffer, int capacity);
+// The code of ?replay cannot be watched, for the reason given: the page
+// says so in one line.
+void zarnel_refuse_replay(const char* why);
 // Offers the line for "Copy result"; null takes the offer back.
 void zarnel_share_result(const char* line);
+// Offers a replay code for "Copy replay"; null takes the offer back.
+void zarnel_share_replay(const char* code);
 // The game's frames: zarnel_frame at each of the browser's animation frames
 // from now on, until zarnel_stop_frames.
 void zarnel_start_frames(void);
 void zarnel_stop_frames(void);
-// Tells the page which screen the game shows: "play", "main", "pause",
-// "solved" or "menu" (another menu screen).
+// Tells the page which screen the game shows: "play", "watch" (a replay),
+// "main", "pause", "solved" or "menu" (another menu screen).
 void zarnel_screen_shown(const char* name);
 }

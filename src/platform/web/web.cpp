@@ -5,6 +5,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <string>
+
 #include "platform/console_buttons.h"
 #include "platform/platform.h"
 #include "platform/web/events.h"
@@ -17,6 +19,7 @@ WebEvents events;
 bool listening = false;
 
 bool running = false; // the frame loop runs: keys are the game's
+bool replayRefused = false; // the address's replay code was refused
 platform::FrameLoop* game = 0;
 
 // The screen the game shows, and the puzzles dealt by then.
@@ -321,6 +324,8 @@ const char* WordsFor(int screen, bool dealt)
         if (screenShown == platform::SHOWN_SOLVED && dealt)
             return "New game: a new puzzle";
         return 0;
+    case platform::SHOWN_WATCHING:
+        return "Watching a replay";
     default:
         return 0;
     }
@@ -331,6 +336,7 @@ const char* PageName(int screen)
 {
     switch (screen) {
     case platform::SHOWN_PLAY: return "play";
+    case platform::SHOWN_WATCHING: return "watch";
     case platform::SHOWN_MAIN_MENU: return "main";
     case platform::SHOWN_PAUSE: return "pause";
     case platform::SHOWN_SOLVED: return "solved";
@@ -414,9 +420,43 @@ bool ChosenDaily(Uint32* day)
     return true;
 }
 
+// Read from the address once; a code refused is read no more.
+const char* ChosenReplay()
+{
+    static bool read = false;
+    static bool given = false;
+    static std::string code;
+    if (!read) {
+        read = true;
+        int length = zarnel_address_replay(0, 0);
+        if (length >= 0) {
+            code.resize((size_t)length);
+            if (length > 0)
+                zarnel_address_replay(&code[0], length);
+            given = true;
+        }
+    }
+    if (!given || replayRefused)
+        return 0;
+    return code.c_str();
+}
+
+void RefuseReplay(const char* why)
+{
+    if (replayRefused)
+        return;
+    replayRefused = true;
+    zarnel_refuse_replay(why);
+}
+
 void ShareResult(const char* line)
 {
     zarnel_share_result(line);
+}
+
+void ShareReplay(const char* code)
+{
+    zarnel_share_replay(code);
 }
 
 // The page offers its own "Copy result" for the line ShareResult gives it.

@@ -22,6 +22,13 @@ DISPLAY = [
     ("play128_crossings", "play128"),
     ("play128_crossings_moving", "play128_moving"),
 ]
+# The deepest zoom on the 128-point deal, each against the same frame not
+# zoomed in.
+ZOOMED = [
+    ("play128_zoomed", "play128"),
+    ("play128_zoomed_moving", "play128_moving"),
+    ("play128_zoomed_crossings", "play128_crossings"),
+]
 # Counting alone: every pair afresh against the display's update for one
 # moving point.
 COUNTS = ["count_all_pairs", "count_all_pairs128", "count_moving128"]
@@ -139,6 +146,16 @@ def display(program, args, env):
             print("  %-24s %12.0f" % (scene, per_frame(program, scene, args, env, tmp)[0]))
 
 
+def zoomed(program, args, env):
+    with tempfile.TemporaryDirectory() as tmp:
+        print("%-26s %12s %-18s %12s %8s %12s" % ("zoomed in", "Ir/frame", "not zoomed",
+                                                  "Ir/frame", "ratio", "allocs/frame"))
+        for zoomed_in, plain in ZOOMED:
+            z = per_frame(program, zoomed_in, args, env, tmp)
+            p = per_frame(program, plain, args, env, tmp)
+            print("%-26s %12.0f %-18s %12.0f %8.3f %12.1f" % (zoomed_in, z[0], plain, p[0], z[0] / p[0], z[1]))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser()
@@ -147,6 +164,8 @@ def main():
     parser.add_argument("--top", type=int, default=4, help="functions listed per scene")
     parser.add_argument("--display", action="store_true",
                         help="only the crossing display's scenes, against their bare frames")
+    parser.add_argument("--zoom", action="store_true",
+                        help="only the deepest zoom's scenes, against the frames not zoomed in")
     args = parser.parse_args()
     program = os.path.join(os.path.abspath(args.build), "bench", "zarnel_frame_profile")
     if not os.path.exists(program):
@@ -155,6 +174,9 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     if args.display:
         display(program, args, env)
+        return
+    if args.zoom:
+        zoomed(program, args, env)
         return
     rows = []
     with tempfile.TemporaryDirectory() as tmp:

@@ -8,7 +8,9 @@
 // deal's par and its plan); with the crossing display: play_moving,
 // play_crossings, play_crossings_moving and the same with 128 points
 // (play128...), count_all_pairs and count_all_pairs128 (every pair tested
-// afresh), count_moving128 (the display's own update for one moving point).
+// afresh), count_moving128 (the display's own update for one moving point);
+// zoomed in to the deepest level around the selected point: play128_zoomed,
+// play128_zoomed_moving, play128_zoomed_crossings.
 // Outside valgrind the requests do nothing and it just runs the frames.
 #include <valgrind/callgrind.h>
 
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
         StartPuzzle(game, points);
         if (strstr(scene, "crossings") || !strncmp(scene, "count_", 6))
             ShowCrossings(game);
+        if (strstr(scene, "zoomed"))
+            ZoomIn(game);
         if (!strncmp(scene, "count_all_pairs", 15))
             body = CountAllPairs;
         else if (!strncmp(scene, "count_moving", 12))

@@ -81,6 +81,16 @@ void PlayMoving(benchmark::State& state)
     Measure(state, [] { MovingFrame(game); });
 }
 
+// The deepest zoom: most of the graph off the screen, clipped away.
+void PlayZoomed(benchmark::State& state)
+{
+    StartPuzzle(game, (unsigned)state.range(0));
+    if (state.range(1))
+        ShowCrossings(game);
+    ZoomIn(game);
+    Measure(state, [] { GameFrame(game); });
+}
+
 void CountAllPairsAfresh(benchmark::State& state)
 {
     StartPuzzle(game, (unsigned)state.range(0));
@@ -301,6 +311,8 @@ BENCHMARK(Play)->Name("Frame/play")->Arg(128);
 BENCHMARK(PlayCrossings)->Name("Frame/play_crossings")->Arg(24)->Arg(128);
 BENCHMARK(PlayMoving)->Name("Frame/play_moving")->ArgNames({"points", "crossings"})
     ->Args({24, 0})->Args({24, 1})->Args({128, 0})->Args({128, 1});
+BENCHMARK(PlayZoomed)->Name("Frame/play_zoomed")->ArgNames({"points", "crossings"})
+    ->Args({128, 0})->Args({128, 1});
 BENCHMARK(CountAllPairsAfresh)->Name("Crossings/all_pairs")->Arg(24)->Arg(128);
 BENCHMARK(CountMovingPoint)->Name("Crossings/moving_point")->Arg(24)->Arg(128);
 BENCHMARK(CrossingScrambled)->Name("IsCrossingFree/scrambled")->Arg(24);

@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "puzzle/puzzle.h"
+#include "render/view.h"
 #include "rules/limits.h"
 
 static kit::GameRun* run;
@@ -80,6 +81,11 @@ void GameFrame(Game*)
 void ShowCrossings(Game* game)
 {
     game->puzzle->showInfo = 1;
+}
+
+void ZoomIn(Game* game)
+{
+    game->puzzle->ZoomKeys(View::ZOOM_DEEPEST);
 }
 
 void MovingFrame(Game* game)

@@ -25,6 +25,9 @@ void SolvePuzzle(Game* game, unsigned points);
 
 // Turns the crossing display on, as SELECT does.
 void ShowCrossings(Game* game);
+// Zooms in to the deepest level around the selected point, as Y with up
+// does.
+void ZoomIn(Game* game);
 
 // One frame of the loop as it runs in play, at 16 ms a frame.
 void GameFrame(Game* game);

@@ -25,7 +25,7 @@ set(ZARNEL_WEB_LINK_OPTIONS
   --js-library ${ZARNEL_WEB_LIBRARY}
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over,_zarnel_zoom")
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the
 # project's version, its Controls panel and the game's colours, the web app

@@ -8,6 +8,7 @@
 #include "kit/crossing_pairs.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
+#include "render/canvas.h"
 #include "render/view.h"
 
 namespace kit {
@@ -41,16 +42,36 @@ const char* GameInvariantFailure(Game* game, bool allPairs)
           isfinite(view->bottom)))
         return "view edge not finite";
     // Tolerance: a few float steps at the magnitudes the view can reach.
-    if (fabsf((view->bottom - view->top) - 1.0f) > 1e-5f)
+    float height = view->bottom - view->top;
+    if (view->zoomLevel < 0 || view->zoomLevel > View::ZOOM_DEEPEST)
+        return "zoom level out of range";
+    if (view->zoomLevel == 0 && fabsf(height - 1.0f) > 1e-5f)
         return "view window height is not 1";
+    if (view->zoomLevel != 0) {
+        if (!(height >= 0.125f - 1e-5f && height <= 1.0f + 1e-5f))
+            return "zoomed window height outside 1/8 to 1";
+        if (fabsf(height * view->zoom - 1.0f) > 1e-4f)
+            return "zoomed window height is not 1 / zoom";
+        // Inside the window of height 1 around the view's centre.
+        float halfWidth = (1 / ScreenAspect) * 0.5f;
+        if (view->left < view->baseX - halfWidth - 1e-5f || view->right > view->baseX + halfWidth + 1e-5f ||
+            view->top < view->baseY - 0.5f - 1e-5f || view->bottom > view->baseY + 0.5f + 1e-5f)
+            return "zoomed window outside the window of height 1";
+    }
     if (!isfinite(puzzle->spin) || !isfinite(puzzle->offsetX) || !isfinite(puzzle->offsetY) ||
         !isfinite(puzzle->targetX) || !isfinite(puzzle->targetY))
         return "puzzle float not finite";
 
     if (puzzle->grabbed && menu->shown != SCREEN_NONE)
         return "a point stays grabbed under a menu screen";
+    if (puzzle->panning && menu->shown != SCREEN_NONE)
+        return "the view stays dragged under a menu screen";
     if (!puzzle->active)
-        return puzzle->nodes || puzzle->grabbed ? "inactive puzzle keeps a graph or a grab" : 0;
+        return puzzle->nodes || puzzle->grabbed || puzzle->panning
+                   ? "inactive puzzle keeps a graph, a grab or a drag of the view"
+                   : 0;
+    if (puzzle->gliding && view->zoomLevel != 0)
+        return "a solve glides zoomed in";
 
     TTypedList<Node>* nodes = puzzle->nodes;
     if (!nodes)

@@ -2,8 +2,9 @@
 
 // What must hold after every frame, whatever the controls and the clock did:
 // the mode, the menu's selection, finite view and puzzle floats, the view's
-// height, the graph's size, degrees and links, and the solved check and the
-// crossings shown against every pair of edges tested directly.
+// height (1, or 1 / zoom inside the window of height 1 when zoomed in), the
+// graph's size, degrees and links, and the solved check and the crossings
+// shown against every pair of edges tested directly.
 
 #include "puzzle/puzzle.h"
 

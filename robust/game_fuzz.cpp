@@ -21,7 +21,12 @@
 //            ends); with k & 8, by (k >> 4) & 3, a pointer event at any
 //            position, outside the window and negative ones too:
 //            0 motion: x and y words; 1 / 2 button down / up: button byte,
-//            x and y words; 3 focus: gain byte, state byte
+//            x and y words (buttons 4 and 5 are the wheel's notches); 3
+//            focus: gain byte, state byte; with k & 64 besides, a pinch of
+//            two fingers on the page instead: action byte (0 start, 1 move,
+//            any other the end), x0, y0, x1, y1 words, read by the page's
+//            own translation (WebEvents), whose events reach the game a
+//            frame's worth before each frame
 //     6      hat motion: hat byte, value byte
 //     7      without k & 8: any event type (byte mod SDL_NUMEVENTS) with an
 //            empty body, but SDL_SYSWMEVENT; with k & 8, the puzzle in
@@ -37,6 +42,7 @@
 #include "app/game.h"
 #include "driver.h"
 #include "menu/menu.h"
+#include "platform/web/events.h"
 #include "puzzle/puzzle.h"
 #include "store/replay.h"
 
@@ -53,6 +59,24 @@ struct Reader {
     uint16_t Word() { uint16_t lo = Byte(); return (uint16_t)(lo | (Byte() << 8)); }
     uint32_t Long() { uint32_t lo = Word(); return lo | ((uint32_t)Word() << 16); }
 };
+
+// Two fingers on the page: the wheel notches they come to.
+WebEvents page;
+
+void PushPinch(Reader& in)
+{
+    uint8_t action = in.Byte();
+    int x0 = (Sint16)in.Word();
+    int y0 = (Sint16)in.Word();
+    int x1 = (Sint16)in.Word();
+    int y1 = (Sint16)in.Word();
+    if (action == 0)
+        page.PinchStart(x0, y0, x1, y1);
+    else if (action == 1)
+        page.PinchMove(x0, y0, x1, y1);
+    else
+        page.PinchEnd();
+}
 
 // The game's own moves, or its par, watched; nothing while no puzzle is in
 // play or one is watched already.
@@ -105,6 +129,10 @@ void PushEvent(Reader& in, Game* game)
     case 5:
         if (!(k & 8)) {
             kit::PushType(SDL_QUIT);
+            break;
+        }
+        if (k & 64) {
+            PushPinch(in);
             break;
         }
         switch ((k >> 4) & 3) {
@@ -176,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Game* game = run->game;
     run->Start(1);
+    page.Reset();
     driver::CheckInvariants(game);
 
     Reader in = {data, size, 0, 0, 0};
@@ -191,6 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         default: break;
         }
         for (int r = 0; r <= (h >> 4) && game->mode != MODE_QUIT; r++) {
+            SDL_Event e;
+            while (page.Poll(&e))
+                kit::Push(e);
             run->Step(ms);
             frames++;
             driver::CheckInvariants(game, frames % sampleEvery == 0);

@@ -50,6 +50,10 @@ def pointer(x, y, down, button=1):
     return bytes([5 | 8 | (16 if down else 32), button]) + struct.pack("<hh", x, y)
 
 
+def pinch(action, x0, y0, x1, y1):
+    return bytes([5 | 8 | 64, action]) + struct.pack("<hhhh", x0, y0, x1, y1)
+
+
 def play(size_index):
     return b"".join(tap(DOWN) for _ in range(size_index)) + tap(A)
 
@@ -75,6 +79,17 @@ seeds = {
     "aids": play(1) + tap(SELECT) + tap(R) + frame([down(A), down(RIGHT)], repeat=8)
     + frame([up(RIGHT), up(A)]) + tap(L) + frame([down(Y), down(A), down(UP)], repeat=8)
     + frame([up(UP), up(A), up(Y)]) + tap(B) + tap(B) + tap(X) + tap(START) + tap(B) + tap(SELECT),
+    # Zoom: the wheel around a point, Y with up and down, a drag of empty
+    # space, a key move off the zoomed window's edge, a pinch, Solve.
+    "zoom": play(1) + frame([pointer(159, 191, True, 4)]) + frame([pointer(159, 191, False, 4)])
+    + frame([pointer(300, 20, True, 4)]) + frame([pointer(300, 20, False, 4)])
+    + frame([down(Y)]) + tap(UP) + tap(UP) + tap(DOWN) + frame([up(Y)])
+    + frame([motion(40, 40), pointer(40, 40, True)]) + frame([motion(200, 160)], repeat=4)
+    + frame([pointer(200, 160, False)]) + tap(R) + frame([down(A), down(RIGHT)], repeat=16)
+    + frame([up(RIGHT), up(A)]) + frame([pinch(0, 150, 120, 170, 120)])
+    + frame([pinch(1, 100, 120, 220, 120)], repeat=8) + frame([pinch(2, 0, 0, 0, 0)])
+    + frame([pointer(10, 10, True, 5)]) + frame([pointer(10, 10, False, 5)]) + tap(L)
+    + frame([down(L), down(R)]) + frame([up(L), up(R)], repeat=16),
     "exit": b"".join(tap(DOWN) for _ in range(3)) + tap(A),
     "keys_and_quit": play(0) + frame([bytes([3]) + struct.pack("<H", 275), bytes([3]) + struct.pack("<H", 32)], repeat=8)
     + frame([bytes([5])]),

@@ -32,7 +32,7 @@ double Seconds()
 }
 
 // Random controls for one frame: mostly the buttons the game acts on, now
-// and then any button, an axis or a key, and a frame time that is usually a
+// and then any button, an axis, the wheel or a key, and a frame time that is usually a
 // frame's worth and sometimes 0 or long.
 void Controls(Game* game)
 {
@@ -45,6 +45,13 @@ void Controls(Game* game)
     }
     if ((r >> 4) % 97 == 0)
         kit::PushAxis((r >> 10) % 3, (Sint16)(Next() & 0xFFFF));
+    // Now and then a notch of the wheel somewhere on the screen: zoom.
+    if ((r >> 6) % 53 == 0) {
+        Uint8 wheel = (r >> 7) & 1 ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
+        int x = (int)((r >> 9) % 320), y = (int)((r >> 17) % 240);
+        kit::Push(kit::MouseButtonEvent(wheel, true, x, y));
+        kit::Push(kit::MouseButtonEvent(wheel, false, x, y));
+    }
     if ((r >> 5) % 211 == 0) {
         SDLKey key = (SDLKey)(Next() % SDLK_LAST);
         bool down = Next() & 1;

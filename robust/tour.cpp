@@ -8,6 +8,7 @@
 #include "kit/seeds.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
+#include "render/view.h"
 
 namespace driver {
 
@@ -89,6 +90,27 @@ void VisitEveryScene(kit::GameRun* run)
         CheckInvariants(game);
         Tap(run, BUTTON_B);
         Tap(run, BUTTON_X);
+
+        // Zoom: the wheel around the bottom point, a drag (of empty space,
+        // or of a point there), Y with up, a key move that takes the view
+        // along. Solve below zooms back out.
+        for (int i = 0; i < 3; i++) {
+            run->PointerDown(159, 191, 16, SDL_BUTTON_WHEELUP);
+            CheckInvariants(game);
+            run->PointerUp(159, 191, 16, SDL_BUTTON_WHEELUP);
+            CheckInvariants(game);
+        }
+        run->PointerDown(20, 20);
+        CheckInvariants(game);
+        run->PointerMove(120, 80);
+        CheckInvariants(game);
+        run->PointerUp(120, 80);
+        CheckInvariants(game);
+        run->Press(BUTTON_Y);
+        Tap(run, BUTTON_UP);
+        run->Release(BUTTON_Y);
+        MoveHeld(run, BUTTON_LEFT, 40);
+        Expect(game->view->zoomLevel == 4, "zoomed in");
 
         // Solve with L and R together: the glide, "Well Done!", and B there
         // taking the solve back.

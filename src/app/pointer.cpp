@@ -2,7 +2,7 @@
 
 Pointer::Pointer()
     : x(0), y(0), down(false), pressed(false), pressX(0), pressY(0), released(false), moved(false),
-      used(false)
+      wheel(0), wheelX(0), wheelY(0), used(false)
 {
 }
 
@@ -11,6 +11,7 @@ void Pointer::BeginPoll()
     pressed = false;
     released = false;
     moved = false;
+    wheel = 0;
 }
 
 void Pointer::Apply(const SDL_Event& event)
@@ -33,6 +34,16 @@ void Pointer::Apply(const SDL_Event& event)
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        // SDL 1.2 tells a notch of the wheel as a press of button 4 or 5,
+        // and its release.
+        if (event.type == SDL_MOUSEBUTTONDOWN &&
+            (event.button.button == SDL_BUTTON_WHEELUP || event.button.button == SDL_BUTTON_WHEELDOWN)) {
+            wheel += event.button.button == SDL_BUTTON_WHEELUP ? 1 : -1;
+            wheelX = (Sint16)event.button.x;
+            wheelY = (Sint16)event.button.y;
+            used = true;
+            break;
+        }
         // The wheel, the middle and the right button are no pointer presses.
         if (event.button.button != SDL_BUTTON_LEFT)
             break;

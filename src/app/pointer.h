@@ -10,12 +10,13 @@ class Pointer {
 public:
     Pointer();
 
-    // Forgets the previous poll's events; the position and level stay. Also
+    // Forgets the previous poll's events (the wheel's turns too); the
+    // position and level stay. Also
     // what Input::Clear does to the pointer: a button still held reads as
     // held, with no fresh press.
     void BeginPoll();
-    // Takes one SDL event; anything but motion, the primary button and a lost
-    // input focus is left alone.
+    // Takes one SDL event; anything but motion, the primary button, the
+    // wheel and a lost input focus is left alone.
     void Apply(const SDL_Event& event);
 
     int x, y;           // latest position
@@ -24,6 +25,10 @@ public:
     int pressX, pressY;
     bool released;      // it went up during the latest poll
     bool moved;         // the pointer moved during the latest poll
+    // Notches the wheel turned during the latest poll, away from the player
+    // positive, and where the pointer was for the last of them.
+    int wheel;
+    int wheelX, wheelY;
     // The pointer has moved or pressed since the last key or button: it is
     // what the player is using.
     bool used;

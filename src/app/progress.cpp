@@ -210,6 +210,11 @@ void Progress::CameToRest()
     timing.Wait();
 }
 
+void Progress::Zoomed()
+{
+    timing.Wait();
+}
+
 void Progress::Paused()
 {
     if (watching)

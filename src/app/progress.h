@@ -49,6 +49,7 @@ public:
     void Moved(bool solved);
     void Selected();    // another point is selected
     void CameToRest();  // the view stopped easing toward the graph
+    void Zoomed();      // the player zoomed or panned the view
     void Paused();      // the pause screen opened
     void InfoSwitched();
     // A setting of the records changed: saved, and put to use.

@@ -47,9 +47,23 @@ const Control controlTable[] = {
      {"The Redo button", "Redo the move undone"}},
 
     {ON_ALL, "Y: hold with A for fine moves, a quarter of the speed", "A", "north face button", 0,
-     {"A", "Y: with A held, fine moves"}, none, none,
+     {"A", "Y: fine moves; with Up, Down, zoom"}, none, none,
      "Fine moves, a quarter of the speed", "A, held with the move key",
      "Top face button (Y, Triangle), held", none, none},
+
+    {ON_ALL, "Y held with up / down (A let go): zoom in / out around the selected point; zoomed in, "
+             "the view follows the point selected",
+     "A held with Up / Down", "north face button with the d-pad", "the mouse wheel, around the pointer",
+     none, none, {"Wheel; drag space", "zoom; pan, zoomed in"},
+     "Zoom in / out around the chosen point", "A held with Up / Down", "Top face button with the d-pad",
+     {"Wheel; drag empty space", "Zoom; pan, zoomed in"},
+     {"Pinch; drag empty space", "Zoom; pan, zoomed in"}},
+    {ON_PAGE, 0, 0, 0, "a pinch; the page's + and - buttons (browser)",
+     none, none, none,
+     0, 0, 0, none, {"The + and - buttons", "Zoom in / out"}},
+    {ON_DESKTOP | ON_PAGE, 0, 0, 0, "zoomed in, drag empty space to pan",
+     none, none, none,
+     0, 0, 0, none, none},
 
     {ON_ALL, "L / R: select the previous / next point clockwise; watching a replay, a move back / on",
      "Q / W", "shoulder buttons", 0,

@@ -15,13 +15,17 @@ static const float rimRadius = 0.028f;
 // Pixels around the drawn disk that still grab it: a fingertip is wider
 // than a point.
 static const int touchAllowance = 6;
+// Beyond this many pixels from the pointer a point is never in reach.
+static const int farPixels = 4096;
 
 bool Puzzle::UpdatePointer()
 {
     Input* input = owner->input;
     Pointer& pointer = input->pointer;
-    bool held = grabbed;
+    bool held = grabbed || panning;
 
+    if (panning)
+        UpdatePan();
     if (grabbed) {
         if (pointer.moved && !pointer.pressed)
             DragTo(pointer.x, pointer.y);
@@ -29,7 +33,7 @@ bool Puzzle::UpdatePointer()
             LetGo();
     }
     // While A holds a key move, the pointer cannot take the point away.
-    if (!grabbed && pointer.pressed && !input->IsHeld(KEY_A)) {
+    if (!grabbed && !panning && pointer.pressed && !input->IsHeld(KEY_A)) {
         Node* node = NodeAt(pointer.pressX, pointer.pressY);
         if (node) {
             View* view = owner->view;
@@ -47,6 +51,8 @@ bool Puzzle::UpdatePointer()
             // Pressed and let go within one frame: a tap.
             if (!pointer.down)
                 LetGo();
+        } else if (StartPan()) {
+            held = true;
         }
     }
     return held;
@@ -56,7 +62,7 @@ Node* Puzzle::NodeAt(int px, int py)
 {
     View* view = owner->view;
     // Centres and radius as the drawing rasterises them.
-    int radius = ToPixelY(view->ScaleLength(rimRadius)) + touchAllowance;
+    int radius = ToPixelY(view->ScaleLength(view->FixedSize(rimRadius))) + touchAllowance;
     int reach = radius * radius;
     Node* best = 0;
     int bestDistance = 0;
@@ -64,6 +70,10 @@ Node* Puzzle::NodeAt(int px, int py)
         Node* n = nodes->Get(i);
         int dx = px - ToPixelX(view->ToScreenX(n->x));
         int dy = py - ToPixelY(view->ToScreenY(n->y));
+        // Zoomed in, far points lie thousands of pixels away: out of reach,
+        // and their squares are not to overflow.
+        if (dx > farPixels || dx < -farPixels || dy > farPixels || dy < -farPixels)
+            continue;
         int d = dx * dx + dy * dy;
         if (d <= reach && (!best || d < bestDistance)) {
             best = n;
@@ -76,10 +86,12 @@ Node* Puzzle::NodeAt(int px, int py)
 void Puzzle::DragTo(int px, int py)
 {
     View* view = owner->view;
-    // Unlike a key move, a drag past the margin ends on it.
+    // Unlike a key move, a drag past the margin ends on it. Zoomed in, the
+    // margin is as many pixels as at level 0.
+    float edge = view->FixedSize(edgeMargin);
     float x = WorldXAtPixel(view, px) + grabX, y = WorldYAtPixel(view, py) + grabY;
-    selected->x = Clamp(x, view->left + edgeMargin, view->right - edgeMargin);
-    selected->y = Clamp(y, view->top + edgeMargin, view->bottom - edgeMargin);
+    selected->x = Clamp(x, view->left + edge, view->right - edge);
+    selected->y = Clamp(y, view->top + edge, view->bottom - edge);
 }
 
 void Puzzle::LetGo()
@@ -93,6 +105,7 @@ void Puzzle::LetGo()
 
 void Puzzle::DropGrab()
 {
+    EndPan();
     if (!grabbed)
         return;
     grabbed = false;

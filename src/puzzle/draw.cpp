@@ -61,10 +61,11 @@ void Puzzle::Draw()
     }
 
     // All rims before all faces, so each point shows a ring over its edges.
-    float rim = view->ScaleLength(0.028f);
+    // Zoomed in, points and the cursor keep their size in pixels.
+    float rim = view->ScaleLength(view->FixedSize(0.028f));
     for (int i = 0; i < count; i++)
         canvas->FillDisk(screenX[i], screenY[i], rim, palette->Get(3));
-    float face = view->ScaleLength(0.02f);
+    float face = view->ScaleLength(view->FixedSize(0.02f));
     for (int i = 0; i < count; i++) {
         Node* n = nodes->Get(i);
         int colour = 2;
@@ -79,7 +80,7 @@ void Puzzle::Draw()
     // the game's constants, not exact fractions of pi.
     Uint32 cursor = palette->Get(4);
     float cx = view->ToScreenX(selected->x), cy = view->ToScreenY(selected->y);
-    float radius = view->ScaleLength(0.04f);
+    float radius = view->ScaleLength(view->FixedSize(0.04f));
     canvas->DrawArc(cx, cy, radius, spin, spin + 1.570795f, cursor, false);
     float a = 3.14159f + spin;
     canvas->DrawArc(cx, cy, radius, a, a + 1.570795f, cursor, false);

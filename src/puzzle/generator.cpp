@@ -175,6 +175,8 @@ void Puzzle::NewPuzzle()
     offsetY = 0;
     targetX = 0;
     targetY = 0;
+    owner->view->ResetZoom();
+    panning = false;
     owner->view->CentreOn(0, 0);
     history.Clear();
     score = Score();

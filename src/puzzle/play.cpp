@@ -35,6 +35,11 @@ void Puzzle::Update()
     if (spin > fullTurn)
         spin -= fullTurn;
 
+    // Where the keys find the selection, for the zoomed view to follow.
+    Node* from = selected;
+    float fromX = selected ? selected->x : 0, fromY = selected ? selected->y : 0;
+    bool pointed = false;
+
     if (gliding) {
         // A solve under way: the points are the solve's until they arrive,
         // and they wait while a menu screen is open.
@@ -42,6 +47,7 @@ void Puzzle::Update()
             Glide();
     } else if (UpdatePointer()) {
         // The pointer holds a point: the keys wait until it lets go.
+        pointed = true;
     } else if (input->IsHeld(KEY_A)) {
         if (input->WasPressed(KEY_A))
             BeginMove();
@@ -59,6 +65,9 @@ void Puzzle::Update()
         UpdateTarget();
         if (IsCrossingFree())
             ShowSolved();
+    } else if (input->IsHeld(KEY_Y) && (input->WasPressed(KEY_UP) || input->WasPressed(KEY_DOWN))) {
+        // Y held, up and down zoom in and out; with A held Y is fine moves.
+        ZoomKeys(input->WasPressed(KEY_UP) ? 1 : -1);
     } else if (input->WasPressed(KEY_UP)) {
         SelectToward(PUZZLE_UP);
     } else if (input->WasPressed(KEY_DOWN)) {
@@ -83,6 +92,7 @@ void Puzzle::Update()
         showInfo = !showInfo;
         owner->progress->InfoSwitched();
     }
+    UpdateZoom(from, fromX, fromY, pointed);
 
     // A fixed fraction per frame, not per unit of time.
     float wasX = offsetX, wasY = offsetY;
@@ -110,35 +120,39 @@ void Puzzle::MoveSelected(unsigned direction)
     if (owner->input && owner->input->IsHeld(KEY_Y))
         step = step * 0.25f;
     View* view = owner->view;
+    // Zoomed in, a step and the margin are as many pixels as at level 0.
+    step = view->FixedSize(step);
+    float edge = view->FixedSize(edgeMargin);
     // A step that would reach the margin is refused whole, not clamped.
     switch (direction) {
     case PUZZLE_UP: {
         float y = selected->y - step;
-        if (y > view->top + edgeMargin)
+        if (y > view->top + edge)
             selected->y = y;
         break;
     }
     case PUZZLE_LEFT: {
         float x = selected->x - step;
-        if (x > view->left + edgeMargin)
+        if (x > view->left + edge)
             selected->x = x;
         break;
     }
     case PUZZLE_RIGHT: {
         float x = step + selected->x;
-        if (x < view->right - edgeMargin)
+        if (x < view->right - edge)
             selected->x = x;
         break;
     }
     case PUZZLE_DOWN: {
         float y = step + selected->y;
-        if (y < view->bottom - edgeMargin)
+        if (y < view->bottom - edge)
             selected->y = y;
         break;
     }
     default:
         break;
     }
+    PanWithMove(direction);
 }
 
 static float Distance(Node* a, Node* b)
@@ -313,6 +327,8 @@ void Puzzle::StartSolve()
 {
     if (!nodes || gliding)
         return;
+    // The whole graph glides into view.
+    owner->view->ResetZoom();
     int n = nodes->Count();
     // Evenly round the deal's circle, as the scramble spaces them, in the
     // outline's order.

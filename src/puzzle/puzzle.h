@@ -131,6 +131,30 @@ public:
     // Opens the solved screen and counts the solve.
     void ShowSolved();
 
+    // Zoom and pan (puzzle/pan.cpp), beside the view's window of height 1,
+    // which goes on following the graph as ever.
+
+    // Once a frame after the keys: the wheel zooms around the pointer;
+    // zoomed in, the view follows a point that the keys selected or put
+    // elsewhere (from, fromX, fromY: the selection as the frame began),
+    // unless the pointer had the frame (pointed), and eases.
+    void UpdateZoom(const Node* from, float fromX, float fromY, bool pointed);
+    // Y with up or down: steps levels deeper (or back, negative) around the
+    // selected point.
+    void ZoomKeys(int steps);
+    // Zooms to the level around screen pixel (px, py), the pointer's.
+    void ZoomAtPixel(int level, int px, int py);
+    // After a key move, zoomed in: the view goes along with a point that
+    // comes near its edge in that direction.
+    void PanWithMove(unsigned direction);
+    // A press on no point, zoomed in: the pointer drags the view, true. At
+    // level 0 nothing happens, false.
+    bool StartPan();
+    // The pointer drags the view on, until it lets go.
+    void UpdatePan();
+    // The drag of the view ends where it is.
+    void EndPan();
+
     // A daily puzzle dealt on its own day: its solve counts in the run.
     bool OnItsDay() const { return deal.daily && dealtOn == deal.day; }
 
@@ -207,6 +231,8 @@ public:
     Uint32 glided;           // milliseconds of the glide so far
     float glideFromX[mostPoints], glideFromY[mostPoints];
     float glideToX[mostPoints], glideToY[mostPoints];
+    bool panning;            // the pointer drags the zoomed view
+    float panGrabX, panGrabY; // world point the pointer holds while panning
     // A replay is watched: not the player's puzzle.
     bool watching;
     int watchedFrom;     // the screen B goes back to

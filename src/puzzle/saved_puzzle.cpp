@@ -25,6 +25,10 @@ void Puzzle::Capture(SavedGame* game)
     game->offsetY = offsetY;
     game->targetX = targetX;
     game->targetY = targetY;
+    View* view = owner->view;
+    game->zoom = (Uint32)view->zoomLevel;
+    game->zoomX = view->zoomLevel ? view->panX : 0;
+    game->zoomY = view->zoomLevel ? view->panY : 0;
     game->history = history.Moves();
     game->done = (Uint32)history.Done();
     game->showInfo = showInfo != 0;
@@ -58,6 +62,8 @@ void Puzzle::Restore(const SavedGame& game)
     offsetY = game.offsetY;
     targetX = game.targetX;
     targetY = game.targetY;
+    panning = false;
+    owner->view->SetZoom((int)game.zoom, game.zoomX, game.zoomY);
     owner->view->CentreOn(offsetX, offsetY);
     history.Restore(game.history, game.done);
     showInfo = game.showInfo ? 1 : 0;

@@ -37,16 +37,26 @@ int ToPixelY(float y)
     return (int)(y * lastRow);
 }
 
+float FromPixelX(int px)
+{
+    return ((float)px + 0.5f) / (ScreenAspect * lastColumn);
+}
+
+float FromPixelY(int py)
+{
+    return ((float)py + 0.5f) / lastRow;
+}
+
+// Not zoomed in, the view adds the edge, then multiplies by the window
+// height: the pointer has always taken the world so.
 float WorldXAtPixel(View* view, int px)
 {
-    float x = ((float)px + 0.5f) / (ScreenAspect * lastColumn);
-    return (x + view->left) * (view->bottom - view->top);
+    return view->ToWorldX(FromPixelX(px));
 }
 
 float WorldYAtPixel(View* view, int py)
 {
-    float y = ((float)py + 0.5f) / lastRow;
-    return (y + view->top) * (view->bottom - view->top);
+    return view->ToWorldY(FromPixelY(py));
 }
 
 static bool Inside(float x, float y, float w)

@@ -23,6 +23,10 @@ float ScreenWidth();
 int ToPixelX(float x);
 // Maps a normalised screen y (0..1) to a pixel row, truncating.
 int ToPixelY(float y);
+// The normalised screen x (y) of the middle of pixel column px (row py):
+// where the pointer points.
+float FromPixelX(int px);
+float FromPixelY(int py);
 // The world x (y) under the middle of pixel column px (row py) as view shows
 // the world: the way back from a pixel of ToPixelX(view->ToScreenX(x)).
 float WorldXAtPixel(View* view, int px);

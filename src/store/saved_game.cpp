@@ -5,7 +5,8 @@
 #include "store/line_reader.h"
 
 SavedGame::SavedGame()
-    : selected(0), offsetX(0), offsetY(0), targetX(0), targetY(0), done(0), showInfo(false)
+    : selected(0), offsetX(0), offsetY(0), targetX(0), targetY(0), done(0), showInfo(false),
+      zoom(0), zoomX(0), zoomY(0)
 {
 }
 
@@ -36,6 +37,13 @@ void EncodeGame(const SavedGame& game, std::string* body, HistoryLines* lines)
         AppendLine(body, "daily", deal.day);
     if (deal.parKnown)
         AppendLine(body, "par", deal.par);
+    if (game.zoom) {
+        AppendWord(body, "zoom");
+        AppendUnsigned(body, game.zoom);
+        AppendBits(body, game.zoomX);
+        AppendBits(body, game.zoomY);
+        EndLine(body);
+    }
     AppendWord(body, "outline");
     for (Uint32 i = 0; i < deal.size; i++)
         AppendUnsigned(body, (Uint32)deal.outline[i]);
@@ -149,6 +157,13 @@ bool DecodeGame(const std::string& body, Uint32 version, SavedGame* game, std::s
     deal.parKnown = version >= 2 && in.NextLineIs("par");
     if (deal.parKnown && (!in.Unsigned(n, &deal.par) || !in.LineEnd()))
         return Fail(why, "a par past the points");
+    // Without the line, the game is not zoomed in; level 0 is never written.
+    game->zoom = 0;
+    game->zoomX = game->zoomY = 0;
+    if (version >= 3 && in.NextLineIs("zoom") &&
+        (!in.Unsigned(SavedGame::maxZoom, &game->zoom) || game->zoom == 0 ||
+         !Coordinate(in, &game->zoomX) || !Coordinate(in, &game->zoomY) || !in.LineEnd()))
+        return Fail(why, "no zoom in reach");
     // The outline: every slot once.
     std::vector<bool> seen(n, false);
     if (!in.NextLine() || !in.Word("outline"))

@@ -6,6 +6,7 @@ one line on standard error with status 2, before any window opens."""
 import os
 import subprocess
 import tempfile
+import time
 
 from PIL import Image
 
@@ -32,8 +33,19 @@ def a_solve_plays_back_to_its_still(args):
     with Xvfb() as xvfb, Game(xvfb, args.zarnel, args.font, args=["--replay", code]) as game:
         # The moves play, half a second each, then the solved screen.
         game.wait_for("the solved screen", lambda i: is_solved_screen(i, selected=0), timeout=30)
-        # Its still frame, once the view has come to rest, is the tool's.
-        game.wait_for("the still frame", lambda i: not differences(i, expected), timeout=30)
+        # Its still frame, once the view has come to rest, is the tool's: the
+        # same picture for a whole second. (While the view still eases the
+        # turning cursor can pass through the same pixels once a turn.)
+        since = [None]
+
+        def still(image):
+            now = time.monotonic()
+            if differences(image, expected):
+                since[0] = None
+                return False
+            since[0] = since[0] or now
+            return now - since[0] >= 1.0
+        game.wait_for("the still frame", still, timeout=30)
         image = game.screenshot()
         wrong = differences(image, expected)
         if wrong:

@@ -387,6 +387,14 @@ class Game:
     def pointer_up(self):
         self._xdotool("mouseup", "1")
 
+    def wheel(self, notches):
+        """Notches of the mouse wheel where the pointer is: away from the
+        player (X's button 4) for positive ones, toward (5) for negative.
+        Each is a press and a release, which the game takes a frame each."""
+        for _ in range(abs(notches)):
+            self._xdotool("click", "4" if notches > 0 else "5")
+            time.sleep(0.1)
+
     def root_screenshot(self):
         """The whole screen, as a fullscreen window shows."""
         return x_image(self.x.screen().root)

@@ -604,6 +604,13 @@ TEST(SavedGame, DamagedBodiesAreRefusedWhole)
         size_t end = good.find('\n', at);
         return good.substr(0, at) + line + good.substr(end);
     };
+    // The same game zoomed in, for changes to its zoom line.
+    std::string zoomed = good;
+    zoomed.insert(zoomed.find("\noutline ") + 1, "zoom 3 3e000000 bd800000\n");
+    auto zoomedWith = [&](const std::string& line) {
+        size_t at = zoomed.find("\nzoom ") + 1;
+        return zoomed.substr(0, at) + line + zoomed.substr(zoomed.find('\n', at));
+    };
     // The first node's line, for changes to its links.
     size_t nodeAt = good.find("\nnode ") + 1;
     std::string firstNode = good.substr(nodeAt, good.find('\n', nodeAt) - nodeAt);
@@ -679,12 +686,63 @@ TEST(SavedGame, DamagedBodiesAreRefusedWhole)
         {"a line more", good + "move 0 00000000 00000000 00000000 00000000\n", "more than a game"},
         {"a leading zero", with("played ", "played 0012"), "no time played"},
         {"a tab for a space", with("moves ", "moves\t3"), "no move count"},
+        {"zoom level 0, never written", zoomedWith("zoom 0 3e000000 bd800000"), "no zoom in reach"},
+        {"a zoom past the deepest", zoomedWith("zoom 7 3e000000 bd800000"), "no zoom in reach"},
+        {"a NaN zoom centre", zoomedWith("zoom 3 7fc00000 bd800000"), "no zoom in reach"},
+        {"a zoom centre far out of reach", zoomedWith("zoom 3 3e000000 c7c35000"), "no zoom in reach"},
+        {"a zoom without its centre's y", zoomedWith("zoom 3 3e000000"), "no zoom in reach"},
+        {"a zoom with a word more", zoomedWith("zoom 3 3e000000 bd800000 0"), "no zoom in reach"},
+        {"a zoom line after the outline", with("node ", "zoom 3 3e000000 bd800000\n" + firstNode),
+         "a node without a position in reach"},
     };
     for (const auto& c : cases) {
         SavedGame game;
         EXPECT_FALSE(DecodeGame(c.body, GAME_VERSION, &game, &why)) << c.name;
         EXPECT_EQ(why, c.why) << c.name;
     }
+}
+
+// The zoom is a line of its own that a game not zoomed in leaves out, and
+// that no body before version 3 has.
+TEST(SavedGame, TheZoomLineIsOptional)
+{
+    SavedGame game = DealtGame();
+    std::string plain = Encoded(game);
+    EXPECT_EQ(plain.find("zoom"), std::string::npos);
+    game.zoom = 3;
+    game.zoomX = 0.125f;
+    game.zoomY = -0.0625f;
+    std::string zoomed = Encoded(game);
+    EXPECT_NE(zoomed.find("\nzoom 3 3e000000 bd800000\noutline "), std::string::npos);
+    // Version 2 had no count of values drawn either.
+    auto older = [](std::string body) {
+        size_t at = body.find("\ndrawn ") + 1;
+        return body.erase(at, body.find('\n', at) + 1 - at);
+    };
+    const std::string plain2 = older(plain), zoomed2 = older(zoomed);
+    const struct {
+        const char* name;
+        const std::string& body;
+        Uint32 version;
+        bool reads;
+        Uint32 zoom;
+    } cases[] = {
+        {"zoomed", zoomed, 3, true, 3},
+        {"not zoomed", plain, 3, true, 0},
+        {"not zoomed, version 2", plain2, 2, true, 0},
+        {"zoomed, version 2", zoomed2, 2, false, 0},
+    };
+    for (const auto& c : cases) {
+        SavedGame read;
+        read.zoom = 5; // what the body says replaces it
+        std::string why;
+        ASSERT_EQ(DecodeGame(c.body, c.version, &read, &why), c.reads) << c.name << ": " << why;
+        if (!c.reads)
+            continue;
+        EXPECT_EQ(read.zoom, c.zoom) << c.name;
+        EXPECT_EQ(Encoded(read), c.body) << c.name;
+    }
+    EXPECT_EQ((int)SavedGame::maxZoom, (int)View::ZOOM_DEEPEST) << "every level the view has is kept";
 }
 
 TEST(MoveHistory, KeepsTheNewestTenThousandMoves)

@@ -341,3 +341,76 @@ TEST(WebEvents, LeavingThePageReleasesWhatIsHeld)
     events.Key("Space", " ", true, KMOD_NONE);
     EXPECT_TRUE(OnlyButton(Frame(events), BUTTON_A, true));
 }
+
+namespace {
+
+// The wheel's notches among the events of every frame until none are
+// left, up (button 4) 1 and down (5) -1, each a press and a release at the
+// place given; anything else fails.
+int Notches(WebEvents& events, int x, int y)
+{
+    int notches = 0;
+    for (int frame = 0; frame < 100; frame++) {
+        std::vector<Seen> seen = Frame(events);
+        if (seen.empty())
+            return notches;
+        for (const Seen& s : seen) {
+            EXPECT_TRUE(s.button == SDL_BUTTON_WHEELUP || s.button == SDL_BUTTON_WHEELDOWN) << s.button;
+            EXPECT_EQ(s.x, x);
+            EXPECT_EQ(s.y, y);
+            if (s.type == SDL_MOUSEBUTTONDOWN)
+                notches += s.button == SDL_BUTTON_WHEELUP ? 1 : -1;
+            else
+                EXPECT_EQ(s.type, SDL_MOUSEBUTTONUP);
+        }
+    }
+    ADD_FAILURE() << "the events never ran out";
+    return notches;
+}
+
+} // namespace
+
+TEST(WebEvents, TheWheelIsSdlsButtonsFourAndFiveAFrameAnEdge)
+{
+    WebEvents events;
+    events.Wheel(3, 10, 230);
+    // A press and a release of one button take a frame each.
+    EXPECT_EQ(Frame(events).size(), 1u);
+    EXPECT_EQ(Notches(events, 10, 230), 2);
+    events.Wheel(-2, -4, 300);
+    EXPECT_EQ(Notches(events, -4, 300), -2);
+    events.Wheel(0, 1, 1);
+    EXPECT_TRUE(Frame(events).empty());
+}
+
+TEST(WebEvents, APinchIsANotchOfTheWheelPerStepOfTheFingersDistance)
+{
+    WebEvents events;
+    // Fingers 100 pixels apart about (150, 100), then moved apart and
+    // together: a notch each time the distance has changed by the square
+    // root of 2 since the last.
+    const struct {
+        int distance;
+        int notches;
+    } moves[] = {{140, 0}, {142, 1}, {198, 0}, {290, 2}, {90, -3}, {98, 0}, {128, 0},
+                 {10000, 6}, {10100, 0}, {14200, 1}};
+    events.PinchStart(100, 100, 200, 100);
+    for (const auto& m : moves) {
+        events.PinchMove(150 - m.distance / 2, 100, 150 + m.distance / 2, 100);
+        EXPECT_EQ(Notches(events, 150, 100), m.notches) << m.distance;
+    }
+    // Once a finger lifts, the other zooms nothing.
+    events.PinchEnd();
+    events.PinchMove(0, 0, 300, 200);
+    EXPECT_TRUE(Frame(events).empty());
+    // Fingers that start on one pixel: the first move sets the distance.
+    events.PinchStart(60, 60, 60, 60);
+    events.PinchMove(60, 30, 60, 80);
+    EXPECT_EQ(Notches(events, 60, 55), 0);
+    events.PinchMove(60, 10, 60, 81);
+    EXPECT_EQ(Notches(events, 60, 45), 1);
+    // Leaving the page ends the pinch too.
+    events.ReleaseAll();
+    events.PinchMove(60, 0, 60, 200);
+    EXPECT_TRUE(Frame(events).empty());
+}

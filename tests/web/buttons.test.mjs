@@ -1,5 +1,6 @@
 // The page's buttons act only where the game has a use for them, as the game
-// tells the page its screen: Pause, Undo, Redo, Info and Solve in play, More
+// tells the page its screen: Pause, Undo, Redo, Info, Solve and the zoom's +
+// and - in play, More
 // on the main menu, none on the pause and solved screens. A disabled button
 // looks disabled and is disabled for a screen reader. More presses SELECT.
 // The deal of 2026-01-01 00:00:40 is already untangled: A on "6 Points",
@@ -12,7 +13,7 @@ import { shown } from './screens.mjs';
 const SOLVED = 1767225640;
 const WARNING = 0xd8432e; // the info display's crossing edges
 const phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const ids = ['pause', 'undo', 'redo', 'info', 'solve', 'more'];
+const ids = ['pause', 'undo', 'redo', 'info', 'solve', 'zoom-in', 'zoom-out', 'more'];
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -27,7 +28,8 @@ async function states(page) {
   walk(tree);
   const dom = await page.evaluate((ids) => ids.map((id) => {
     const b = document.getElementById(id);
-    return { id, name: b.textContent, disabled: b.disabled, opacity: Number(getComputedStyle(b).opacity) };
+    return { id, name: b.getAttribute('aria-label') || b.textContent, disabled: b.disabled,
+             opacity: Number(getComputedStyle(b).opacity) };
   }), ids);
   return dom.map((b) => {
     const node = nodes.find((n) => n.role === 'button' && n.name === b.name);
@@ -39,7 +41,7 @@ async function states(page) {
 const screens = [
   // [the screen, the keys that reach it from the main menu, the buttons that act there]
   ['main', [], ['more']],
-  ['none', ['Space'], ['pause', 'undo', 'redo', 'info', 'solve']],
+  ['none', ['Space'], ['pause', 'undo', 'redo', 'info', 'solve', 'zoom-in', 'zoom-out']],
   ['pause', ['Space', 'Escape'], []],
   ['solved', ['Space', 'Space'], []],
 ];

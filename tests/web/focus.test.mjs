@@ -54,14 +54,16 @@ test('out of the game, through the page\'s buttons and back, with the keyboard a
   assert.equal((await state(page)).screen, 'none', 'Escape and P on a page button do not pause');
   assert.ok(await infoShown(page), 'Tab on a page button is no SELECT');
 
-  // Shift+Tab and Tab walk the buttons as on any page.
+  // Shift+Tab and Tab walk the buttons as on any page: in play Pause, the
+  // zoom's + and -, Fullscreen and Controls.
   await page.focus('#show-controls');
   const walk = [];
-  for (const back of [true, true, false, false]) {
+  for (const back of [true, true, true, true, false, false, false, false]) {
     if (back) await shiftTab(page); else await tap(page, 'Tab');
     walk.push(await focused(page));
   }
-  assert.deepEqual(walk, ['fullscreen', 'pause', 'fullscreen', 'show-controls']);
+  assert.deepEqual(walk, ['fullscreen', 'zoom-out', 'zoom-in', 'pause', 'zoom-in', 'zoom-out', 'fullscreen',
+                          'show-controls']);
 
   // Enter on Controls opens the panel on its keyboard tab, which says how to
   // leave the game and come back; Escape closes it and gives the game the keys.
@@ -74,9 +76,8 @@ test('out of the game, through the page\'s buttons and back, with the keyboard a
   assert.equal((await state(page)).screen, 'none', 'closing the panel did not pause the game');
 
   // Space on Pause does what START does, and gives the game the keys back.
-  await shiftTab(page);
-  await shiftTab(page);
-  await shiftTab(page);
+  for (let i = 0; i < 5; i++)
+    await shiftTab(page);
   assert.equal(await focused(page), 'pause');
   await tap(page, 'Space');
   await frames(page, 2);
@@ -87,16 +88,15 @@ test('out of the game, through the page\'s buttons and back, with the keyboard a
   assert.equal((await state(page)).screen, 'none');
 
   // Shift+Tab from Pause goes back into the game, and Escape pauses again.
-  await shiftTab(page);
-  await shiftTab(page);
-  await shiftTab(page);
-  await shiftTab(page);
+  for (let i = 0; i < 6; i++)
+    await shiftTab(page);
   assert.equal(await focused(page), 'canvas');
   await tap(page, 'Escape');
   assert.deepEqual(await state(page), { screen: 'pause', selected: 0 });
 
   // Enter on Fullscreen does what it says, and gives the game the keys; the
   // page's buttons are not in fullscreen: Shift+Tab ends it to reach them.
+  // (Pause and the zoom's buttons have no use on the pause screen.)
   await shiftTab(page);
   await shiftTab(page);
   assert.equal(await focused(page), 'fullscreen');

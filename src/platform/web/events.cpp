@@ -1,5 +1,7 @@
 #include "platform/web/events.h"
 
+#include <math.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "platform/console_buttons.h"
@@ -57,6 +59,8 @@ void WebEvents::Reset()
     padAxes[0] = padAxes[1] = 0;
     pointerDown = false;
     pointerX = pointerY = 0;
+    pinchDistance = 0;
+    pinching = false;
 }
 
 SDLKey WebEvents::KeyFor(const char* code, const char* key)
@@ -141,6 +145,7 @@ void WebEvents::GamepadGone()
 
 void WebEvents::ReleaseAll()
 {
+    PinchEnd();
     std::map<int, int> held;
     held.swap(heldKeys);
     for (const auto& key : held)
@@ -194,6 +199,74 @@ void WebEvents::Pointer(PointerAction action, int x, int y)
     e.button.x = x;
     e.button.y = y;
     queue.Push(e, EdgeQueue::POINTER + SDL_BUTTON_LEFT, down);
+}
+
+void WebEvents::Wheel(int notches, int x, int y)
+{
+    Uint8 button = notches > 0 ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
+    for (int i = 0; i < abs(notches); i++) {
+        for (int down = 1; down >= 0; down--) {
+            SDL_Event e;
+            memset(&e, 0, sizeof e);
+            e.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = button;
+            e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = (Uint16)x;
+            e.button.y = (Uint16)y;
+            queue.Push(e, EdgeQueue::POINTER + button, down != 0);
+        }
+    }
+}
+
+namespace {
+
+const double zoomStep = 1.4142135623730951;
+// The game's zoom levels: more notches at once than this zoom no further.
+const int levels = 6;
+
+double Distance(int x0, int y0, int x1, int y1)
+{
+    double dx = x1 - x0, dy = y1 - y0;
+    return sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+void WebEvents::PinchStart(int x0, int y0, int x1, int y1)
+{
+    pinching = true;
+    pinchDistance = Distance(x0, y0, x1, y1);
+}
+
+void WebEvents::PinchMove(int x0, int y0, int x1, int y1)
+{
+    if (!pinching)
+        return;
+    double d = Distance(x0, y0, x1, y1);
+    // Fingers that started on one pixel have nothing to compare with yet.
+    if (pinchDistance <= 0) {
+        pinchDistance = d;
+        return;
+    }
+    int notches = 0;
+    while (notches < levels && d >= pinchDistance * zoomStep) {
+        pinchDistance *= zoomStep;
+        notches++;
+    }
+    while (notches > -levels && d <= pinchDistance / zoomStep) {
+        pinchDistance /= zoomStep;
+        notches--;
+    }
+    // Past every level at once: the pinch goes on from here.
+    if (notches == levels || notches == -levels)
+        pinchDistance = d;
+    Wheel(notches, (x0 + x1) / 2, (y0 + y1) / 2);
+}
+
+void WebEvents::PinchEnd()
+{
+    pinching = false;
+    pinchDistance = 0;
 }
 
 void WebEvents::PushButton(int button, bool down)

@@ -43,6 +43,19 @@ public:
     enum PointerAction { POINTER_DOWN, POINTER_MOVE, POINTER_UP };
     void Pointer(PointerAction action, int x, int y);
 
+    // Notches of a wheel with the pointer at (x, y), away from the player
+    // (zooming in) positive: each a press and a release of SDL's button 4
+    // or 5, as SDL 1.2 reports a mouse wheel.
+    void Wheel(int notches, int x, int y);
+
+    // Two fingers on the game, at screen pixels (x0, y0) and (x1, y1): a
+    // pinch begins, goes on, and ends when a finger lifts. Each time the
+    // fingers' distance has grown or shrunk by a factor of the square root
+    // of 2, the game's zoom step, a wheel notch around their middle.
+    void PinchStart(int x0, int y0, int x1, int y1);
+    void PinchMove(int x0, int y0, int x1, int y1);
+    void PinchEnd();
+
     // Like SDL_PollEvent: returns 1 and the next event, or 0 at the end of
     // this frame's events. A button's second press or release waits for
     // the next frame, and so does everything after it, so that every tap is
@@ -60,6 +73,10 @@ private:
     Sint16 padAxes[2];
     bool pointerDown;
     int pointerX, pointerY; // where the pointer was last reported
+    // The fingers' distance at the pinch's last notch (or its start), in
+    // screen pixels; 0 while there is none to compare with.
+    double pinchDistance;
+    bool pinching;
 };
 
 // The console button for button i of the browser's standard gamepad

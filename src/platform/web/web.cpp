@@ -93,6 +93,30 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*)
 }
 
 long touchId = -1; // the touch that plays; others are ignored
+long touchX = 0, touchY = 0; // where it was last, in the page
+
+// A second finger while the first is down: the two pinch, until both have
+// lifted. Positions in screen pixels, the first finger's and the second's.
+bool pinching = false;
+long pinchId[2] = {-1, -1};
+int pinchX[2], pinchY[2];
+
+void PinchTouch(int type, const EmscriptenTouchPoint& t)
+{
+    int which = t.identifier == pinchId[0] ? 0 : t.identifier == pinchId[1] ? 1 : -1;
+    if (which < 0)
+        return;
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        ToScreen(t.clientX, t.clientY, &pinchX[which], &pinchY[which]);
+        if (pinchId[0] >= 0 && pinchId[1] >= 0)
+            events.PinchMove(pinchX[0], pinchY[0], pinchX[1], pinchY[1]);
+        return;
+    }
+    // One finger up ends the pinch; the other plays nothing until it lifts.
+    pinchId[which] = -1;
+    events.PinchEnd();
+    pinching = pinchId[0] >= 0 || pinchId[1] >= 0;
+}
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*)
 {
@@ -100,19 +124,66 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*)
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged)
             continue;
+        if (pinching) {
+            PinchTouch(type, t);
+            continue;
+        }
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (touchId >= 0)
+            if (touchId >= 0) {
+                // The first finger lets go where it is, and the two pinch.
+                PointerAt(EMSCRIPTEN_EVENT_TOUCHEND, touchX, touchY);
+                pinching = true;
+                pinchId[0] = touchId;
+                pinchId[1] = t.identifier;
+                touchId = -1;
+                ToScreen(touchX, touchY, &pinchX[0], &pinchY[0]);
+                ToScreen(t.clientX, t.clientY, &pinchX[1], &pinchY[1]);
+                events.PinchStart(pinchX[0], pinchY[0], pinchX[1], pinchY[1]);
                 continue;
+            }
             touchId = t.identifier;
         } else if (t.identifier != touchId) {
             continue;
         } else if (type != EMSCRIPTEN_EVENT_TOUCHMOVE) {
             touchId = -1;
         }
+        touchX = t.clientX;
+        touchY = t.clientY;
         PointerAt(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EMSCRIPTEN_EVENT_TOUCHEND : type,
                   t.clientX, t.clientY);
     }
     // The page neither scrolls nor zooms under a finger on the game.
+    return true;
+}
+
+// Wheel travel not yet a notch, in CSS pixels; negative toward the player.
+double wheelTravel = 0;
+
+// The wheel, or a touchpad's scroll or pinch (which the browser sends as a
+// wheel with Ctrl), zooms around the pointer: a notch per 100 pixels of
+// travel (a mouse's notch in the common browsers), per 25 of a pinch.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*)
+{
+    if (!running)
+        return false;
+    int x, y;
+    if (!ToScreen(e->mouse.clientX, e->mouse.clientY, &x, &y))
+        return false;
+    double travel = e->deltaY;
+    if (e->deltaMode == DOM_DELTA_LINE)
+        travel *= 100.0 / 3;
+    else if (e->deltaMode == DOM_DELTA_PAGE)
+        travel *= 100.0;
+    if ((travel < 0) != (wheelTravel < 0))
+        wheelTravel = 0;
+    wheelTravel += travel;
+    double notch = e->mouse.ctrlKey ? 25.0 : 100.0;
+    int notches = (int)(wheelTravel / notch);
+    wheelTravel -= notches * notch;
+    // Away from the player (deltaY below 0) zooms in.
+    if (notches)
+        events.Wheel(-notches, x, y);
+    // The page neither scrolls nor zooms under the wheel on the game.
     return true;
 }
 
@@ -152,6 +223,9 @@ void ReleaseAll()
     events.ReleaseAll();
     pointerHeld = false;
     touchId = -1;
+    pinching = false;
+    pinchId[0] = pinchId[1] = -1;
+    wheelTravel = 0;
 }
 
 // The window or, heard in the capture phase, the canvas losing the focus: a
@@ -204,6 +278,7 @@ void Listen()
     emscripten_set_touchmove_callback("#canvas", 0, true, OnTouch);
     emscripten_set_touchend_callback("#canvas", 0, true, OnTouch);
     emscripten_set_touchcancel_callback("#canvas", 0, true, OnTouch);
+    emscripten_set_wheel_callback("#canvas", 0, true, OnWheel);
     emscripten_set_blur_callback(win, 0, true, OnBlur);
     emscripten_set_visibilitychange_callback(0, true, OnVisibility);
     emscripten_set_beforeunload_callback(0, OnUnload);
@@ -486,6 +561,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_take_over()
 {
     if (game && running)
         game->TakeOver();
+}
+
+// The page's + and - buttons: notches of the wheel over the middle of the
+// screen.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_zoom(int notches)
+{
+    if (running)
+        events.Wheel(notches, 159, 119);
 }
 
 // The page's "Play again" after "Exit": a fresh start of the same Game.

@@ -13,7 +13,9 @@ after(async () => { await browser.close(); await server.close(); });
 const state = async (page) => shown(await screen(page));
 
 test('menu, 6 points, move a point, pause, main menu', async () => {
-  const { page, errors } = await open(browser, server.url);
+  // A second whose 6-point deal a move to the right leaves tangled: a deal
+  // of the page's own clock may start solved, or be solved by the move.
+  const { page, errors } = await open(browser, server.url, { second: 1767225600 });
   assert.deepEqual(await state(page), { screen: 'main', selected: 0 });
   await tap(page, 'ArrowDown');
   assert.deepEqual(await state(page), { screen: 'main', selected: 1 });

@@ -7,6 +7,7 @@
 #include "platform/console_buttons.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
+#include "rules/limits.h"
 
 namespace kit {
 
@@ -47,6 +48,17 @@ bool SolveWithButtons(GameRun& run)
         run.Release(BUTTON_A);
     }
     return run.game->menu->shown == SCREEN_SOLVED;
+}
+
+void PutSolved(Puzzle* puzzle)
+{
+    int n = puzzle->nodes->Count();
+    float step = 6.28318f / (float)n;
+    for (int i = 0; i < n; i++) {
+        float angle = step * (float)i;
+        puzzle->PutNode(puzzle->deal.outline[i], sinf(angle) * dealRadius, cosf(angle) * dealRadius);
+    }
+    puzzle->AimAndCheck();
 }
 
 } // namespace kit

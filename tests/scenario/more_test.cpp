@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/progress.h"
+#include "kit/button_solve.h"
 #include "kit/game_run.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
@@ -32,18 +33,10 @@ void Choose(GameHarness& h, const char* caption)
     h.Tap(BUTTON_A);
 }
 
-// Every point onto the deal's circle in the outline's order, as a player
-// could put them: the solved screen opens.
+// Every point put where no edges cross: the solved screen opens.
 void SolveByHand(GameHarness& h)
 {
-    Puzzle* puzzle = h.game->puzzle;
-    int n = puzzle->nodes->Count();
-    float step = 6.28318f / (float)n;
-    for (int i = 0; i < n; i++) {
-        float angle = step * (float)i;
-        puzzle->PutNode(puzzle->deal.outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
-    }
-    puzzle->AimAndCheck();
+    kit::PutSolved(h.game->puzzle);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
 }
 

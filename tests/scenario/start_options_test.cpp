@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/progress.h"
+#include "kit/button_solve.h"
 #include "kit/game_run.h"
 #include "kit/seeds.h"
 #include "menu/menu.h"
@@ -58,19 +59,6 @@ void MovePoint(GameHarness& h)
     h.Press(BUTTON_RIGHT, 120);
     h.Release(BUTTON_RIGHT);
     h.Release(BUTTON_A);
-}
-
-// Every point onto the deal's circle in the outline's order, where no edges
-// cross, as a player could put them: the solved screen opens.
-void SolveByHand(Puzzle* puzzle)
-{
-    int n = puzzle->nodes->Count();
-    float step = 6.28318f / (float)n;
-    for (int i = 0; i < n; i++) {
-        float angle = step * (float)i;
-        puzzle->PutNode(puzzle->deal.outline[i], sinf(angle) * 0.3f, cosf(angle) * 0.3f);
-    }
-    puzzle->AimAndCheck();
 }
 
 void DealFromMenu(GameHarness& h, int downs)
@@ -262,13 +250,13 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     h.Tap(BUTTON_B);
     ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
     testing::internal::CaptureStdout();
-    SolveByHand(puzzle);
+    kit::PutSolved(puzzle);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     EXPECT_TRUE(puzzle->score.helped);
     h.Tap(BUTTON_A); // "New game"
     ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
     EXPECT_TRUE(puzzle->score.helped) << "a helped day deals again with help";
-    SolveByHand(puzzle);
+    kit::PutSolved(puzzle);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(records.daysSolved, 0u);
     EXPECT_TRUE(records.DayOf(20803)->helped);
@@ -283,7 +271,7 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     testing::internal::CaptureStdout();
     puzzle->score.moves = puzzle->deal.par + 2;
     puzzle->score.played = 151000;
-    SolveByHand(puzzle);
+    kit::PutSolved(puzzle);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     std::string code;
     ASSERT_TRUE(puzzle->ReplayCode(&code));
@@ -318,7 +306,7 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     Options after({"--daily=2026-12-18"});
     h.run.Restart(1);
     testing::internal::CaptureStdout();
-    SolveByHand(h.game->puzzle);
+    kit::PutSolved(h.game->puzzle);
     testing::internal::GetCapturedStdout();
     EXPECT_STREQ(h.game->menu->labels[h.game->menu->labelCount - 1].text, "2 days in a row");
     EXPECT_EQ(h.game->progress->records.run, 2u);

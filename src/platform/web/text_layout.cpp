@@ -15,7 +15,7 @@ int Kerning(const WebFont& font, unsigned char first, unsigned char second)
 // of the pair it ends; null for a character the font does not hold.
 const WebGlyph* GlyphAt(const WebFont& font, const char* text, const char* p, int* x)
 {
-    if (*p < 32 || *p > 126)
+    if (*p < 32 || *p > 126 || !font.glyphs[*p - 32].held)
         return 0;
     if (p > text)
         *x += Kerning(font, (unsigned char)p[-1], (unsigned char)*p);

@@ -4,6 +4,10 @@
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
 # M_PI in Emscripten's SDL headers.
 add_compile_options(-Wno-macro-redefined)
+# The game throws, catches and casts nothing: without the machinery for
+# exceptions and run-time types the page is 1.5 KB smaller. A failed
+# allocation still ends the program, as it does everywhere.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions> $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
 set(ZARNEL_TESTS OFF CACHE BOOL "" FORCE)
 set(ZARNEL_E2E OFF CACHE BOOL "" FORCE)
 set(ZARNEL_BENCH OFF CACHE BOOL "" FORCE)

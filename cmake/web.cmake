@@ -26,6 +26,17 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sINITIAL_MEMORY=16MB
   # The smaller allocator: the game allocates little once it runs.
   -sMALLOC=emmalloc
+  # Emscripten's runtime without what the page never uses: Module fields
+  # it does not set, a decoder for browsers without TextDecoder, requests
+  # deferred to a key's handler (the page asks for fullscreen itself).
+  "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,print,printErr,onRuntimeInitialized,onExit,onAbort,preMainLoop,postMainLoop]"
+  -sTEXTDECODER=2
+  -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+  # What the linker's optimiser (Binaryen) makes of the compiled code, for
+  # size: 0.9 KB less than -O3, frames as fast; the code that runs every
+  # frame was compiled for speed, file by file (src/CMakeLists.txt). -Oz
+  # would take 0.5 KB more and make every frame three times slower.
+  -Os
   --js-library ${ZARNEL_WEB_LIBRARY}
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
@@ -67,7 +78,8 @@ endforeach()
 # The page as it is served, in ZARNEL_WEB_DIST: the build's files and the
 # service worker, which keeps exactly these, checked against their digests,
 # under a name made from their contents, so that a new build is a new cache
-# (tools/service_worker.py writes them in). The folder is made afresh.
+# (tools/service_worker.py writes them in, and trims the worker as the page
+# is trimmed). The folder is made afresh.
 set(ZARNEL_WEB_DIST ${CMAKE_BINARY_DIR}/dist/web CACHE PATH "Where the page is put together")
 set(page_files index.html zarnel.js zarnel.wasm manifest.webmanifest icon-192.png icon-512.png)
 set(page_sources "")
@@ -84,6 +96,6 @@ add_custom_command(OUTPUT ${worker}
   # zarnel: its zarnel.js and zarnel.wasm.
   DEPENDS zarnel ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/manifest.webmanifest
     ${ZARNEL_WEB_ICONS} ${PROJECT_SOURCE_DIR}/web/service-worker.js
-    ${PROJECT_SOURCE_DIR}/tools/service_worker.py
+    ${PROJECT_SOURCE_DIR}/tools/service_worker.py ${PROJECT_SOURCE_DIR}/tools/trim_page.py
   COMMENT "Putting the page together in ${ZARNEL_WEB_DIST}")
 add_custom_target(zarnel_web_page ALL DEPENDS ${worker})

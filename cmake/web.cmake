@@ -27,11 +27,11 @@ set(ZARNEL_WEB_LINK_OPTIONS
   # The smaller allocator: the game allocates little once it runs.
   -sMALLOC=emmalloc
   # Emscripten's runtime without what the page never uses: Module fields
-  # it does not set, a decoder for browsers without TextDecoder, requests
-  # deferred to a key's handler (the page asks for fullscreen itself).
+  # it does not set, a decoder for browsers without TextDecoder. (The page's
+  # events come through library.js, not Emscripten's html5.h, whose
+  # general machinery would be 2 KB of the download.)
   "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,print,printErr,onRuntimeInitialized,onExit,onAbort,preMainLoop,postMainLoop]"
   -sTEXTDECODER=2
-  -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   # What the linker's optimiser (Binaryen) makes of the compiled code, for
   # size: 0.9 KB less than -O3, frames as fast; the code that runs every
   # frame was compiled for speed, file by file (src/CMakeLists.txt). -Oz
@@ -40,7 +40,7 @@ set(ZARNEL_WEB_LINK_OPTIONS
   --js-library ${ZARNEL_WEB_LIBRARY}
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over,_zarnel_key,_zarnel_mouse,_zarnel_touch,_zarnel_blur,_zarnel_hidden,_zarnel_unload")
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the
 # project's version, its Controls panel and the game's colours, the web app

@@ -8,6 +8,12 @@ add_compile_options(-Wno-macro-redefined)
 # exceptions and run-time types the page is 1.5 KB smaller. A failed
 # allocation still ends the program, as it does everywhere.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions> $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
+# Binaryen's optimiser, which Emscripten runs itself; the link's output
+# goes through it once more (CMakeLists.txt).
+find_program(ZARNEL_WASM_OPT wasm-opt)
+if(NOT ZARNEL_WASM_OPT)
+  message(FATAL_ERROR "wasm-opt not found: install binaryen, which Debian's emscripten brings (scripts/install-deps web)")
+endif()
 set(ZARNEL_TESTS OFF CACHE BOOL "" FORCE)
 set(ZARNEL_E2E OFF CACHE BOOL "" FORCE)
 set(ZARNEL_BENCH OFF CACHE BOOL "" FORCE)

@@ -4,6 +4,16 @@
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
 # M_PI in Emscripten's SDL headers.
 add_compile_options(-Wno-macro-redefined)
+# The game throws, catches and casts nothing: without the machinery for
+# exceptions and run-time types the page is 1.5 KB smaller. A failed
+# allocation still ends the program, as it does everywhere.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions> $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
+# Binaryen's optimiser, which Emscripten runs itself; the link's output
+# goes through it once more (CMakeLists.txt).
+find_program(ZARNEL_WASM_OPT wasm-opt)
+if(NOT ZARNEL_WASM_OPT)
+  message(FATAL_ERROR "wasm-opt not found: install binaryen, which Debian's emscripten brings (scripts/install-deps web)")
+endif()
 set(ZARNEL_TESTS OFF CACHE BOOL "" FORCE)
 set(ZARNEL_E2E OFF CACHE BOOL "" FORCE)
 set(ZARNEL_BENCH OFF CACHE BOOL "" FORCE)
@@ -22,10 +32,21 @@ set(ZARNEL_WEB_LINK_OPTIONS
   -sINITIAL_MEMORY=16MB
   # The smaller allocator: the game allocates little once it runs.
   -sMALLOC=emmalloc
+  # Emscripten's runtime without what the page never uses: Module fields
+  # it does not set, a decoder for browsers without TextDecoder. (The page's
+  # events come through library.js, not Emscripten's html5.h, whose
+  # general machinery would be 2 KB of the download.)
+  "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,print,printErr,onRuntimeInitialized,onExit,onAbort,preMainLoop,postMainLoop]"
+  -sTEXTDECODER=2
+  # What the linker's optimiser (Binaryen) makes of the compiled code, for
+  # size: 0.9 KB less than -O3, frames as fast; the code that runs every
+  # frame was compiled for speed, file by file (src/CMakeLists.txt). -Oz
+  # would take 0.5 KB more and make every frame three times slower.
+  -Os
   --js-library ${ZARNEL_WEB_LIBRARY}
   # The daily's calendar, one copy for the game and the page's tests.
   --pre-js ${PROJECT_SOURCE_DIR}/web/daily.js
-  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over,_zarnel_zoom")
+  "-sEXPORTED_FUNCTIONS=_main,_zarnel_frame,_zarnel_play_again,_zarnel_pause,_zarnel_press_b,_zarnel_press_x,_zarnel_press_select,_zarnel_press_l_and_r,_zarnel_yield,_zarnel_take_over,_zarnel_zoom,_zarnel_key,_zarnel_mouse,_zarnel_wheel,_zarnel_touch,_zarnel_blur,_zarnel_hidden,_zarnel_unload")
 
 # The rest of the page, beside zarnel.js and zarnel.wasm: index.html with the
 # project's version, its Controls panel and the game's colours, the web app
@@ -63,7 +84,8 @@ endforeach()
 # The page as it is served, in ZARNEL_WEB_DIST: the build's files and the
 # service worker, which keeps exactly these, checked against their digests,
 # under a name made from their contents, so that a new build is a new cache
-# (tools/service_worker.py writes them in). The folder is made afresh.
+# (tools/service_worker.py writes them in, and trims the worker as the page
+# is trimmed). The folder is made afresh.
 set(ZARNEL_WEB_DIST ${CMAKE_BINARY_DIR}/dist/web CACHE PATH "Where the page is put together")
 set(page_files index.html zarnel.js zarnel.wasm manifest.webmanifest icon-192.png icon-512.png)
 set(page_sources "")
@@ -80,6 +102,6 @@ add_custom_command(OUTPUT ${worker}
   # zarnel: its zarnel.js and zarnel.wasm.
   DEPENDS zarnel ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/manifest.webmanifest
     ${ZARNEL_WEB_ICONS} ${PROJECT_SOURCE_DIR}/web/service-worker.js
-    ${PROJECT_SOURCE_DIR}/tools/service_worker.py
+    ${PROJECT_SOURCE_DIR}/tools/service_worker.py ${PROJECT_SOURCE_DIR}/tools/trim_page.py
   COMMENT "Putting the page together in ${ZARNEL_WEB_DIST}")
 add_custom_target(zarnel_web_page ALL DEPENDS ${worker})

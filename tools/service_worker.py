@@ -2,12 +2,15 @@
 """Writes the page's service worker for one build: its cache's name, made
 from the contents of the files the build ships, and each file's SHA-256
 digest as Subresource Integrity, so that the worker keeps those very bytes
-and no others. Usage: service_worker.py TEMPLATE DIST OUT FILE..."""
+and no others. Shipped without its comments and indentation, as the page is
+(trim_page.py). Usage: service_worker.py TEMPLATE DIST OUT FILE..."""
 import base64
 import hashlib
 import json
 import os
 import sys
+
+from trim_page import trim_lines, trim_script
 
 if __name__ == "__main__":
     if len(sys.argv) < 5:
@@ -25,4 +28,4 @@ if __name__ == "__main__":
     text = text.replace("@CACHE@", "zarnel-" + whole.hexdigest()[:16])
     text = text.replace("@FILES@", json.dumps(digests, indent=2))
     with open(out, "w") as f:
-        f.write(text)
+        f.write(trim_lines(trim_script(text)))

@@ -17,6 +17,11 @@ def trim_script(js):
     return re.sub(r"(?m)^[ \t]*//.*$", "", js)
 
 
+def trim_lines(text):
+    lines = (line.strip(" \t") for line in text.split("\n"))
+    return "\n".join(line for line in lines if line) + "\n"
+
+
 def trim(page):
     parts = re.split(r"(<style>.*?</style>|<script>.*?</script>)", page, flags=re.S)
     out = []
@@ -28,8 +33,7 @@ def trim(page):
         else:
             part = re.sub(r"<!--.*?-->", "", part, flags=re.S)
         out.append(part)
-    lines = (line.strip(" \t") for line in "".join(out).split("\n"))
-    return "\n".join(line for line in lines if line) + "\n"
+    return trim_lines("".join(out))
 
 
 if __name__ == "__main__":

@@ -1,16 +1,18 @@
 // Writes the browser build's Vera (src/platform/web/web_font.h) at the game's
 // three sizes from the real SDL_ttf: its metrics, the kerning pairs that
-// change a pen step, and every glyph's coverage as SDL_ttf renders it. Before
-// writing, it composes texts from that data as the browser will and checks
-// them against SDL_ttf's own TTF_SizeText and TTF_RenderText_Blended: every
-// pair of characters and every text the game draws. If one pixel differs it
-// says which text and writes nothing.
+// change a pen step, and the coverage of every glyph it holds as SDL_ttf
+// renders it (every printable ASCII character at 8 and 12 points, the
+// titles' at 24). Before writing, it composes texts from that data as the
+// browser will and checks them against SDL_ttf's own TTF_SizeText and
+// TTF_RenderText_Blended: every pair of characters held and every text the
+// game draws. If one pixel differs it says which text and writes nothing.
 //
 //   zarnel_vera_font Vera.ttf OUT.cpp
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,23 @@ namespace {
 const int sizes[3] = {8, 12, 24};
 const int first = 32, last = 126;
 
-// The texts the game draws, beyond what the pairs cover.
+// The characters each size holds.
+std::string Held(int size)
+{
+    if (size == 24)
+        return webTitleCharacters;
+    std::string all;
+    for (int c = first; c <= last; c++)
+        all += (char)c;
+    return all;
+}
+
+// The texts the game draws, beyond what the pairs cover; each is checked at
+// the sizes that hold its characters.
 const char* const gameTexts[] = {
     "V E D I D I", "6 Points", "12 Points", "24 Points", "Exit", "Resume Game", "Reset",
-    "Main Menu", "Well Done!", "New game", "Crossings: 0123456789",
+    "Main Menu", "Well Done!", "New game", "Crossings: 0123456789", "Not solved", "More",
+    "Settings", "Daily 2026-12-16", "Daily 1989-07-05",
 };
 
 // A WebFont and the storage its pointers lead into.
@@ -60,8 +75,8 @@ bool ReadGlyph(TTF_Font* font, int c, WebGlyph* g, std::vector<unsigned char>* m
     g->miny = (signed char)miny;
     g->maxy = (signed char)maxy;
     g->advance = (signed char)advance;
-    g->mask = (unsigned int)masks->size();
     g->w = g->h = 0;
+    g->held = 1;
     SDL_Color white = {255, 255, 255, 0};
     SDL_Surface* s = TTF_RenderGlyph_Blended(font, (Uint16)c, white);
     if (!s)
@@ -109,8 +124,11 @@ bool Build(TTF_Font* font, int size, Face* face)
     f.size = size;
     f.ascent = TTF_FontAscent(font);
     f.height = TTF_FontHeight(font);
+    const std::string held = Held(size);
     for (int c = first; c <= last; c++) {
-        if (!ReadGlyph(font, c, &f.glyphs[c - first], &face->masks)) {
+        WebGlyph& g = f.glyphs[c - first];
+        g = WebGlyph();
+        if (held.find((char)c) != std::string::npos && !ReadGlyph(font, c, &g, &face->masks)) {
             std::fprintf(stderr, "zarnel_vera_font: no glyph for '%c' at %d\n", c, size);
             return false;
         }
@@ -119,9 +137,9 @@ bool Build(TTF_Font* font, int size, Face* face)
     // A pair that the plain walk does not draw as SDL_ttf does is kerned:
     // find the smallest pen step that explains it. (Its width alone may be
     // explained by a larger, wrong one.)
-    for (int a = first; a <= last; a++) {
-        for (int b = first; b <= last; b++) {
-            std::string pair{(char)a, (char)b};
+    for (char a : held) {
+        for (char b : held) {
+            std::string pair{a, b};
             bool found = SameRendering(f, font, pair);
             for (int step = 1; step <= 16 && !found; step++) {
                 int dx = step % 2 ? -(step + 1) / 2 : step / 2;
@@ -138,20 +156,31 @@ bool Build(TTF_Font* font, int size, Face* face)
             }
         }
     }
-    std::vector<std::string> texts(gameTexts, gameTexts + sizeof gameTexts / sizeof *gameTexts);
+    std::vector<std::string> texts;
+    for (const char* text : gameTexts) {
+        if (std::strspn(text, held.c_str()) == std::strlen(text))
+            texts.push_back(text);
+    }
     // Every pair again, now that all kerning is known, and all characters
     // in one text both ways round.
-    std::string all;
-    for (int c = first; c <= last; c++) {
-        all += (char)c;
-        for (int d = first; d <= last; d++)
-            texts.push_back(std::string{(char)c, (char)d});
+    for (char c : held) {
+        for (char d : held)
+            texts.push_back(std::string{c, d});
     }
-    texts.push_back(all);
-    texts.push_back(std::string(all.rbegin(), all.rend()));
+    texts.push_back(held);
+    texts.push_back(std::string(held.rbegin(), held.rend()));
     for (const std::string& t : texts) {
         if (!SameRendering(f, font, t)) {
             std::fprintf(stderr, "zarnel_vera_font: \"%s\" at %d differs from SDL_ttf's\n", t.c_str(), size);
+            return false;
+        }
+    }
+    // A character left out is refused, as one outside 32..126 is.
+    int w, h;
+    for (int c = first; c <= last; c++) {
+        char text[2] = {(char)c, 0};
+        if (held.find((char)c) == std::string::npos && MeasureWebText(f, text, &w, &h)) {
+            std::fprintf(stderr, "zarnel_vera_font: '%c' is left out at %d but measures\n", c, size);
             return false;
         }
     }
@@ -180,8 +209,8 @@ void Write(std::FILE* out, const std::vector<Face>& faces)
         std::fprintf(out, "    {%d, %d, %d, {\n", f.size, f.ascent, f.height);
         for (int c = first; c <= last; c++) {
             const WebGlyph& g = f.glyphs[c - first];
-            std::fprintf(out, "        {%d, %d, %d, %d, %d, %d, %d, %u}, // %d\n", g.minx, g.maxx, g.miny,
-                         g.maxy, g.advance, g.w, g.h, g.mask, c);
+            std::fprintf(out, "        {%d, %d, %d, %d, %d, %d, %d, %d}, // %d\n", g.minx, g.maxx, g.miny,
+                         g.maxy, g.advance, g.w, g.h, g.held, c);
         }
         std::fprintf(out, "    }, kerns%d, %d, masks%d},\n", f.size, f.kernCount, f.size);
     }

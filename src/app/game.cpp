@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <string>
+
 #include "app/chosen_replay.h"
 #include "app/input.h"
 #include "app/start_choice.h"
@@ -31,13 +33,16 @@ static Uint32 UtcDay()
 Game::Game()
 {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        // "initalise" is the message as players and scripts have always seen it.
-        fprintf(stderr, "Failed to initalise SDL: %s\n", SDL_GetError());
+        // "initalise" is the message as players and scripts have always seen
+        // it. Each line is put together first and written in one piece, as
+        // fprintf would: the game holds no printf, whose code would be 2.5 KB
+        // of the browser's download.
+        fputs(("Failed to initalise SDL: " + std::string(SDL_GetError()) + "\n").c_str(), stderr);
         exit(1);
     }
     screen = SDL_SetVideoMode(320, 240, 32, SDL_SWSURFACE);
     if (!screen) {
-        fprintf(stderr, "Failed to set video mode: %s\n", SDL_GetError());
+        fputs(("Failed to set video mode: " + std::string(SDL_GetError()) + "\n").c_str(), stderr);
         exit(1);
     }
     platform::ScreenOpened(screen);

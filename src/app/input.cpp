@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+
 #include "platform/console_buttons.h"
 #include "platform/platform.h"
 
@@ -37,7 +39,7 @@ Input::Input(Game* game) : joystick(0), owner(game), tapToMove(false)
     memset(current, 0, sizeof current);
     memset(previous, 0, sizeof previous);
     if (!platform::OpenControls(&joystick)) {
-        fprintf(stderr, "Failed to get joystick: %s\n", SDL_GetError());
+        fputs(("Failed to get joystick: " + std::string(SDL_GetError()) + "\n").c_str(), stderr);
         exit(1);
     }
 }

@@ -40,7 +40,8 @@ struct Control {
     ControlWords briefMouse;
     // The page's Controls panel: what it does, then its keys and gamepad
     // buttons (the Keyboard and Gamepad tabs); its Mouse and Touch tabs say
-    // what it does in their own words.
+    // what it does in their own words. Short: each tab fits a phone's screen
+    // without scrolling, upright and on its side.
     const char* pageDoes;
     const char* pageKeys;
     const char* pageGamepad;

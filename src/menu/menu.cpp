@@ -34,7 +34,7 @@ Menu::Menu(Game* game)
         // Every screen measures and draws with these: without them the game
         // cannot show anything useful.
         if (!fonts[i]) {
-            fprintf(stderr, "Failed to open font %s: %s\n", fontFile, TTF_GetError());
+            fputs(("Failed to open font " + std::string(fontFile) + ": " + TTF_GetError() + "\n").c_str(), stderr);
             exit(1);
         }
     }

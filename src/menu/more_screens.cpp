@@ -3,7 +3,6 @@
 // records in three pages, the settings, and a daily puzzle's result. Built
 // from the same panels, labels and buttons as the game's screens, in their
 // colours and fonts.
-#include <stdio.h>
 #include <string.h>
 
 #include "app/game.h"
@@ -17,6 +16,7 @@
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "store/replay.h"
+#include "store/text_line.h"
 
 namespace {
 
@@ -75,9 +75,8 @@ std::string DayLine(const Records::Day* kept, Uint32 day, bool dated)
     if (!kept)
         return line + "not played";
     if (kept->solved && kept->scored) {
-        char par[16];
-        sprintf(par, "%lu", (unsigned long)kept->par);
-        line += MovesText(kept->moves) + " (par " + par + "), " + TimeText(kept->time);
+        line += MovesText(kept->moves) + " (par " + TextLine().Number(kept->par).Text() + "), " +
+                TimeText(kept->time);
         return kept->onTime ? line : line + ", late";
     }
     if (kept->solved)
@@ -123,9 +122,8 @@ void Menu::ShowMore(float cx)
     AddLabel(cx + (-0.5f * w), 0.09f, "More", 2, owner->palette->Get(1));
     AddButton(cx - 0.4f, cx + 0.4f, 0.27f, 0.27f + 0.08f, 1,
               kept && kept->solved ? "Today's puzzle: solved" : "Today's puzzle", ID_MORE_DAILY);
-    char caption[32];
-    sprintf(caption, "%lu Points", (unsigned long)morePoints);
-    AddButton(cx - 0.4f, cx + 0.4f, 0.37f, 0.37f + 0.08f, 1, caption, ID_MORE_POINTS);
+    AddButton(cx - 0.4f, cx + 0.4f, 0.37f, 0.37f + 0.08f, 1, TextLine().Number(morePoints).Add(" Points").Text(),
+              ID_MORE_POINTS);
     // The size steps with left and right, as the arrows say.
     Uint32 ink = owner->palette->Get(4);
     AddLabel(cx - 0.37f, 0.375f, "<", 1, ink);
@@ -188,13 +186,13 @@ void Menu::ShowRecords(float cx)
         int above = ID_TAB_SIZES;
         for (Uint32 i = sizesFrom; i < records.bySize.size() && i < sizesFrom + sizeRows; i++) {
             const Records::Size& size = records.bySize[i];
-            char caption[64];
-            sprintf(caption, "%lu:  %lu solved,  %s,  %s,  %lu at par", (unsigned long)size.points,
-                    (unsigned long)size.solved, TimeText(size.bestTime).c_str(),
-                    MovesText(size.fewestMoves).c_str(), (unsigned long)size.underPar);
+            TextLine caption;
+            caption.Number(size.points).Add(":  ").Number(size.solved).Add(" solved,  ");
+            caption.Add(TimeText(size.bestTime).c_str()).Add(",  ").Add(MovesText(size.fewestMoves).c_str());
+            caption.Add(",  ").Number(size.underPar).Add(" at par");
             float top = 0.24f + 0.08f * (float)(i - sizesFrom);
             int id = ID_SIZE_ROW + (int)(i - sizesFrom);
-            AddButton(cx - 0.58f, cx + 0.58f, top, top + 0.07f, 0, caption, id);
+            AddButton(cx - 0.58f, cx + 0.58f, top, top + 0.07f, 0, caption.Text(), id);
             LinkButtons(above, id, MENU_DOWN);
             above = id;
         }
@@ -207,11 +205,10 @@ void Menu::ShowRecords(float cx)
 
     Uint32 today = owner->Today();
     if (recordsPage == RECORDS_DAILY) {
-        char line[96];
-        sprintf(line, "Played %lu,  solved %lu,  run %lu,  longest %lu", (unsigned long)records.daysPlayed,
-                (unsigned long)records.daysSolved, (unsigned long)records.RunOn(today),
-                (unsigned long)records.longestRun);
-        AddCentredLabel(cx, 0.19f, line);
+        TextLine line;
+        line.Add("Played ").Number(records.daysPlayed).Add(",  solved ").Number(records.daysSolved);
+        line.Add(",  run ").Number(records.RunOn(today)).Add(",  longest ").Number(records.longestRun);
+        AddCentredLabel(cx, 0.19f, line.Text());
         // The days solved, by moves against par: a bar each, its count over
         // it and its name under it.
         static const char* names[7] = {"2+ under", "1 under", "Par", "1 over", "2 over", "3 over", "4+ over"};
@@ -235,9 +232,7 @@ void Menu::ShowRecords(float cx)
             if (counts[i])
                 AddBox(x, x + barWidth, floor - height, floor, 1);
             AddBox(x, x + barWidth, floor, floor + 0.005f, 2);
-            char count[16];
-            sprintf(count, "%lu", (unsigned long)counts[i]);
-            AddCentredLabel(x + barWidth * 0.5f, floor - height - 0.05f, count, 0);
+            AddCentredLabel(x + barWidth * 0.5f, floor - height - 0.05f, TextLine().Number(counts[i]).Text(), 0);
             AddCentredLabel(x + barWidth * 0.5f, floor + 0.01f, names[i], 0);
         }
         // The last four weeks, today last: solved on its day, solved late,
@@ -258,11 +253,11 @@ void Menu::ShowRecords(float cx)
         Uint32 day = today - (Uint32)(dayCells - 1 - i);
         int year, month, date;
         DateOfDay((long)day, &year, &month, &date);
-        char caption[8];
-        sprintf(caption, "%d", date);
+        TextLine caption;
+        caption.Number((unsigned long)date);
         float x = cx - 0.57f + 0.19f * (float)(i % 6);
         float y = 0.24f + 0.17f * (float)(i / 6);
-        AddButton(x, x + 0.17f, y, y + 0.13f, 1, caption, ID_DAY_CELL + i);
+        AddButton(x, x + 0.17f, y, y + 0.13f, 1, caption.Text(), ID_DAY_CELL + i);
         const Records::Day* d = records.DayOf(day);
         if (d)
             AddBox(x + 0.03f, x + 0.14f, y + 0.105f, y + 0.12f, d->solved ? (d->onTime ? 4 : 3) : 2);
@@ -297,9 +292,7 @@ void Menu::ShowDay(float cx)
     AddLabel(cx + (-0.5f * w), 0.17f, title.c_str(), 2, owner->palette->Get(1));
     AddCentredLabel(cx, 0.33f, kept && kept->scored ? ("Solved: " + DayLine(kept, dayShown, false)).c_str() : "Solved");
     Uint32 run = records.RunOn(owner->Today());
-    char line[32];
-    sprintf(line, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
-    AddCentredLabel(cx, 0.40f, line);
+    AddCentredLabel(cx, 0.40f, RunText(run).c_str());
     AddButton(cx - 0.4f, cx + 0.4f, 0.50f, 0.50f + 0.08f, 1, "Play again", ID_DAY_AGAIN);
     int above = ID_DAY_AGAIN;
     float y = 0.60f;
@@ -404,9 +397,7 @@ void Menu::ActivateMore(int id)
             return;
         const Records::Size& size = records.bySize[row];
         if (size.replay.empty()) {
-            char line[64];
-            sprintf(line, "No solve of %lu points is kept to watch", (unsigned long)size.points);
-            Say(line);
+            Say(TextLine().Add("No solve of ").Number(size.points).Add(" points is kept to watch").Text());
             return;
         }
         std::string code = size.replay;

@@ -1,6 +1,5 @@
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include "app/game.h"
 #include "app/input.h"
@@ -220,19 +219,18 @@ float Menu::AddResult(float cx)
         // The run as it will stand once this solve counts; a day solved
         // before, or late, leaves it alone.
         const Records::Day* kept = records.DayOf(deal.day);
-        char text[64];
+        std::string text;
         if (kept && kept->solved) {
-            strcpy(text, "Played again: counted nowhere");
+            text = "Played again: counted nowhere";
         } else if (!puzzle->OnItsDay()) {
-            strcpy(text, "Solved late: not in the run");
+            text = "Solved late: not in the run";
         } else {
             Records after = records;
             after.Solved(deal, score, true, std::string());
-            Uint32 run = after.RunOn(owner->Today());
-            sprintf(text, "%lu day%s in a row", (unsigned long)run, run == 1 ? "" : "s");
+            text = RunText(after.RunOn(owner->Today()));
         }
         y += 0.07f;
-        AddCentredLabel(cx, y, text);
+        AddCentredLabel(cx, y, text.c_str());
         return y;
     }
     Records::Size* best = records.For(deal.size);
@@ -256,7 +254,7 @@ void Menu::Tell(const Notice& notice)
 {
     // The terminal's line stays for those who started the game from one;
     // the game's own screens show the note to everyone else.
-    fprintf(stderr, "%s\n", NoticeLine(notice).c_str());
+    fputs((NoticeLine(notice) + "\n").c_str(), stderr);
     if (notice.what != Notice::LAST_SAVE_LOST)
         note = NoticeNote(notice);
 }

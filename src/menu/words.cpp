@@ -1,19 +1,16 @@
 #include "menu/words.h"
 
-#include <stdio.h>
-
 #include "rules/daily.h"
 #include "rules/limits.h"
 #include "store/deal.h"
 #include "store/score.h"
+#include "store/text_line.h"
 
 namespace {
 
 std::string Number(unsigned long n)
 {
-    char text[24];
-    sprintf(text, "%lu", n);
-    return text;
+    return TextLine().Number(n).Text();
 }
 
 // How the lines name a kind of file, and its grammar.
@@ -55,9 +52,7 @@ std::string MovesText(unsigned long moves)
 std::string TimeText(Uint32 ms)
 {
     unsigned long seconds = ms / 1000;
-    char text[32];
-    sprintf(text, "%lu:%02lu", seconds / 60, seconds % 60);
-    return text;
+    return TextLine().Number(seconds / 60).Add(":").Number(seconds % 60, 2).Text();
 }
 
 std::string ParText(unsigned long moves, unsigned long par)
@@ -67,6 +62,11 @@ std::string ParText(unsigned long moves, unsigned long par)
     if (moves > par)
         return Number(moves - par) + " over par";
     return "Par";
+}
+
+std::string RunText(unsigned long days)
+{
+    return Number(days) + (days == 1 ? " day in a row" : " days in a row");
 }
 
 std::string ShareLine(const Deal& deal, const Score& score, const std::string& replay)

@@ -19,6 +19,8 @@ std::string MovesText(unsigned long moves);
 std::string TimeText(Uint32 ms);
 // Moves against the par: "2 under par", "Par", "1 over par".
 std::string ParText(unsigned long moves, unsigned long par);
+// The daily's run: "1 day in a row", "3 days in a row".
+std::string RunText(unsigned long days);
 // The daily puzzle's result to share: "Zarnel daily 2026-12-22: 22 moves
 // (par 15), 0:42", naming the size when it is not the daily's own
 // ("Zarnel daily 2026-12-22, 6 points: 1 move (par 1), 0:01"), and after

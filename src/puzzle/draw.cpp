@@ -1,6 +1,4 @@
 #include <assert.h>
-#include <stdio.h>
-#include <string.h>
 
 #include "app/game.h"
 #include "app/progress.h"
@@ -8,6 +6,7 @@
 #include "puzzle/puzzle.h"
 #include "render/canvas.h"
 #include "render/view.h"
+#include "store/text_line.h"
 
 void Puzzle::Draw()
 {
@@ -102,17 +101,16 @@ void Puzzle::DrawInfo()
 
     // On boxes of the background colour with a rim, so that they stay
     // readable over the edges they cover.
-    char text[64];
-    sprintf(text, "Crossings: %d", crossings.Count());
-    countText.Draw(owner->screen, 2, 2, false, text, font, ink, face, rim);
+    TextLine count;
+    count.Add("Crossings: ").Number((unsigned long)crossings.Count());
+    countText.Draw(owner->screen, 2, 2, false, count.Text(), font, ink, face, rim);
     unsigned long seconds = score.played / 1000;
-    unsigned long moves = score.moves;
+    TextLine moves;
+    moves.Add("Moves: ").Number(score.moves);
     if (deal.parKnown)
-        sprintf(text, "Moves: %lu / par %lu", moves, (unsigned long)deal.par);
-    else
-        sprintf(text, "Moves: %lu", moves);
+        moves.Add(" / par ").Number(deal.par);
     // The clock may be hidden; the records count the time all the same.
     if (owner->progress->records.showClock)
-        sprintf(text + strlen(text), "  %lu:%02lu", seconds / 60, seconds % 60);
-    movesText.Draw(owner->screen, 318, 2, true, text, font, ink, face, rim);
+        moves.Add("  ").Number(seconds / 60).Add(":").Number(seconds % 60, 2);
+    movesText.Draw(owner->screen, 318, 2, true, moves.Text(), font, ink, face, rim);
 }

@@ -4,8 +4,6 @@
 #include <math.h>
 #include <stdint.h>
 
-#include <algorithm>
-
 static const int maxPoints = ParPlan::maxPoints;
 static const float radius = dealRadius;
 static const float fullTurn = 6.28318531f;
@@ -43,6 +41,28 @@ struct AngleOrder {
         return a < b;
     }
 };
+
+// Sorts slots[0..n-1] by order, a strict order of them all, so that any
+// sort gives the same. By binary insertion: few comparisons (each two
+// products in double, software on the console), moves that cost next to
+// nothing, and less code than std::sort's, which the page downloads.
+void SortSlots(int* slots, int n, const AngleOrder& order)
+{
+    for (int i = 1; i < n; i++) {
+        int slot = slots[i];
+        int low = 0, high = i;
+        while (low < high) {
+            int mid = (low + high) >> 1;
+            if (order(slot, slots[mid]))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        for (int j = i; j > low; j--)
+            slots[j] = slots[j - 1];
+        slots[low] = slot;
+    }
+}
 
 // The longest strictly increasing subsequence of seq[0..n-1]: its length,
 // and in keep[] whether each index is in it.
@@ -117,7 +137,7 @@ int ComputePar(const float* x, const float* y, const int* outline, int n, ParPla
         yd[i] = y[i];
     }
     AngleOrder order = {half, xd, yd};
-    std::sort(bySlot, bySlot + n, order);
+    SortSlots(bySlot, n, order);
     int rankOfSlot[maxPoints];
     for (int r = 0; r < n; r++)
         rankOfSlot[bySlot[r]] = r;

@@ -3,7 +3,6 @@
 // "Not solved". It saves nothing and counts nowhere (Progress::Watching),
 // and what it set aside (the generator, the next deal, a puzzle in play)
 // comes back when it ends.
-#include <stdio.h>
 
 #include "app/game.h"
 #include "app/input.h"
@@ -14,6 +13,7 @@
 #include "render/view.h"
 #include "store/replay.h"
 #include "store/saved_game.h"
+#include "store/text_line.h"
 
 namespace {
 
@@ -210,10 +210,11 @@ void Puzzle::DrawWatching()
     Palette* palette = owner->palette;
     SDL_Color ink = palette->ToTextColour(palette->Get(4));
     Uint32 face = palette->Get(0), rim = palette->Get(3);
-    char text[64];
-    sprintf(text, "Move %lu of %lu%s", (unsigned long)playback.Shown(), (unsigned long)playback.Count(),
-            playback.paused ? ", paused" : "");
-    watchText.Draw(owner->screen, 2, 2, false, text, owner->menu->fonts[1], ink, face, rim);
+    TextLine text;
+    text.Add("Move ").Number(playback.Shown()).Add(" of ").Number(playback.Count());
+    if (playback.paused)
+        text.Add(", paused");
+    watchText.Draw(owner->screen, 2, 2, false, text.Text(), owner->menu->fonts[1], ink, face, rim);
     watchKeys.Draw(owner->screen, 318, 2, true, "START pause  L R step  B back", owner->menu->fonts[0], ink,
                    face, rim);
 }

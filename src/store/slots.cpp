@@ -1,13 +1,13 @@
 #include "store/slots.h"
 
 #include <assert.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "store/crc32.h"
 #include "store/disk_folder.h"
 #include "store/line_reader.h"
+#include "store/text_line.h"
 
 namespace {
 
@@ -86,9 +86,7 @@ void SlotPair::Seal(const char* name, Uint32 version, Uint32 sequence, const std
     EndLine(text);
     AppendLine(text, "seq", sequence);
     *text += body;
-    char crc[24];
-    sprintf(crc, "crc %08lx\n", (unsigned long)Crc32(text->data(), text->size()));
-    *text += crc;
+    *text += TextLine().Add("crc ").Hex(Crc32(text->data(), text->size())).Add("\n").Text();
 }
 
 SlotPair::Sealed SlotPair::Unseal(const char* name, Uint32 newest, const std::string& text,
@@ -301,11 +299,11 @@ bool SlotPair::SetAside(int slot, std::string* keptAs, std::string* problem)
                 last = aside.number;
         }
     }
-    char number[16];
-    sprintf(number, ".bad.%lu", (unsigned long)last + 1);
+    TextLine number;
+    number.Add(".bad.").Number((unsigned long)last + 1);
     Aside added;
     added.number = last + 1;
-    added.file = FileName(slot) + number;
+    added.file = FileName(slot) + number.Text();
     added.bytes = 0;
     if (!folder->Rename(FileName(slot), added.file, problem))
         return false;

@@ -2,9 +2,14 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
+#include "platform/web/web_font.h"
+#include "rules/daily.h"
 #include "support/game_harness.h"
 
 // The menu of a real game, on its main screen.
@@ -134,4 +139,52 @@ TEST_F(MenuModel, ScreensStackTheirButtonsInsideTheirPanel)
             }
         }
     }
+}
+
+// The page's 24-point Vera holds the titles' characters and no others
+// (platform/web/web_font.h): every text a screen shows at 24 points is made
+// of them, and the titles together use every one. Each screen is walked,
+// past the last one so that a screen added later is walked too, the end of
+// a replay both ways, the records on each page, and the daily's result on
+// days whose dates hold every digit.
+TEST_F(MenuModel, TheTitlesUseExactlyTheCharactersThePagesLargeFontHolds)
+{
+    std::vector<std::string> titles;
+    auto collect = [&]() {
+        for (Uint32 i = 0; i < menu->labelCount; i++) {
+            if (menu->labels[i].font == 2)
+                titles.push_back(menu->labels[i].text);
+        }
+        for (Uint32 i = 0; i < menu->buttonCount; i++) {
+            if (menu->buttons[i].font == 2)
+                titles.push_back(menu->buttons[i].caption);
+        }
+    };
+    for (int screen = SCREEN_MAIN; screen < 16; screen++) {
+        for (bool solved : {false, true}) {
+            h.game->puzzle->watchSolved = solved;
+            for (int page : {RECORDS_SIZES, RECORDS_DAILY, RECORDS_DAYS}) {
+                menu->recordsPage = page;
+                menu->Show(screen);
+                collect();
+            }
+        }
+    }
+    for (long day : {DayOfDate(2026, 12, 16), DayOfDate(1989, 7, 5), DayOfDate(2034, 8, 30)}) {
+        menu->dayShown = (Uint32)day;
+        menu->Show(SCREEN_DAY);
+        collect();
+    }
+
+    const std::string held = webTitleCharacters;
+    std::set<char> used;
+    for (const std::string& title : titles) {
+        for (char c : title) {
+            EXPECT_NE(held.find(c), std::string::npos) << "'" << c << "' of \"" << title << "\"";
+            used.insert(c);
+        }
+    }
+    EXPECT_EQ(std::string(used.begin(), used.end()), held);
+    for (const char* title : {"V E D I D I", "Well Done!", "Not solved", "More", "Settings", "Daily 1989-07-05"})
+        EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "store/save_writer.h"
 #include "store/saved_game.h"
 #include "store/slots.h"
+#include "store/text_line.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -183,6 +185,33 @@ TEST(Crc32, EveryByteAtEveryPlaceIsThePolynomials)
         std::string tail = std::string(8, '\0') + (char)value;
         ASSERT_EQ(Crc32(tail.data(), tail.size()), BitwiseCrc32(tail)) << "value " << value;
     }
+}
+
+// A line built piece by piece is what sprintf writes from the same pieces,
+// at the edges of each number's range and width, and a line too long for
+// its room is cut, never overrun.
+TEST(TextLine, WritesWhatSprintfWrites)
+{
+    const unsigned long numbers[] = {0, 1, 9, 10, 59, 60, 99, 100, 4294967295ul, (unsigned long)-1};
+    for (unsigned long n : numbers) {
+        for (int width : {1, 2, 8}) {
+            char expected[64];
+            snprintf(expected, sizeof expected, "[%0*lu]", width, n);
+            EXPECT_STREQ(TextLine().Add("[").Number(n, width).Add("]").Text(), expected) << n << ", " << width;
+        }
+    }
+    for (Uint32 bits : {0u, 0xAu, 0x0123ABCDu, 0xFFFFFFFFu}) {
+        char expected[32];
+        snprintf(expected, sizeof expected, "crc %08lx\n", (unsigned long)bits);
+        EXPECT_STREQ(TextLine().Add("crc ").Hex(bits).Add("\n").Text(), expected);
+    }
+    EXPECT_STREQ(TextLine().Text(), "");
+
+    TextLine longLine;
+    for (int i = 0; i < 20; i++)
+        longLine.Add("word ").Number(1234567);
+    EXPECT_EQ(strlen(longLine.Text()), 95u);
+    EXPECT_EQ(std::string(longLine.Text()).substr(0, 17), "word 1234567word ");
 }
 
 TEST(SlotPair, ASealedCopyUnsealsToItsVersionSequenceAndBody)

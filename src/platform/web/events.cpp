@@ -54,7 +54,7 @@ WebEvents::WebEvents()
 void WebEvents::Reset()
 {
     queue.Reset();
-    heldKeys.clear();
+    heldCount = 0;
     memset(padButtons, 0, sizeof padButtons);
     padAxes[0] = padAxes[1] = 0;
     pointerDown = false;
@@ -85,23 +85,27 @@ bool WebEvents::Key(const char* code, const char* key, bool down, int mod)
     SDLKey sym = KeyFor(code, key);
     if (sym == SDLK_UNKNOWN)
         return false;
-    std::map<int, int>::iterator held = heldKeys.find(sym);
+    int held = 0;
+    while (held < heldCount && heldKeys[held].key != sym)
+        held++;
     if (down) {
         // The browser repeats held keys.
-        if (held != heldKeys.end())
+        if (held < heldCount)
             return true;
         // Browser shortcuts stay the browser's.
         int button = ConsoleButtonForKeyPress(sym, (SDLMod)mod);
-        if (button < 0)
+        if (button < 0 || heldCount == (int)(sizeof heldKeys / sizeof *heldKeys))
             return false;
-        heldKeys[sym] = button;
+        heldKeys[heldCount].key = sym;
+        heldKeys[heldCount].button = button;
+        heldCount++;
         PushButton(button, true);
         return true;
     }
-    if (held != heldKeys.end()) {
+    if (held < heldCount) {
         // The button it pressed, even when a modifier came or went meanwhile.
-        PushButton(held->second, false);
-        heldKeys.erase(held);
+        PushButton(heldKeys[held].button, false);
+        heldKeys[held] = heldKeys[--heldCount];
         return true;
     }
     return ConsoleButtonForKey(sym) >= 0;
@@ -146,10 +150,9 @@ void WebEvents::GamepadGone()
 void WebEvents::ReleaseAll()
 {
     PinchEnd();
-    std::map<int, int> held;
-    held.swap(heldKeys);
-    for (const auto& key : held)
-        PushButton(key.second, false);
+    for (int i = 0; i < heldCount; i++)
+        PushButton(heldKeys[i].button, false);
+    heldCount = 0;
     if (pointerDown) {
         pointerDown = false;
         SDL_Event e;

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <map>
-
 #include "platform/windowed/edge_queue.h"
 
 // Turns the browser's input into the console's joystick events, as
@@ -68,7 +66,15 @@ private:
     static SDLKey KeyFor(const char* code, const char* key);
 
     EdgeQueue queue;
-    std::map<int, int> heldKeys; // SDL keys down, and the console button each holds
+    // SDL keys down, and the console button each holds: a few, so a short
+    // list rather than a map, whose code the page would download. Every key
+    // that holds a button is in the desktop's table, or is Ctrl+Y.
+    struct HeldKey {
+        int key;
+        int button;
+    };
+    HeldKey heldKeys[32];
+    int heldCount;
     bool padButtons[17];
     Sint16 padAxes[2];
     bool pointerDown;

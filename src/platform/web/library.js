@@ -12,6 +12,81 @@ mergeInto(LibraryManager.library, {
     HEAPF64[(out >> 3) + 3] = b.height;
   },
 
+  // The page's events, handed to the game (web.cpp): keys on the canvas, a
+  // press of the mouse on it and the mouse's moves and releases anywhere,
+  // touches and the wheel on it, and the window's focus, visibility and
+  // unloading, each heard in the capture phase. Client coordinates go as whole CSS pixels,
+  // cut toward zero.
+  zarnel_listen: function () {
+    var canvas = Module['canvas'];
+    var key = function (e) {
+      var stack = stackSave();
+      var handled = Module['_zarnel_key'](e.type === 'keydown', allocateUTF8OnStack(e.code || ''),
+                                          allocateUTF8OnStack(e.key || ''), e.shiftKey, e.ctrlKey,
+                                          e.altKey, e.metaKey);
+      stackRestore(stack);
+      if (handled)
+        e.preventDefault();
+    };
+    canvas.addEventListener('keydown', key, true);
+    canvas.addEventListener('keyup', key, true);
+    var mouse = function (action) {
+      return function (e) { Module['_zarnel_mouse'](action, e.button, e.clientX | 0, e.clientY | 0); };
+    };
+    canvas.addEventListener('mousedown', mouse(0), true);
+    window.addEventListener('mousemove', mouse(1), true);
+    window.addEventListener('mouseup', mouse(2), true);
+    // The touches that changed, by their identifiers in order; the page
+    // neither scrolls nor zooms under a finger on the game.
+    var touch = function (action) {
+      return function (e) {
+        var changed = Array.prototype.slice.call(e.changedTouches);
+        changed.sort(function (a, b) { return a.identifier - b.identifier; });
+        for (var i = 0; i < changed.length; i++)
+          Module['_zarnel_touch'](action, changed[i].identifier, changed[i].clientX | 0, changed[i].clientY | 0);
+        e.preventDefault();
+      };
+    };
+    canvas.addEventListener('touchstart', touch(0), true);
+    canvas.addEventListener('touchmove', touch(1), true);
+    canvas.addEventListener('touchend', touch(2), true);
+    canvas.addEventListener('touchcancel', touch(2), true);
+    canvas.addEventListener('wheel', function (e) {
+      if (Module['_zarnel_wheel'](e.clientX | 0, e.clientY | 0, e.deltaY, e.deltaMode, e.ctrlKey))
+        e.preventDefault();
+    }, true);
+    window.addEventListener('blur', function () { Module['_zarnel_blur'](); }, true);
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden)
+        Module['_zarnel_hidden']();
+    }, true);
+    window.addEventListener('beforeunload', function () { Module['_zarnel_unload'](); });
+  },
+
+  // The first connected gamepad with the standard layout, as the browser
+  // last sampled it: see page.h.
+  zarnel_standard_gamepad: function (pressed, axes, most, counts) {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : null;
+    if (!pads)
+      return -1;
+    for (var i = 0; i < pads.length; i++) {
+      var pad = pads[i];
+      if (!pad || !pad.connected || pad.mapping !== 'standard')
+        continue;
+      var buttons = Math.min(pad.buttons.length, most), axisCount = Math.min(pad.axes.length, most);
+      for (var b = 0; b < buttons; b++) {
+        var button = pad.buttons[b];
+        HEAPU8[pressed + b] = (typeof button === 'object' ? button.pressed : button == 1) ? 1 : 0;
+      }
+      for (var a = 0; a < axisCount; a++)
+        HEAPF64[(axes >> 3) + a] = pad.axes[a];
+      HEAP32[counts >> 2] = buttons;
+      HEAP32[(counts >> 2) + 1] = axisCount;
+      return 1;
+    }
+    return 0;
+  },
+
   // The game's frames, one at each of the browser's animation frames, with
   // Module's preMainLoop and postMainLoop hooks around each, as Emscripten's
   // own loop calls them (the benchmark times frames with them). A loop

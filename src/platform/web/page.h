@@ -24,6 +24,16 @@ int zarnel_storage_write(const char* key, const char* data, int length);
 void zarnel_storage_claim(void);
 // Removes the entry: as zarnel_storage_write.
 int zarnel_storage_remove(const char* key);
+// Listens, once, to the page's keys, mouse, touch and wheel on the canvas,
+// its focus, visibility and unloading, and hands them to the game's
+// zarnel_key, zarnel_mouse, zarnel_touch, zarnel_wheel, zarnel_blur,
+// zarnel_hidden and zarnel_unload (web.cpp).
+void zarnel_listen(void);
+// The first connected gamepad with the standard layout: 1 with up to most
+// of its buttons (pressed[i], 0 or 1) and axes (-1 to 1), their counts in
+// counts[0] and counts[1]; 0 when there is none; -1 when the browser has no
+// gamepads at all.
+int zarnel_standard_gamepad(bool* pressed, double* axes, int most, int* counts);
 // Shift+Tab in the game: the page's controls take the keyboard.
 void zarnel_leave_game(void);
 // Nonzero once the browser has told of a gamepad.

@@ -15,11 +15,22 @@ int Kerning(const WebFont& font, unsigned char first, unsigned char second)
 // of the pair it ends; null for a character the font does not hold.
 const WebGlyph* GlyphAt(const WebFont& font, const char* text, const char* p, int* x)
 {
-    if (*p < 32 || *p > 126)
+    if (*p < 32 || *p > 126 || !font.glyphs[*p - 32].held)
         return 0;
     if (p > text)
         *x += Kerning(font, (unsigned char)p[-1], (unsigned char)*p);
     return &font.glyphs[*p - 32];
+}
+
+// Where the glyph's coverage starts in font.masks: after that of every glyph
+// before it. Texts are composed seldom (the game keeps their surfaces), so
+// the sum is cheap.
+const unsigned char* MaskOf(const WebFont& font, const WebGlyph* g)
+{
+    const unsigned char* mask = font.masks;
+    for (const WebGlyph* before = font.glyphs; before < g; before++)
+        mask += before->w * before->h;
+    return mask;
 }
 
 } // namespace
@@ -56,7 +67,7 @@ bool ComposeWebText(const WebFont& font, const char* text, int w, int h, unsigne
         // SDL_ttf's own fix for a first glyph that would start left of the box.
         if (p == text && g->minx < 0)
             x -= g->minx;
-        const unsigned char* mask = font.masks + g->mask;
+        const unsigned char* mask = MaskOf(font, g);
         for (int row = 0; row < g->h; row++) {
             int y = font.ascent - g->maxy + row;
             if (y < 0 || y >= h)

@@ -5,7 +5,7 @@
 // SDL_ttf 2.0.11's two walks over a Latin-1 text, done on a WebFont: the box
 // TTF_SizeText reports and the coverage TTF_RenderText_Blended draws, so that
 // the browser's text is the desktop's to the pixel. Both return false for a
-// character outside 32..126, which the font does not hold.
+// character the font does not hold: outside 32..126, or left out at its size.
 
 // TTF_SizeText: from the pen's leftmost ink to its rightmost ink or advance;
 // at least the font's height, more when a glyph reaches lower.

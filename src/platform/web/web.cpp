@@ -1,7 +1,6 @@
 // The browser: keys, a gamepad, the mouse and touch stand in for the
 // console's controls; the browser's animation frames drive the game.
 #include <emscripten.h>
-#include <emscripten/html5.h>
 #include <math.h>
 #include <string.h>
 
@@ -26,26 +25,6 @@ platform::FrameLoop* game = 0;
 int screenShown = platform::SHOWN_PLAY;
 Uint32 dealsShown = 0;
 
-// Keys reach the game only while the canvas has the focus: the page's own
-// buttons take theirs as on any page.
-EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*)
-{
-    // Once the game has ended the page's own buttons take the keys.
-    if (!running)
-        return false;
-    bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-    // Tab is SELECT; Shift+Tab, SELECT too on the desktop, is the way out
-    // of the game to the page's controls, so that the keyboard is not trapped.
-    if (down && strcmp(e->code, "Tab") == 0 && e->shiftKey && !e->altKey && !e->ctrlKey &&
-        !e->metaKey) {
-        zarnel_leave_game();
-        return true;
-    }
-    int mod = (e->altKey ? KMOD_ALT : 0) | (e->ctrlKey ? KMOD_CTRL : 0) |
-              (e->metaKey ? KMOD_META : 0) | (e->shiftKey ? KMOD_SHIFT : 0);
-    return events.Key(e->code, e->key, down, mod);
-}
-
 // A page position in screen pixels, whatever size the page shows the
 // canvas at, unclamped (a drag may go past the edges); false when it lies
 // outside the canvas.
@@ -63,33 +42,28 @@ bool ToScreen(long clientX, long clientY, int* x, int* y)
 
 bool pointerHeld = false;
 
+// The page's pointer actions (zarnel_mouse, zarnel_touch).
+enum { PAGE_DOWN = 0, PAGE_MOVE = 1, PAGE_UP = 2 };
+
 // Presses start on the canvas; moves and the release follow the pointer
 // anywhere once it is held.
-void PointerAt(int type, long clientX, long clientY)
+void PointerAt(int action, long clientX, long clientY)
 {
     int x, y;
     bool inside = ToScreen(clientX, clientY, &x, &y);
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+    if (action == PAGE_DOWN) {
         if (!inside)
             return;
         pointerHeld = true;
         events.Pointer(WebEvents::POINTER_MOVE, x, y);
         events.Pointer(WebEvents::POINTER_DOWN, x, y);
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE || type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+    } else if (action == PAGE_MOVE) {
         if (inside || pointerHeld)
             events.Pointer(WebEvents::POINTER_MOVE, x, y);
     } else if (pointerHeld) {
         pointerHeld = false;
         events.Pointer(WebEvents::POINTER_UP, x, y);
     }
-}
-
-EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*)
-{
-    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
-        return false;
-    PointerAt(type, e->clientX, e->clientY);
-    return false;
 }
 
 long touchId = -1; // the touch that plays; others are ignored
@@ -101,13 +75,13 @@ bool pinching = false;
 long pinchId[2] = {-1, -1};
 int pinchX[2], pinchY[2];
 
-void PinchTouch(int type, const EmscriptenTouchPoint& t)
+void PinchTouch(int action, long id, long clientX, long clientY)
 {
-    int which = t.identifier == pinchId[0] ? 0 : t.identifier == pinchId[1] ? 1 : -1;
+    int which = id == pinchId[0] ? 0 : id == pinchId[1] ? 1 : -1;
     if (which < 0)
         return;
-    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        ToScreen(t.clientX, t.clientY, &pinchX[which], &pinchY[which]);
+    if (action == PAGE_MOVE) {
+        ToScreen(clientX, clientY, &pinchX[which], &pinchY[which]);
         if (pinchId[0] >= 0 && pinchId[1] >= 0)
             events.PinchMove(pinchX[0], pinchY[0], pinchX[1], pinchY[1]);
         return;
@@ -118,74 +92,8 @@ void PinchTouch(int type, const EmscriptenTouchPoint& t)
     pinching = pinchId[0] >= 0 || pinchId[1] >= 0;
 }
 
-EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*)
-{
-    for (int i = 0; i < e->numTouches; i++) {
-        const EmscriptenTouchPoint& t = e->touches[i];
-        if (!t.isChanged)
-            continue;
-        if (pinching) {
-            PinchTouch(type, t);
-            continue;
-        }
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (touchId >= 0) {
-                // The first finger lets go where it is, and the two pinch.
-                PointerAt(EMSCRIPTEN_EVENT_TOUCHEND, touchX, touchY);
-                pinching = true;
-                pinchId[0] = touchId;
-                pinchId[1] = t.identifier;
-                touchId = -1;
-                ToScreen(touchX, touchY, &pinchX[0], &pinchY[0]);
-                ToScreen(t.clientX, t.clientY, &pinchX[1], &pinchY[1]);
-                events.PinchStart(pinchX[0], pinchY[0], pinchX[1], pinchY[1]);
-                continue;
-            }
-            touchId = t.identifier;
-        } else if (t.identifier != touchId) {
-            continue;
-        } else if (type != EMSCRIPTEN_EVENT_TOUCHMOVE) {
-            touchId = -1;
-        }
-        touchX = t.clientX;
-        touchY = t.clientY;
-        PointerAt(type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EMSCRIPTEN_EVENT_TOUCHEND : type,
-                  t.clientX, t.clientY);
-    }
-    // The page neither scrolls nor zooms under a finger on the game.
-    return true;
-}
-
 // Wheel travel not yet a notch, in CSS pixels; negative toward the player.
 double wheelTravel = 0;
-
-// The wheel, or a touchpad's scroll or pinch (which the browser sends as a
-// wheel with Ctrl), zooms around the pointer: a notch per 100 pixels of
-// travel (a mouse's notch in the common browsers), per 25 of a pinch.
-EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*)
-{
-    if (!running)
-        return false;
-    int x, y;
-    if (!ToScreen(e->mouse.clientX, e->mouse.clientY, &x, &y))
-        return false;
-    double travel = e->deltaY;
-    if (e->deltaMode == DOM_DELTA_LINE)
-        travel *= 100.0 / 3;
-    else if (e->deltaMode == DOM_DELTA_PAGE)
-        travel *= 100.0;
-    if ((travel < 0) != (wheelTravel < 0))
-        wheelTravel = 0;
-    wheelTravel += travel;
-    double notch = e->mouse.ctrlKey ? 25.0 : 100.0;
-    int notches = (int)(wheelTravel / notch);
-    wheelTravel -= notches * notch;
-    // Away from the player (deltaY below 0) zooms in.
-    if (notches)
-        events.Wheel(-notches, x, y);
-    // The page neither scrolls nor zooms under the wheel on the game.
-    return true;
-}
 
 // The first gamepad with the standard layout; others are not mapped. Read
 // only once the browser has told of one: reading costs the page a good part
@@ -195,20 +103,14 @@ void SampleGamepad()
     static bool had = false;
     if (!had && !zarnel_gamepads_seen())
         return;
-    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS)
+    bool pressed[64];
+    double axes[64];
+    int counts[2];
+    int found = zarnel_standard_gamepad(pressed, axes, 64, counts);
+    if (found < 0)
         return;
-    int n = emscripten_get_num_gamepads();
-    for (int i = 0; i < n; i++) {
-        EmscriptenGamepadEvent pad;
-        if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS)
-            continue;
-        if (!pad.connected || strcmp(pad.mapping, "standard") != 0)
-            continue;
-        bool pressed[64];
-        for (int b = 0; b < pad.numButtons && b < 64; b++)
-            pressed[b] = pad.digitalButton[b];
-        events.Gamepad(pressed, pad.numButtons < 64 ? pad.numButtons : 64, pad.axis,
-                       pad.numAxes);
+    if (found) {
+        events.Gamepad(pressed, counts[0], axes, counts[1]);
         had = true;
         return;
     }
@@ -228,60 +130,12 @@ void ReleaseAll()
     wheelTravel = 0;
 }
 
-// The window or, heard in the capture phase, the canvas losing the focus: a
-// key's release would go elsewhere.
-EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*)
-{
-    ReleaseAll();
-    // Another tab getting the focus next takes the game over from what is
-    // stored: this one's latest goes there first.
-    if (game && running)
-        game->SaveNow();
-    return false;
-}
-
-// A page hidden during play (another tab, the phone's home screen) pauses
-// the game, as a desktop window losing the keyboard does. Its frames stop
-// while it is hidden, and a closed page runs none at all: the game in
-// progress is saved at once, and the pause screen is there when it shows
-// again.
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
-{
-    if (e->hidden && game && running) {
-        ReleaseAll();
-        const int start = BUTTON_START;
-        events.Tap(&start, 1);
-        game->SaveNow();
-    }
-    return false;
-}
-
-const char* OnUnload(int, const void*, void*)
-{
-    if (game && running)
-        game->SaveNow();
-    return 0; // no "leave the page?" question
-}
-
 void Listen()
 {
     if (listening)
         return;
     listening = true;
-    const char* win = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-    emscripten_set_keydown_callback("#canvas", 0, true, OnKey);
-    emscripten_set_keyup_callback("#canvas", 0, true, OnKey);
-    emscripten_set_mousedown_callback("#canvas", 0, true, OnMouse);
-    emscripten_set_mousemove_callback(win, 0, true, OnMouse);
-    emscripten_set_mouseup_callback(win, 0, true, OnMouse);
-    emscripten_set_touchstart_callback("#canvas", 0, true, OnTouch);
-    emscripten_set_touchmove_callback("#canvas", 0, true, OnTouch);
-    emscripten_set_touchend_callback("#canvas", 0, true, OnTouch);
-    emscripten_set_touchcancel_callback("#canvas", 0, true, OnTouch);
-    emscripten_set_wheel_callback("#canvas", 0, true, OnWheel);
-    emscripten_set_blur_callback(win, 0, true, OnBlur);
-    emscripten_set_visibilitychange_callback(0, true, OnVisibility);
-    emscripten_set_beforeunload_callback(0, OnUnload);
+    zarnel_listen();
 }
 
 // Starts the game and hands its frames to the browser (zarnel_frame).
@@ -576,4 +430,134 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_play_again()
 {
     if (game && game->Finished())
         StartLoop();
+}
+
+// The page's events (library.js, zarnel_listen), as the browser gives them.
+
+// Keys reach the game only while the canvas has the focus: the page's own
+// buttons take theirs as on any page. code and key are the DOM event's;
+// nonzero when the page is to leave the key alone (preventDefault).
+extern "C" EMSCRIPTEN_KEEPALIVE int zarnel_key(int down, const char* code, const char* key, int shift,
+                                               int ctrl, int alt, int meta)
+{
+    // Once the game has ended the page's own buttons take the keys.
+    if (!running)
+        return 0;
+    // Tab is SELECT; Shift+Tab, SELECT too on the desktop, is the way out
+    // of the game to the page's controls, so that the keyboard is not trapped.
+    if (down && strcmp(code, "Tab") == 0 && shift && !alt && !ctrl && !meta) {
+        zarnel_leave_game();
+        return 1;
+    }
+    int mod = (alt ? KMOD_ALT : 0) | (ctrl ? KMOD_CTRL : 0) | (meta ? KMOD_META : 0) |
+              (shift ? KMOD_SHIFT : 0);
+    return events.Key(code, key, down != 0, mod) ? 1 : 0;
+}
+
+// A mouse button went down on the canvas (action 0), or the mouse moved (1)
+// or a button came up (2) anywhere on the page; client coordinates in whole
+// CSS pixels. The left button alone presses.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_mouse(int action, int button, long clientX, long clientY)
+{
+    if (button != 0 && action != PAGE_MOVE)
+        return;
+    PointerAt(action, clientX, clientY);
+}
+
+// A touch on the canvas began (0), moved (1), or ended or was cancelled
+// (2). The first touch plays until it ends; a second one while it is down
+// makes the two a pinch.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_touch(int action, long id, long clientX, long clientY)
+{
+    if (pinching) {
+        PinchTouch(action, id, clientX, clientY);
+        return;
+    }
+    if (action == PAGE_DOWN) {
+        if (touchId >= 0) {
+            // The first finger lets go where it is, and the two pinch.
+            PointerAt(PAGE_UP, touchX, touchY);
+            pinching = true;
+            pinchId[0] = touchId;
+            pinchId[1] = id;
+            touchId = -1;
+            ToScreen(touchX, touchY, &pinchX[0], &pinchY[0]);
+            ToScreen(clientX, clientY, &pinchX[1], &pinchY[1]);
+            events.PinchStart(pinchX[0], pinchY[0], pinchX[1], pinchY[1]);
+            return;
+        }
+        touchId = id;
+    } else if (id != touchId) {
+        return;
+    } else if (action != PAGE_MOVE) {
+        touchId = -1;
+    }
+    touchX = clientX;
+    touchY = clientY;
+    PointerAt(action, clientX, clientY);
+}
+
+// The wheel on the canvas, or a touchpad's scroll or pinch (which the
+// browser sends as a wheel with Ctrl), zooms around the pointer: a notch per
+// 100 pixels of travel (a mouse's notch in the common browsers), per 25 of a
+// pinch. deltaMode is the DOM's: pixels (0), lines (1) or pages (2).
+// Nonzero when the page is to leave the wheel alone.
+extern "C" EMSCRIPTEN_KEEPALIVE int zarnel_wheel(long clientX, long clientY, double deltaY, int deltaMode,
+                                                 int ctrl)
+{
+    if (!running)
+        return 0;
+    int x, y;
+    if (!ToScreen(clientX, clientY, &x, &y))
+        return 0;
+    double travel = deltaY;
+    if (deltaMode == 1)
+        travel *= 100.0 / 3;
+    else if (deltaMode == 2)
+        travel *= 100.0;
+    if ((travel < 0) != (wheelTravel < 0))
+        wheelTravel = 0;
+    wheelTravel += travel;
+    double notch = ctrl ? 25.0 : 100.0;
+    int notches = (int)(wheelTravel / notch);
+    wheelTravel -= notches * notch;
+    // Away from the player (deltaY below 0) zooms in.
+    if (notches)
+        events.Wheel(-notches, x, y);
+    // The page neither scrolls nor zooms under the wheel on the game.
+    return 1;
+}
+
+// The window or, heard in the capture phase, the canvas losing the focus: a
+// key's release would go elsewhere.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_blur()
+{
+    ReleaseAll();
+    // Another tab getting the focus next takes the game over from what is
+    // stored: this one's latest goes there first.
+    if (game && running)
+        game->SaveNow();
+}
+
+// A page hidden during play (another tab, the phone's home screen) pauses
+// the game, as a desktop window losing the keyboard does. Its frames stop
+// while it is hidden, and a closed page runs none at all: the game in
+// progress is saved at once, and the pause screen is there when it shows
+// again.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_hidden()
+{
+    if (game && running) {
+        ReleaseAll();
+        const int start = BUTTON_START;
+        events.Tap(&start, 1);
+        game->SaveNow();
+    }
+}
+
+// The page is being left: the game in progress is saved, and the page asks
+// nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void zarnel_unload()
+{
+    if (game && running)
+        game->SaveNow();
 }

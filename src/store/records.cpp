@@ -56,10 +56,15 @@ void Records::SolvedDaily(Uint32 day)
     // A day solved after a later one (a daily started long ago) counts,
     // but leaves the run alone.
     if (anyDay && day < lastDay) {
-        daysSolved++;
+        if (daysSolved < 0xFFFFFFFFu)
+            daysSolved++;
         return;
     }
-    run = anyDay && day == lastDay + 1 && run < 0xFFFFFFFFu ? run + 1 : 1;
+    // Counts stop at their most rather than start again.
+    if (!anyDay || day != lastDay + 1)
+        run = 1;
+    else if (run < 0xFFFFFFFFu)
+        run++;
     if (daysSolved < 0xFFFFFFFFu)
         daysSolved++;
     anyDay = true;

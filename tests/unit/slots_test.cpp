@@ -214,6 +214,11 @@ TEST(SlotPairInMemory, EachReadSaysWhatItFoundNow)
     m.slots.Took(m.copies[0].slot);
     m.files.folders.clear();
     EXPECT_EQ(m.slots.Write("three\n", &m.problem), SlotPair::DONE) << m.problem;
+    EXPECT_TRUE(m.slots.Read(&m.copies, &m.damaged, &m.problem)) << m.problem;
+    ASSERT_EQ(m.copies.size(), 2u);
+    EXPECT_EQ(m.copies[0].body, "three\n");
+    EXPECT_EQ(m.copies[1].body, "two\n");
+    EXPECT_TRUE(m.damaged.empty());
 
     // A file that cannot be read and a newer version's: the first reason
     // stands.
@@ -257,26 +262,28 @@ TEST(SlotPairInMemory, SetAsideCopiesAreKnownByTheirNames)
     const struct {
         const char* what;
         std::vector<std::string> there;
+        int slot; // set aside
         const char* keptAs;
     } cases[] = {
-        {"none", {}, "game.0.bad.1"},
-        {"an earlier version's", {"game.0.bad"}, "game.0.bad.1"},
-        {"the other slot's", {"game.1.bad.7"}, "game.0.bad.8"},
-        {"numbers with noughts", {"game.1.bad.20", "game.0.bad.3"}, "game.0.bad.21"},
-        {"nine digits", {"game.0.bad.123456789"}, "game.0.bad.123456790"},
+        {"none", {}, 0, "game.0.bad.1"},
+        {"an earlier version's", {"game.0.bad"}, 0, "game.0.bad.1"},
+        {"the other slot's", {"game.1.bad.7"}, 0, "game.0.bad.8"},
+        {"the first name listed", {"game.0.bad.9"}, 1, "game.1.bad.10"},
+        {"numbers with noughts", {"game.1.bad.20", "game.0.bad.3"}, 0, "game.0.bad.21"},
+        {"nine digits", {"game.0.bad.123456789"}, 0, "game.0.bad.123456790"},
         {"not ours",
          {"game.2.bad.40", "game.0.bad.5a", "game.0.bad.", "game.0.badx5", "game.0.bad.1234567890", "save.0.bad.41",
           "games.0.bad.42", "game.0.bed.43", "game.0.ba"},
-         "game.0.bad.1"},
+         0, "game.0.bad.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Memory m;
         for (const std::string& name : c.there)
             m.files.files[name] = "set aside\n";
-        m.files.files["game.0"] = "damaged\n";
+        m.files.files[c.slot ? "game.1" : "game.0"] = "damaged\n";
         std::string keptAs;
-        ASSERT_TRUE(m.slots.SetAside(0, &keptAs, &m.problem)) << m.problem;
+        ASSERT_TRUE(m.slots.SetAside(c.slot, &keptAs, &m.problem)) << m.problem;
         EXPECT_EQ(keptAs, c.keptAs);
         EXPECT_EQ(m.files.files[keptAs], "damaged\n");
         for (const std::string& name : c.there)

@@ -3,7 +3,7 @@
 namespace kit {
 
 FaultyFiles::FaultyFiles()
-    : failFlushes(0), flushMs(0), writes(0), real(platform::MachineFiles())
+    : failFlushes(0), flushMs(0), startMs(0), writes(0), real(platform::MachineFiles())
 {
 }
 
@@ -22,6 +22,8 @@ bool FaultyFiles::Write(const std::string& folder, const std::string& name, cons
 {
     writes++;
     lastWrite = name;
+    if (startMs)
+        SDL_Delay(startMs);
     bool written = real->Write(folder, name, data, created, problem);
     if (flushMs)
         SDL_Delay(flushMs);

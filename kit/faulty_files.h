@@ -24,6 +24,9 @@ public:
     int failFlushes;
     // Each write waits this long after its data, as a slow card's flush.
     Uint32 flushMs;
+    // Each write waits this long before its data, as a card busy with
+    // something else.
+    Uint32 startMs;
     // Writes asked for so far, and the names of the last.
     int writes;
     std::string lastWrite;

@@ -272,3 +272,84 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     EXPECT_EQ(h.game->progress->records.run, 2u);
     EXPECT_EQ(h.game->progress->records.daysSolved, 2u);
 }
+
+// The daily's size is part of how it was dealt: 24 points, or the size
+// --points names. A start that chose how to deal and finds another game on
+// file keeps it there until the first move, even when it is given up at
+// once.
+TEST(StartOptions, ADailyIsGivenBackOnlyAtItsSizeAndAnotherGameWaitsThroughAGiveUp)
+{
+    GameHarness h(1);
+    const struct {
+        std::vector<const char*> saved; // the start that dealt the saved daily
+        std::vector<const char*> start; // the next start
+        bool givesBack;
+    } cases[] = {
+        {{"--daily=2026-12-16"}, {"--daily=2026-12-16"}, true},
+        {{"--daily=2026-12-16"}, {"--daily=2026-12-16", "--points", "30"}, false},
+        {{"--daily=2026-12-16", "--points", "30"}, {"--daily=2026-12-16", "--points", "30"}, true},
+        {{"--daily=2026-12-16", "--points", "30"}, {"--daily=2026-12-16"}, false},
+        {{"--daily=2026-12-16", "--points", "23"}, {"--daily=2026-12-16"}, false},
+        {{"--daily=2026-12-16", "--points", "25"}, {"--daily=2026-12-16"}, false},
+    };
+    for (const auto& c : cases) {
+        std::string named;
+        for (const char* a : c.saved)
+            named += std::string(a) + " ";
+        named += "then";
+        for (const char* a : c.start)
+            named += std::string(" ") + a;
+        SCOPED_TRACE(named);
+        {
+            Options options(c.saved);
+            h.run.Start(1);
+            MovePoint(h);
+        }
+        std::string saved = SavedFiles(h);
+        Options options(c.start);
+        h.run.Restart(2);
+        EXPECT_EQ(h.game->menu->shown == SCREEN_PAUSE, c.givesBack);
+        if (!c.givesBack) {
+            // Given up at once: the saved daily stays for its own start.
+            h.Tap(BUTTON_START);
+            h.Tap(BUTTON_DOWN);
+            h.Tap(BUTTON_DOWN);
+            h.Tap(BUTTON_A);
+            EXPECT_EQ(h.game->mode, MODE_MENU);
+            EXPECT_EQ(SavedFiles(h), saved);
+        }
+    }
+}
+
+// The daily's result in one line: the moves, one or many, the par when it
+// is known, and the time in minutes and seconds.
+TEST(StartOptions, ADailysResultLineSaysItsMovesParAndTime)
+{
+    const struct {
+        Uint32 moves;
+        bool parKnown;
+        Uint32 par;
+        Uint32 played; // milliseconds
+        const char* line;
+    } cases[] = {
+        {1, true, 3, 59999, "Zarnel daily 2026-12-16: 1 move (par 3), 0:59\n"},
+        {0, true, 0, 60000, "Zarnel daily 2026-12-16: 0 moves (par 0), 1:00\n"},
+        {2, false, 0, 3600000, "Zarnel daily 2026-12-16: 2 moves, 60:00\n"},
+        {17, true, 15, 754999, "Zarnel daily 2026-12-16: 17 moves (par 15), 12:34\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        GameHarness h(1);
+        Options options({"--daily=2026-12-16"});
+        h.run.Restart(1);
+        Puzzle* puzzle = h.game->puzzle;
+        ASSERT_TRUE(puzzle->daily);
+        puzzle->moves = c.moves;
+        puzzle->parKnown = c.parKnown;
+        puzzle->par = c.par;
+        puzzle->played = c.played;
+        testing::internal::CaptureStdout();
+        h.game->progress->Solved();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    }
+}

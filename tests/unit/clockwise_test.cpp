@@ -95,6 +95,7 @@ TEST(ClockwiseStep, TheFirstPointCountsAndANumberlessOneComesLast)
         // is level with and slot 3 a little below, so slot 1 comes first.
         {"the first point the highest", {{0, -4}, {1, -1.5f}, {-1, 1}, {0.2f, -1.4f}}, {1, 3, 2, 0}},
         {"a point with no angle", {{0, -1}, {NAN, 0}, {1, 0}, {-1, 0}}, {2, 3, 1, 0}},
+        {"two, in slot order", {{0, -1}, {NAN, 0}, {1, 0}, {NAN, 1}, {-1, 0}}, {2, 4, 1, 3, 0}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

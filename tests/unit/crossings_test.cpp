@@ -64,7 +64,7 @@ TEST(Crossings, FollowEveryKindOfMove)
         Node* p = nodes->Get(slot(random));
         Node* q = p->links->Get(0);
         float dx = step(random), dy = step(random);
-        switch (i % 5) {
+        switch (i % 7) {
         case 0: // an edge across, both ends alike
             p->x += dx;
             q->x += dx;
@@ -84,6 +84,14 @@ TEST(Crossings, FollowEveryKindOfMove)
                 nodes->Get(k)->x += step(random);
                 nodes->Get(k)->y += step(random);
             }
+            break;
+        case 5: // every point across, each its own way
+            for (int k = 0; k < nodes->Count(); k++)
+                nodes->Get(k)->x += step(random);
+            break;
+        case 6: // every point up or down
+            for (int k = 0; k < nodes->Count(); k++)
+                nodes->Get(k)->y += step(random);
             break;
         }
         ASSERT_TRUE(AsEveryPair(crossings, nodes));

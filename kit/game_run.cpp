@@ -33,9 +33,13 @@ GameRun::GameRun()
     now = 0;
     game->clock = FrozenClock;
     // In memory where the machine has it: a save flushes to the disk, and
-    // runs that save after every move would wait on it.
+    // runs that save after every move would wait on it. A run that kills
+    // its tests (scripts/mutate) names a root of its own, to clear.
     const char* tmp = getenv("TMPDIR");
-    std::string root = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (tmp && tmp[0] ? tmp : "/tmp");
+    const char* kitRoot = getenv("ZARNEL_KIT_ROOT");
+    std::string root = kitRoot && kitRoot[0] ? kitRoot
+                       : access("/dev/shm", W_OK) == 0 ? "/dev/shm"
+                                                        : (tmp && tmp[0] ? tmp : "/tmp");
     folder = root + "/zarnel-kit-XXXXXX";
     if (!mkdtemp(&folder[0])) {
         perror("kit: cannot make a folder for the game's files");

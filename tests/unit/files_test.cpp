@@ -60,8 +60,9 @@ class MachineFiles : public ::testing::Test {
 protected:
     MachineFiles() : files(platform::MachineFiles())
     {
-        char name[] = "/tmp/zarnel-files-XXXXXX";
-        folder = mkdtemp(name);
+        const char* root = getenv("ZARNEL_KIT_ROOT");
+        folder = std::string(root && root[0] ? root : "/tmp") + "/zarnel-files-XXXXXX";
+        EXPECT_TRUE(mkdtemp(&folder[0]));
     }
     void SetUp() override { descriptors = OpenDescriptors(); }
     void TearDown() override

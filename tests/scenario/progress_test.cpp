@@ -210,6 +210,11 @@ TEST(Progress, EveryFieldOfThePuzzleIsKeptAndGivenBack)
     Puzzle* p = h.game->puzzle;
     p->helped = true;     // as after a solve taken back
     p->played = 754321;
+    // A view off the middle, both ways, and an outline that starts
+    // elsewhere: values no fresh puzzle holds.
+    p->offsetY = 0.0625f;
+    p->targetY = -0.125f;
+    std::rotate(p->outline, p->outline + 5, p->outline + p->nodes->Count());
     ASSERT_TRUE(p->offsetX != p->targetX || p->offsetY != p->targetY) << "the view is on its way";
     ASSERT_LT(p->history.Done(), p->history.Moves().size());
     h.game->progress->SaveNow();
@@ -249,12 +254,18 @@ TEST(Progress, TakingTheFilesBackShowsThePuzzleAsAFreshStartDoes)
     ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     h.Release(BUTTON_R);
     h.Release(BUTTON_L);
+    h.Tap(BUTTON_A); // "Resume Game": the cursor and the points as they are
+    for (int i = 0; i < 10; i++)
+        h.Step(16);
     SDL_Surface* taken = Frame(h);
 
     h.run.Restart(4);
     ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     h.Step(16);
     h.Step(16); // the two frames of the release above
+    h.Tap(BUTTON_A);
+    for (int i = 0; i < 10; i++)
+        h.Step(16);
     SDL_Surface* started = Frame(h);
     EXPECT_TRUE(SurfacesMatch(taken, started, CurrentTestName(), kExact));
     SDL_FreeSurface(taken);
@@ -297,8 +308,9 @@ TEST(Progress, EachChangeIsSavedWhenItsTimeComes)
     // A selection, twice: each waits its own 2 s.
     for (int i = 0; i < 2; i++) {
         SCOPED_TRACE(i);
-        h.Tap(BUTTON_R, 0);
         std::string selected = Files(h);
+        h.Tap(BUTTON_R, 0);
+        EXPECT_EQ(Files(h), selected) << "a selection alone is no save";
         h.Step(1999);
         EXPECT_EQ(Files(h), selected) << "not yet";
         h.Step(1);
@@ -570,8 +582,13 @@ TEST(Progress, TakingBackWaitsForTheLastWriteAndSavesAgain)
     h.game->TakeOver();
     ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     h.Tap(BUTTON_A);
-    MovePoint(h, BUTTON_LEFT);
+    h.Tap(BUTTON_R, 0); // no move: the save is the selection's own
+    h.game->progress->SaveNow();
+    h.game->progress->Settle(60000);
     SavedGame game;
+    ASSERT_TRUE(NewestGame(h, &game));
+    EXPECT_EQ((int)game.selected, h.game->puzzle->nodes->IndexOf(h.game->puzzle->selected));
+    MovePoint(h, BUTTON_LEFT);
     ASSERT_TRUE(NewestGame(h, &game));
     EXPECT_EQ(game.moves, h.game->puzzle->moves);
     h.run.Stop();
@@ -673,5 +690,91 @@ TEST(Progress, AFailedSaveIsSaidWhenItIsKnown)
     said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(said, "zarnel: cannot save ("), 1u) << said;
     files.flushMs = 0;
+    h.game->files = 0;
+}
+
+// The copy a start gives back is the newest on the disk: the next write
+// goes over the other, so that a write cut short still leaves it.
+TEST(Progress, TheCopyGivenBackStaysUntilTheNextWrite)
+{
+    for (int moves = 1; moves <= 2; moves++) {
+        SCOPED_TRACE(testing::Message() << moves << " moves before");
+        GameHarness h(6);
+        Deal(h, 1);
+        for (int i = 0; i < moves; i++)
+            MovePoint(h, i % 2 ? BUTTON_UP : BUTTON_RIGHT);
+        std::string newest = Newest(h.run.folder, "game", GAME_VERSION);
+        std::string game0 = ReadFile(h.run.folder + "/game.0"), game1 = ReadFile(h.run.folder + "/game.1");
+        h.run.Restart(6);
+        ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+        h.Tap(BUTTON_A);
+        MovePoint(h, BUTTON_DOWN);
+        std::string now0 = ReadFile(h.run.folder + "/game.0"), now1 = ReadFile(h.run.folder + "/game.1");
+        EXPECT_TRUE((now0 == game0 && now1 != game1) || (now1 == game1 && now0 != game0));
+        std::string kept = now0 == game0 ? game0 : game1;
+        EXPECT_NE(kept.find(newest), std::string::npos) << "the copy kept is the newest from before";
+    }
+}
+
+// A damaged copy is set aside only by the copy of the game that writes,
+// and never beside a file that cannot be read now; the line says where it
+// went.
+TEST(Progress, DamageIsSetAsideOnlyByTheCopyThatWrites)
+{
+    kit::FaultyFiles files;
+    GameHarness second(1);
+    GameHarness h(3);
+    Deal(h, 1);
+    MovePoint(h, BUTTON_RIGHT);
+    MovePoint(h, BUTTON_LEFT);
+    // The newest copy cut short, as a power cut in its write leaves it.
+    DiskFolder disk(platform::MachineFiles(), h.run.folder);
+    SlotPair slots("game", GAME_VERSION, &disk);
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    std::string problem;
+    slots.Read(&copies, &damaged, &problem);
+    ASSERT_EQ(copies.size(), 2u);
+    std::string cut = h.run.folder + "/" + slots.FileName(copies[0].slot);
+    std::string text = ReadFile(cut);
+    {
+        std::ofstream out(cut.c_str(), std::ios::binary | std::ios::trunc);
+        out << text.substr(0, text.size() - 10);
+    }
+
+    // A second copy, which cannot write: the damage stays where it is.
+    second.game->fileFolder = h.run.folder.c_str();
+    testing::internal::CaptureStderr();
+    second.run.Restart(1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the saved game was damaged; the copy before is used"), std::string::npos) << said;
+    EXPECT_TRUE(Exists(cut)) << "not set aside";
+    EXPECT_FALSE(Exists(cut + ".bad.1"));
+    second.run.Stop();
+    second.game->fileFolder = second.run.folder.c_str();
+
+    // The copy that writes, with the other file unreadable now.
+    h.run.Stop();
+    std::string other = slots.FileName(copies[1].slot);
+    files.failReads.insert(other);
+    h.game->files = &files;
+    testing::internal::CaptureStderr();
+    h.run.Restart(3);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the saved game was damaged; starting without it"), std::string::npos) << said;
+    EXPECT_TRUE(Exists(cut)) << "never set aside beside a file that could not be read";
+    h.run.Stop();
+
+    // Readable again: set aside, and the line names its new name.
+    files.failReads.clear();
+    testing::internal::CaptureStderr();
+    h.run.Restart(3);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the saved game was damaged and set aside; the copy before is used"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find(": cut short, kept as " + slots.FileName(copies[0].slot) + ".bad.1)"), std::string::npos)
+        << said;
+    EXPECT_FALSE(Exists(cut));
+    h.run.Stop();
     h.game->files = 0;
 }

@@ -353,3 +353,24 @@ TEST(StartOptions, ADailysResultLineSaysItsMovesParAndTime)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
     }
 }
+
+// A game given back by taking the files over (the browser's other tab) is
+// the player's to give up at once, whatever the start chose before.
+TEST(StartOptions, AGameTakenOverIsGivenUpAtOnceWhateverTheStartChose)
+{
+    GameHarness h(7);
+    DealFromMenu(h, 2);
+    MovePoint(h);
+    Options options({"--points", "40"});
+    h.run.Restart(3); // a 40-point deal, the 24-point game waiting on file
+    ASSERT_EQ(h.game->puzzle->nodes->Count(), 40);
+    h.game->Yield();
+    h.game->TakeOver();
+    ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    ASSERT_EQ(h.game->puzzle->nodes->Count(), 24);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Main Menu"
+    EXPECT_EQ(h.game->mode, MODE_MENU);
+    EXPECT_EQ(SavedFiles(h), "|") << "given up: gone";
+}

@@ -3,7 +3,7 @@
 namespace kit {
 
 FaultyFiles::FaultyFiles()
-    : failFlushes(0), flushMs(0), startMs(0), writes(0), real(platform::MachineFiles())
+    : failFlushes(0), flushMs(0), startMs(0), asideBudget(0), writes(0), real(platform::MachineFiles())
 {
 }
 

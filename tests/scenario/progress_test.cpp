@@ -229,6 +229,7 @@ TEST(Progress, EveryFieldOfThePuzzleIsKeptAndGivenBack)
     ExpectPuzzleHolds(p, onFile);
     EXPECT_TRUE(p->active);
     EXPECT_FALSE(p->grabbed);
+    EXPECT_EQ(p->spin, 0.0f) << "the cursor at its first turn, as in a new deal";
     View* view = h.game->view;
     EXPECT_NEAR((view->left + view->right) / 2, onFile.offsetX, 1e-6);
     EXPECT_NEAR((view->top + view->bottom) / 2, onFile.offsetY, 1e-6);
@@ -775,6 +776,22 @@ TEST(Progress, DamageIsSetAsideOnlyByTheCopyThatWrites)
     EXPECT_NE(said.find(": cut short, kept as " + slots.FileName(copies[0].slot) + ".bad.1)"), std::string::npos)
         << said;
     EXPECT_FALSE(Exists(cut));
+    h.run.Stop();
+
+    // Where the budget for set-aside copies is too small for it, it goes
+    // at once, and the line names no file.
+    text = ReadFile(h.run.folder + "/" + slots.FileName(copies[1].slot));
+    {
+        std::ofstream out(cut.c_str(), std::ios::binary | std::ios::trunc);
+        out << text.substr(0, text.size() - 10);
+    }
+    files.asideBudget = 10;
+    testing::internal::CaptureStderr();
+    h.run.Restart(3);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the saved game was damaged and set aside"), std::string::npos) << said;
+    EXPECT_EQ(said.find("kept as"), std::string::npos) << said;
+    EXPECT_FALSE(Exists(cut + ".bad.2"));
     h.run.Stop();
     h.game->files = 0;
 }

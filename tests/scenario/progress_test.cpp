@@ -168,12 +168,19 @@ void ExpectPuzzleHolds(Puzzle* p, const SavedGame& g)
     EXPECT_EQ(p->helped, g.helped);
     for (Uint32 i = 0; i < g.size; i++)
         EXPECT_EQ(p->outline[i], g.outline[i]) << "outline place " << i;
+    // The seed, the day and the par count only where they are known.
     EXPECT_EQ(p->seedKnown, g.seedKnown);
-    EXPECT_EQ(p->seed, g.seed);
+    if (g.seedKnown) {
+        EXPECT_EQ(p->seed, g.seed);
+    }
     EXPECT_EQ(p->daily, g.daily);
-    EXPECT_EQ(p->day, g.day);
+    if (g.daily) {
+        EXPECT_EQ(p->day, g.day);
+    }
     EXPECT_EQ(p->parKnown, g.parKnown);
-    EXPECT_EQ(p->par, g.par);
+    if (g.parKnown) {
+        EXPECT_EQ(p->par, g.par);
+    }
 }
 
 // The frame with the pause screen over the puzzle, as it shows now.

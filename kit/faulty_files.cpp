@@ -3,8 +3,8 @@
 namespace kit {
 
 FaultyFiles::FaultyFiles()
-    : failFlushes(0), flushMs(0), writes(0), real(platform::MachineFiles()), gate(SDL_CreateMutex()),
-      moved(SDL_CreateCond()), holding(false), held(0)
+    : failFlushes(0), flushMs(0), startMs(0), asideBudget(0), writes(0), real(platform::MachineFiles()),
+      gate(SDL_CreateMutex()), moved(SDL_CreateCond()), holding(false), held(0)
 {
 }
 
@@ -52,6 +52,8 @@ bool FaultyFiles::Write(const std::string& folder, const std::string& name, cons
 {
     writes++;
     lastWrite = name;
+    if (startMs)
+        SDL_Delay(startMs);
     bool written = real->Write(folder, name, data, created, problem);
     if (flushMs)
         SDL_Delay(flushMs);

@@ -36,6 +36,12 @@ public:
     // Each write waits this long after its data, as a slow card's flush
     // (the benchmarks' slow disk); a test orders itself by HoldWrites.
     Uint32 flushMs;
+    // Each write waits this long before its data, as a card busy with
+    // something else.
+    Uint32 startMs;
+    // The bytes of set-aside copies kept, as a machine with a budget keeps
+    // them (0: no limit but their number).
+    size_t asideBudget;
     // Writes asked for so far, and the names of the last.
     int writes;
     std::string lastWrite;
@@ -52,6 +58,7 @@ public:
     bool List(const std::string& folder, std::vector<std::string>* names, std::string* problem);
     platform::LockResult Lock(const std::string& folder, int* handle, std::string* problem);
     void Unlock(int handle);
+    size_t AsideBudget() { return asideBudget; }
 
 private:
     FaultyFiles(const FaultyFiles&);

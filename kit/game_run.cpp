@@ -50,9 +50,13 @@ GameRun::GameRun()
     : started(false), pointerX(0), pointerY(0), pointerState(0), runtimeWasSet(false)
 {
     // In memory where the machine has it: a save flushes to the disk, and
-    // runs that save after every move would wait on it.
+    // runs that save after every move would wait on it. A run that kills
+    // its tests (scripts/mutate) names a root of its own, to clear.
     const char* tmp = getenv("TMPDIR");
-    std::string root = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (tmp && tmp[0] ? tmp : "/tmp");
+    const char* kitRoot = getenv("ZARNEL_KIT_ROOT");
+    std::string root = kitRoot && kitRoot[0] ? kitRoot
+                       : access("/dev/shm", W_OK) == 0 ? "/dev/shm"
+                                                       : (tmp && tmp[0] ? tmp : "/tmp");
     // Like a player's setting, which the platform's defaults leave alone:
     // unscaled, since these runs read the screen and nobody sees the window,
     // and a scaled one costs nine times the pixels each frame. Nobody hears

@@ -74,7 +74,8 @@ public:
     Game* game; // owned
     // The folder of this run's saved games, records and settings, made
     // afresh for each GameRun and removed with it: no test touches the
-    // player's own.
+    // player's own. It is made in $ZARNEL_KIT_ROOT if set, else in
+    // /dev/shm, else in $TMPDIR or /tmp.
     std::string folder;
 
 private:

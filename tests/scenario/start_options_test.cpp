@@ -346,3 +346,72 @@ TEST(StartOptions, AReplayWatchedAtTheStartLeavesTheSavedGameForTheNext)
     EXPECT_FALSE(h.game->puzzle->watching);
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE) << "the saved game given back";
 }
+
+// The daily's size is part of how it was dealt: 24 points, or the size
+// --points names. A start that chose how to deal and finds another game on
+// file keeps it there until the first move, even when it is given up at
+// once.
+TEST(StartOptions, ADailyIsGivenBackOnlyAtItsSizeAndAnotherGameWaitsThroughAGiveUp)
+{
+    GameHarness h(1);
+    const struct {
+        std::vector<const char*> saved; // the start that dealt the saved daily
+        std::vector<const char*> start; // the next start
+        bool givesBack;
+    } cases[] = {
+        {{"--daily=2026-12-16"}, {"--daily=2026-12-16"}, true},
+        {{"--daily=2026-12-16"}, {"--daily=2026-12-16", "--points", "30"}, false},
+        {{"--daily=2026-12-16", "--points", "30"}, {"--daily=2026-12-16", "--points", "30"}, true},
+        {{"--daily=2026-12-16", "--points", "30"}, {"--daily=2026-12-16"}, false},
+        {{"--daily=2026-12-16", "--points", "23"}, {"--daily=2026-12-16"}, false},
+        {{"--daily=2026-12-16", "--points", "25"}, {"--daily=2026-12-16"}, false},
+    };
+    for (const auto& c : cases) {
+        std::string named;
+        for (const char* a : c.saved)
+            named += std::string(a) + " ";
+        named += "then";
+        for (const char* a : c.start)
+            named += std::string(" ") + a;
+        SCOPED_TRACE(named);
+        {
+            Options options(c.saved);
+            h.run.Start(1);
+            MovePoint(h);
+        }
+        std::string saved = SavedFiles(h);
+        Options options(c.start);
+        h.run.Restart(2);
+        EXPECT_EQ(h.game->menu->shown == SCREEN_PAUSE, c.givesBack);
+        if (!c.givesBack) {
+            // Given up at once: the saved daily stays for its own start.
+            h.Tap(BUTTON_START);
+            h.Tap(BUTTON_DOWN);
+            h.Tap(BUTTON_DOWN);
+            h.Tap(BUTTON_A);
+            EXPECT_EQ(h.game->mode, MODE_MENU);
+            EXPECT_EQ(SavedFiles(h), saved);
+        }
+    }
+}
+
+// A game given back by taking the files over (the browser's other tab) is
+// the player's to give up at once, whatever the start chose before.
+TEST(StartOptions, AGameTakenOverIsGivenUpAtOnceWhateverTheStartChose)
+{
+    GameHarness h(7);
+    DealFromMenu(h, 2);
+    MovePoint(h);
+    Options options({"--points", "40"});
+    h.run.Restart(3); // a 40-point deal, the 24-point game waiting on file
+    ASSERT_EQ(h.game->puzzle->nodes->Count(), 40);
+    h.game->Yield();
+    h.game->TakeOver();
+    ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+    ASSERT_EQ(h.game->puzzle->nodes->Count(), 24);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A); // "Main Menu"
+    EXPECT_EQ(h.game->mode, MODE_MENU);
+    EXPECT_EQ(SavedFiles(h), "|") << "given up: gone";
+}

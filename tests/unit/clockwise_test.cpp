@@ -80,3 +80,26 @@ TEST(ClockwiseStep, OddInputsStayInTheList)
     TTypedList<Node> empty(true);
     EXPECT_EQ(ClockwiseStep(&empty, &stranger, 1), &stranger);
 }
+
+// The middle is that of the box around every point, the first one's too;
+// a point whose angle is not a number comes last, after those straight up
+// to the left of the middle.
+TEST(ClockwiseStep, TheFirstPointCountsAndANumberlessOneComesLast)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, float>> at;
+        std::vector<int> lap;
+    } cases[] = {
+        // Slot 0 alone reaches y = -4: the middle is (0, -1.5), which slot 1
+        // is level with and slot 3 a little below, so slot 1 comes first.
+        {"the first point the highest", {{0, -4}, {1, -1.5f}, {-1, 1}, {0.2f, -1.4f}}, {1, 3, 2, 0}},
+        {"a point with no angle", {{0, -1}, {NAN, 0}, {1, 0}, {-1, 0}}, {2, 3, 1, 0}},
+        {"two, in slot order", {{0, -1}, {NAN, 0}, {1, 0}, {NAN, 1}, {-1, 0}}, {2, 4, 1, 3, 0}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graph g(c.at);
+        EXPECT_EQ(g.Lap(0, 1), c.lap);
+    }
+}

@@ -143,3 +143,40 @@ TEST(Daily, TimesFallInTheirUtcDay)
     for (const auto& c : cases)
         EXPECT_EQ(DayOfTime(c.t), c.day) << c.t;
 }
+
+// The calendar repeats every 400 years, so every day of one whole cycle
+// past the days above (to 2370), day by day, reads back and follows the C
+// library's calendar.
+TEST(Daily, EveryDayOfAWholeCycleFollowsTheCLibrary)
+{
+    if (sizeof(time_t) < 8)
+        GTEST_SKIP() << "time_t reaches 2038 only";
+    for (long day = 47542; day < 146097; day++) {
+        char text[11];
+        DayText(day, text);
+        time_t t = (time_t)day * 86400 + 43200;
+        struct tm utc;
+        ASSERT_TRUE(gmtime_r(&t, &utc));
+        char expected[11];
+        strftime(expected, sizeof expected, "%Y-%m-%d", &utc);
+        ASSERT_STREQ(text, expected) << "day " << day;
+        ASSERT_EQ(DayOfDate(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday), day) << text;
+    }
+}
+
+// A date's text is its ten characters and a terminator, no more; a text
+// wrong in one place only is no date.
+TEST(Daily, TextsAreTheirElevenBytesAndOneWrongCharacterRefusesOne)
+{
+    char text[12];
+    memset(text, 'x', sizeof text);
+    DayText(20803, text);
+    EXPECT_EQ(std::string(text), "2026-12-16");
+    EXPECT_EQ(text[11], 'x');
+
+    for (const char* bad : {"2026x12-16", "2026-12x16", "20/1-01-01", "19:0-01-01", "2026-1:-01", "2026-12-1/"}) {
+        long day = 12345;
+        EXPECT_FALSE(ParseDayText(bad, &day)) << bad;
+        EXPECT_EQ(day, 12345) << bad;
+    }
+}

@@ -174,6 +174,22 @@ TEST(DesktopCommandLine, AReplayCodeIsTakenAsGiven)
     EXPECT_EQ(Parse({}).replay, "");
 }
 
+// The last of an option given twice wins; and the parser itself prints
+// nothing: the one line is the caller's to print.
+TEST(DesktopCommandLine, TheLastOfTwoWinsAndTheParserPrintsNothing)
+{
+    CommandLine named = Parse({"--daily=2026-12-16", "--daily"});
+    EXPECT_TRUE(named.daily);
+    EXPECT_EQ(named.day, -1) << "today's, as the last one says";
+    for (std::vector<const char*> args : std::vector<std::vector<const char*>>{
+             {"--bogus"}, {"-x"}, {"--seed"}, {"--fullscreen=yes"}, {"--s=3"}}) {
+        testing::internal::CaptureStderr();
+        CommandLine parsed = Parse(args);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << args[0];
+        EXPECT_EQ(parsed.action, CommandLine::FAIL) << args[0];
+    }
+}
+
 TEST(DesktopCommandLine, UsageListsEveryOption)
 {
     std::string usage = CommandLineUsage();

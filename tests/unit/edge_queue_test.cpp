@@ -188,6 +188,26 @@ TEST(EdgeQueue, PastTheBoundTheNewestPressAndItsReleaseAreDropped)
     EXPECT_EQ(frames.substr(frames.size() - 2), "D-");
 }
 
+// A flood of other events (a mouse moved fast for a long time) never
+// crowds out the buttons: past their share they are dropped, and a tap that
+// comes after them still arrives whole.
+TEST(EdgeQueue, AFloodOfOtherEventsLeavesRoomForTheButtons)
+{
+    EdgeQueue queue;
+    for (int i = 0; i < 600; i++)
+        Push(queue, "m");
+    Push(queue, "A+ A-");
+    std::string frames = Frames(queue);
+    EXPECT_EQ(frames.substr(frames.size() - 7), "A+ | A-") << frames.substr(frames.size() - 40);
+    size_t presses = 0, moves = 0;
+    for (size_t at = frames.find("A+"); at != std::string::npos; at = frames.find("A+", at + 1))
+        presses++;
+    for (size_t at = frames.find('m'); at != std::string::npos; at = frames.find('m', at + 1))
+        moves++;
+    EXPECT_EQ(presses, 1u);
+    EXPECT_LT(moves, 600u) << "past their share the others are dropped";
+}
+
 TEST(EdgeQueue, ResetForgetsWhatWaitsAndWhatIsToBeDropped)
 {
     EdgeQueue queue;

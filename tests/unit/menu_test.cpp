@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/web/web_font.h"
+#include "menu/words.h"
 #include "rules/daily.h"
 #include "support/game_harness.h"
 
@@ -187,4 +188,36 @@ TEST_F(MenuModel, TheTitlesUseExactlyTheCharactersThePagesLargeFontHolds)
     EXPECT_EQ(std::string(used.begin(), used.end()), held);
     for (const char* title : {"V E D I D I", "Well Done!", "Not solved", "More", "Settings", "Daily 1989-07-05"})
         EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+}
+
+// The daily's result in one line: the size when it is not the daily's own,
+// the moves, one or many, the par when it is known, the time in minutes and
+// seconds, and the replay's code when there is one.
+TEST(Words, TheDailysShareLine)
+{
+    const struct {
+        Uint32 points, moves;
+        bool parKnown;
+        Uint32 par;
+        Uint32 played; // milliseconds
+        const char* replay;
+        const char* line;
+    } cases[] = {
+        {24, 1, true, 3, 59999, "", "Zarnel daily 2026-12-16: 1 move (par 3), 0:59"},
+        {24, 0, true, 0, 60000, "", "Zarnel daily 2026-12-16: 0 moves (par 0), 1:00"},
+        {24, 2, false, 0, 3600000, "", "Zarnel daily 2026-12-16: 2 moves, 60:00"},
+        {6, 17, true, 15, 754999, "AbC-_", "Zarnel daily 2026-12-16, 6 points: 17 moves (par 15), 12:34 \xC2\xB7 replay AbC-_"},
+    };
+    for (const auto& c : cases) {
+        Deal deal;
+        deal.size = c.points;
+        deal.daily = true;
+        deal.day = 20803; // 2026-12-16
+        deal.parKnown = c.parKnown;
+        deal.par = c.par;
+        Score score;
+        score.moves = c.moves;
+        score.played = c.played;
+        EXPECT_EQ(ShareLine(deal, score, c.replay), c.line);
+    }
 }

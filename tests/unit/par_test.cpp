@@ -283,6 +283,8 @@ TEST(ParByHand, KnownParsAndWherePointsGo)
         {"mirrored", {5, 4, 3, 2, 1, 0}, 0, -1, -1},
         // Either of the two may move: it goes between places 4 and 7.
         {"one swap in twelve", {0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10, 11}, 1, 4, 7},
+        // The outline's first point is one of those that move.
+        {"the first point moves", {1, 3, 0, 2, 4}, 2, -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,6 +337,71 @@ TEST(ParByHand, KnownParsAndWherePointsGo)
         EXPECT_TRUE(GoAround(angles, plan.mirrored));
         EXPECT_TRUE(g.puzzle.IsCrossingFree());
         EXPECT_EQ(kit::AllPairsCrossings(g.puzzle.nodes), 0);
+    }
+}
+
+// The points that move between two kept ones split the arc between them
+// into equal parts, the way the kept points run: one goes to the middle.
+TEST(ParByHand, MovedPointsSpreadEvenlyBetweenTheirKeptNeighbours)
+{
+    std::mt19937 random(3);
+    int gaps = 0, mirrored = 0;
+    for (int trial = 0; trial < 300; trial++) {
+        int n = 4 + trial % 20;
+        std::vector<int> places(n), outline(n);
+        for (int i = 0; i < n; i++)
+            places[i] = outline[i] = i;
+        std::shuffle(places.begin(), places.end(), random);
+        std::shuffle(outline.begin(), outline.end(), random);
+        std::vector<float> x(n), y(n);
+        for (int slot = 0; slot < n; slot++)
+            CirclePlace(places[slot], n, &x[slot], &y[slot]);
+        ParPlan plan;
+        int par = ComputePar(x.data(), y.data(), outline.data(), n, &plan);
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << n << " points, par " << par);
+        mirrored += plan.mirrored;
+        for (int from = 0; from < n; from++) {
+            if (plan.moves[outline[from]])
+                continue;
+            int to = (from + 1) % n, between = 0;
+            while (plan.moves[outline[to]]) {
+                to = (to + 1) % n;
+                between++;
+            }
+            if (between == 0)
+                continue;
+            gaps++;
+            // The arc from one kept point to the next, the plan's way round.
+            double a = AngleOf(x[outline[from]], y[outline[from]]);
+            double arc = AngleOf(x[outline[to]], y[outline[to]]) - a;
+            if (!plan.mirrored && arc <= 0)
+                arc += turn;
+            if (plan.mirrored && arc >= 0)
+                arc -= turn;
+            for (int k = 1; k <= between; k++) {
+                int slot = outline[(from + k) % n];
+                double want = a + arc * k / (between + 1);
+                double at = AngleOf(plan.x[slot], plan.y[slot]);
+                double off = fmod(at - want + 3 * turn, turn);
+                EXPECT_LT(std::min(off, turn - off), 1e-4) << "point " << k << " of " << between;
+            }
+        }
+    }
+    EXPECT_GT(gaps, 300);
+    EXPECT_GT(mirrored, 30) << "both ways round";
+}
+
+// No points, or one, have nothing to move.
+TEST(ParByHand, NoPointsOrOneHaveAParOfNothing)
+{
+    const float x[] = {0.0f};
+    const float y[] = {0.3f};
+    const int outline[] = {0};
+    for (int n = 0; n <= 1; n++) {
+        ParPlan plan;
+        EXPECT_EQ(ComputePar(x, y, outline, n, &plan), 0) << n;
+        EXPECT_EQ(plan.par, 0) << n;
+        EXPECT_EQ(ComputePar(x, y, outline, n, nullptr), 0) << n;
     }
 }
 

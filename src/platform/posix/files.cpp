@@ -256,10 +256,22 @@ bool PosixFiles::List(const std::string& folder, std::vector<std::string>* names
         *problem = Failure("cannot list", folder);
         return false;
     }
+    // readdir says an error only through errno: a list cut short by one
+    // would pass for the whole folder.
+    errno = 0;
     while (struct dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         if (name != "." && name != "..")
             names->push_back(name);
+        errno = 0;
+    }
+    if (errno != 0) {
+        int error = errno;
+        closedir(dir);
+        names->clear();
+        errno = error;
+        *problem = Failure("cannot list", folder);
+        return false;
     }
     closedir(dir);
     return true;

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
+#include "rules/limits.h"
+
 // How a puzzle came about: the deal that made it and the moves known to
 // untangle it. What the puzzle in play, its saved game and the screens
 // share.
 struct Deal {
-    enum { maxPoints = 128 };
-
     Uint32 size;      // points dealt
     bool seedKnown;   // false for a game an earlier version saved
     Uint32 seed;      // the generator's seed the deal came from ...
@@ -19,7 +19,7 @@ struct Deal {
     Uint32 par;
     // The slots in the order of the dealt strip's outline: points on a
     // circle in this order cross nowhere.
-    int outline[maxPoints];
+    int outline[mostPoints];
 
     // Nothing dealt: no points, nothing known, the outline in slot order.
     Deal();

@@ -269,10 +269,199 @@ TEST(Records, DamagedTextIsRefusedWhole)
         {3, head + "daily 1 1 1 20439 1\nday 20439 11 129 1 1 1\n"},
         {3, head + "daily 1 1 1 20439 1\nday 20439 11 24 1 1\n"},
         {3, head + "day 20439 9 24 1 1 1\n"},
+        // The settings: a flag is 0 or 1 and alone on its line, the size
+        // one that can be dealt.
+        {3, "info 2\ntap 0\nclock 1\nsize 40\n"},
+        {3, "info 1 1\ntap 0\nclock 1\nsize 40\n"},
+        {3, "info 1\ntap 0\nclock 1\nsize 1\n"},
+        {3, "info 1\ntap 0\nclock 1\nsize 40 1\n"},
+        // Version 2's run: at least one day, and nothing after it.
+        {2, "info 1\ndaily 2 20439 0\n"},
+        {2, "info 1\ndaily 2 20439 2 2\n"},
+        // A day played, not solved, holds no score at all.
+        {3, head + "daily 1 0 0 0 0\nday 20439 0 1 0 0 0\n"},
+        {3, head + "daily 1 0 0 0 0\nday 20439 0 0 0 1 0\n"},
+        {3, head + "daily 1 0 0 0 0\nday 20439 0 0 0 0 1\n"},
+        // A day's replay code: URL-safe, and the last word.
+        {3, head + "daily 1 1 1 20439 1\nday 20439 11 24 1 1 1 CO+DE\n"},
+        {3, head + "daily 1 1 1 20439 1\nday 20439 11 24 1 1 1 CODE MORE\n"},
+        // More days solved than the daily line counts.
+        {3, head + "daily 1 0 0 0 0\nday 20439 1 0 0 0 0\n"},
+        {3, head + "daily 2 1 1 20439 1\nday 20438 1 0 0 0 0\nday 20439 1 0 0 0 0\n"},
     };
     for (const auto& d : damaged) {
         Records read;
         std::string why;
         EXPECT_FALSE(DecodeRecords(d.text, d.version, &read, &why)) << d.version << ": " << d.text;
     }
+}
+
+// The solve kept to watch is the one of fewest moves, then of the shortest
+// time; one that is not known (its code too long, or counted by an earlier
+// version) gives way to the next of as few moves.
+TEST(Records, TheSolveToWatchIsTheFewestMovesThenTheFastest)
+{
+    const struct {
+        const char* what;
+        Uint32 moves, ms;
+        const char* replay;
+        const char* kept;
+        Uint32 keptTime;
+    } steps[] = {
+        {"the first", 30, 90000, "AAAA", "AAAA", 90000},
+        {"fewer moves, slower", 20, 95000, "BBBB", "BBBB", 95000},
+        {"more moves, faster", 25, 1000, "CCCC", "BBBB", 95000},
+        {"as many moves, slower", 20, 96000, "DDDD", "BBBB", 95000},
+        {"as many moves, as fast", 20, 95000, "EEEE", "BBBB", 95000},
+        {"as many moves, faster", 20, 94000, "FFFF", "FFFF", 94000},
+        {"fewer moves, not known", 19, 99000, "", "", 99000},
+        {"as many moves, slower, known", 19, 99500, "GGGG", "GGGG", 99500},
+    };
+    Records records;
+    for (const auto& step : steps) {
+        records.Solved(Dealt(12, 25), Played(step.ms, step.moves), false, step.replay);
+        ASSERT_NE(records.For(12), nullptr);
+        EXPECT_EQ(records.For(12)->replay, step.kept) << step.what;
+        EXPECT_EQ(records.For(12)->replayTime, step.keptTime) << step.what;
+    }
+}
+
+// A replay code of up to 4096 characters is kept, with the size and with
+// the day, and reads back; a longer solve counts without it, and a longer
+// code in the text is refused.
+TEST(Records, ReplaysAreKeptUpTo4096Characters)
+{
+    const struct {
+        size_t length;
+        bool kept;
+    } cases[] = {{4096, true}, {4097, false}};
+    const std::string head = "info 0\ntap 0\nclock 1\nsize 40\n";
+    for (const auto& c : cases) {
+        const std::string code(c.length, 'A');
+        Records records;
+        records.Solved(Daily(day), Played(60000, 12), true, code);
+        ASSERT_NE(records.For(24), nullptr);
+        EXPECT_EQ(records.For(24)->replay, c.kept ? code : "") << c.length;
+        ASSERT_NE(records.DayOf(day), nullptr);
+        EXPECT_EQ(records.DayOf(day)->replay, c.kept ? code : "") << c.length;
+        EXPECT_EQ(records.For(24)->solved, 1u) << "counted all the same";
+
+        const std::string bySize = head + "points 24 1 60000 12 0 60000 " + code + "\n";
+        const std::string byDay = head + "daily 1 1 1 20438 1\nday 20438 11 24 12 10 60000 " + code + "\n";
+        for (const std::string& text : {bySize, byDay}) {
+            Records read;
+            std::string why;
+            EXPECT_EQ(DecodeRecords(text, RECORDS_VERSION, &read, &why), c.kept) << c.length << ": " << why;
+        }
+    }
+}
+
+// Counts that reach the largest number a file holds stay there.
+TEST(Records, CountsStopAtTheLargestNumber)
+{
+    Records records;
+    std::string why;
+    ASSERT_TRUE(DecodeRecords("info 0\ntap 0\nclock 1\nsize 40\n"
+                              "points 24 4294967294 60000 12 4294967294\n"
+                              "daily 4294967294 4294967294 4294967294 20438 4294967294\n",
+                              RECORDS_VERSION, &records, &why))
+        << why;
+    for (Uint32 d = 1; d <= 2; d++) {
+        records.Solved(Daily(day + d), Played(60000, 10), true, "");
+        EXPECT_EQ(records.For(24)->solved, 4294967295u) << d;
+        EXPECT_EQ(records.For(24)->underPar, 4294967295u) << d;
+        EXPECT_EQ(records.daysPlayed, 4294967295u) << d;
+        EXPECT_EQ(records.daysSolved, 4294967295u) << d;
+        EXPECT_EQ(records.run, 4294967295u) << d;
+        EXPECT_EQ(records.longestRun, 4294967295u) << d;
+    }
+}
+
+// Every number reads from the least to the largest its line allows, in
+// every version, and is written again as it was read.
+TEST(Records, NumbersReadToTheEndsOfTheirRanges)
+{
+    const std::string settings = "tap 0\nclock 1\nsize 40\n";
+    const struct {
+        Uint32 version;
+        std::string text, written;
+    } cases[] = {
+        {1, "info 0\npoints 6 1 4294967295 4294967295\npoints 12 4294967295 1 1\npoints 24 0 0 0\n",
+         "info 0\n" + settings + "points 6 1 4294967295 4294967295 0\npoints 12 4294967295 1 1 0\n"},
+        {2, "info 1\npoints 2 4294967295 4294967295 4294967295 4294967295\n"
+            "daily 4294967295 4294967295 4294967295\n",
+         "info 1\n" + settings +
+             "points 2 4294967295 4294967295 4294967295 4294967295\n"
+             "daily 4294967295 4294967295 4294967295 4294967295 4294967295\n"
+             "day 4294967295 3 0 0 0 0\n"},
+        {2, "info 0\npoints 7 1 1000 5 0\n", "info 0\n" + settings + "points 7 1 1000 5 0\n"},
+        {2, "info 0\ndaily 1 20439 1\n", "info 0\n" + settings + "daily 1 1 1 20439 1\nday 20439 3 0 0 0 0\n"},
+        {3, "info 0\ntap 0\nclock 1\nsize 2\n"
+            "points 2 4294967295 4294967295 4294967295 4294967295 4294967295 CODE\n"
+            "daily 4294967295 4294967295 4294967295 4294967295 4294967295\n"
+            "day 4294967294 0 0 0 0 0\n"
+            "day 4294967295 11 2 4294967295 4294967295 4294967295 CODE\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        Records read;
+        std::string why;
+        ASSERT_TRUE(DecodeRecords(c.text, c.version, &read, &why)) << c.version << ": " << c.text << why;
+        EXPECT_EQ(Text(read), c.written.empty() ? c.text : c.written) << c.version << ": " << c.text;
+    }
+}
+
+// New records are written with their settings as they start.
+TEST(Records, NewRecordsHaveTheClockShownAndNothingCounted)
+{
+    EXPECT_EQ(Text(Records()), "info 0\ntap 0\nclock 1\nsize 40\n");
+}
+
+// The days at the edges: day 0 (a console whose clock was never set), a day
+// solved once every place is taken, a run whose last day is no longer kept,
+// a daily whose par is not known.
+TEST(Records, DailiesAtTheEdgesOfWhatIsKept)
+{
+    Records first;
+    first.Solved(Daily(0), Played(60000, 12), true, "");
+    EXPECT_EQ(first.run, 1u) << "day 0 starts a run";
+    EXPECT_EQ(first.longestRun, 1u);
+    EXPECT_EQ(first.RunOn(1), 1u);
+
+    // Every other day, all places taken: a day between two is made in its
+    // place, and the oldest goes.
+    Records full;
+    for (Uint32 d = 0; d < Records::keptDays; d++)
+        full.PlayedDaily(day + 2 * d);
+    full.Solved(Daily(day + 3), Played(60000, 12), true, "");
+    EXPECT_EQ(full.days.size(), (size_t)Records::keptDays);
+    EXPECT_EQ(full.DayOf(day), nullptr);
+    ASSERT_NE(full.DayOf(day + 3), nullptr);
+    EXPECT_TRUE(full.DayOf(day + 3)->solved);
+    EXPECT_FALSE(full.DayOf(day + 4)->solved);
+    EXPECT_FALSE(full.DayOf(day + 2)->solved);
+
+    // A run of two ending on day D, whose day is not among those kept:
+    // solving D on time counts it and keeps the run as it was.
+    Records unkept;
+    std::string why;
+    ASSERT_TRUE(DecodeRecords("info 0\ntap 0\nclock 1\nsize 40\ndaily 3 2 2 20438 2\n", RECORDS_VERSION, &unkept,
+                              &why))
+        << why;
+    unkept.Solved(Daily(day), Played(60000, 12), true, "");
+    EXPECT_EQ(unkept.daysSolved, 3u);
+    EXPECT_EQ(unkept.run, 2u);
+    EXPECT_EQ(unkept.runEnd, day);
+    EXPECT_EQ(unkept.longestRun, 2u);
+    ASSERT_NE(unkept.DayOf(day), nullptr);
+    EXPECT_TRUE(unkept.DayOf(day)->onTime);
+
+    Records noPar;
+    Deal deal = Daily(day);
+    deal.parKnown = false;
+    deal.par = 7;
+    noPar.Solved(deal, Played(60000, 12), true, "");
+    ASSERT_NE(noPar.DayOf(day), nullptr);
+    EXPECT_EQ(noPar.DayOf(day)->par, 0u);
+    EXPECT_EQ(noPar.For(24)->underPar, 0u);
 }

@@ -284,6 +284,18 @@ TEST(PackedBits, FieldsOfAnyWidthComeBackAcrossByteEdges)
     EXPECT_TRUE(in.Take((int)in.Left(), &value));
     EXPECT_EQ(value, 0u);
     EXPECT_EQ(in.Left(), 0u);
+
+    // Bytes held are written after, and bits written read back from the
+    // first.
+    PackedBits held(std::string("\xAB", 1));
+    held.Put(1, 1);
+    held.Put(0x3F, 9);
+    EXPECT_EQ(held.Bytes(), std::string("\xAB\x8F\xC0", 3));
+    PackedBits written;
+    written.Put(5, 3);
+    EXPECT_EQ(written.Left(), 8u);
+    ASSERT_TRUE(written.Take(3, &value));
+    EXPECT_EQ(value, 5u);
 }
 
 TEST(ReplayCode, EverySizeWithSeedsAndDaysComesBack)

@@ -32,7 +32,8 @@ struct Replay {
     bool helped;     // Solve was used
     std::vector<ReplayMove> moves; // at most HISTORY_MOVES
 
-    // Version REPLAY_VERSION, no points, seed 0, no moves.
+    // Version REPLAY_VERSION, no points, the first deal of seed 0 (and day
+    // 0), not helped, no moves.
     Replay();
 };
 
@@ -82,7 +83,9 @@ void TakeReplayMoves(const std::vector<Move>& moves, size_t done, Replay* replay
 // takes 4 bits, where its float takes 8; the mantissas are kept whole.
 bool EncodeReplay(const Replay& replay, std::string* code);
 
-// Reads a code; false, with a short reason in *why and *replay unusable,
+// Reads a code into *replay, whatever it held: a day's code gives seed 0
+// and no values drawn, a seed's day 0. False, with a short reason in *why
+// and *replay unusable,
 // for a code that is not one (a character, a length or a checksum that no
 // code has, bits left over), of another version, or of a game that cannot
 // be: a size out of range, a day before 1970 or past 9999-12-31, more moves

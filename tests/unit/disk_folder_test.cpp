@@ -198,6 +198,25 @@ TEST(DiskFolder, AFailureOnTheWayIsTheWritesAndWritesNothing)
     EXPECT_TRUE(tree.files.empty());
 }
 
+TEST(DiskFolder, TheFolderAndAHundredMissingAboveItAreMadeButNoMore)
+{
+    for (int missing : {101, 102}) {
+        SCOPED_TRACE(testing::Message() << missing << " missing");
+        FolderTree tree;
+        std::string path;
+        for (int i = 1; i <= missing; i++)
+            path += "/d" + std::to_string(i);
+        DiskFolder folder(&tree, path);
+        std::string problem;
+        EXPECT_EQ(folder.Write("game.0", "seq 1\n", &problem), missing == 101) << problem;
+        EXPECT_EQ(tree.folders.size(), missing == 101 ? 2u + 101 : 2u);
+        EXPECT_EQ(tree.files.size(), missing == 101 ? 1u : 0u);
+        if (missing == 102) {
+            EXPECT_EQ(problem, "cannot make /d1/d2");
+        }
+    }
+}
+
 TEST(DiskFolder, ARemovalOrARenameCountsOnceItsFolderIsFlushed)
 {
     FolderTree tree;

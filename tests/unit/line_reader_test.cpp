@@ -18,6 +18,7 @@ namespace {
 // separated: "y" or "n" for a yes or no, a number read or "n".
 //   L NextLine   I:w NextLineIs(w)   W:w Word(w)   U:max Unsigned
 //   B Bits (hex) F Finite (%g)       E LineEnd     M MoreWords   A AtEnd
+//   C:max Code
 std::string Script(const std::string& text, const std::string& script)
 {
     LineReader in(text);
@@ -28,6 +29,7 @@ std::string Script(const std::string& text, const std::string& script)
         std::string said;
         Uint32 u = 0;
         float f = 0;
+        std::string word;
         char number[32];
         switch (step[0]) {
         case 'L': said = in.NextLine() ? "y" : "n"; break;
@@ -52,6 +54,7 @@ std::string Script(const std::string& text, const std::string& script)
                 said = "n";
             }
             break;
+        case 'C': said = in.Code(std::stoul(arg), &word) ? word : "n"; break;
         case 'E': said = in.LineEnd() ? "y" : "n"; break;
         case 'M': said = in.MoreWords() ? "y" : "n"; break;
         case 'A': said = in.AtEnd() ? "y" : "n"; break;
@@ -98,6 +101,10 @@ TEST(LineReader, ReadsLinesAndWordsStrictly)
         {"a line left out, mid line", "a 1\nb 2\n", "L W:a I:c U:9 E", "y y n 1 y"},
         {"a line left out before the first", "a\n", "I:b L W:a E A", "n y y y y"},
         {"the first line is the one asked for", "a 5\n", "I:a U:9 E A", "y 5 y y"},
+        {"no words before the first line", "a b\n", "E M W:a L W:a", "y n n y y"},
+        // Codes: letters, digits, '-' and '_', up to a length.
+        {"codes", "az09AZ-_ azAZ09-_x 0 a9 z. .z 9+ a\xc3\xa9\n", "L C:8 C:8 C:8 C:8 C:8 C:8 C:8 C:8 E",
+         "y az09AZ-_ n 0 a9 n n n n y"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Script(c.text, c.script), c.gives) << c.what << ": " << c.script;

@@ -103,6 +103,7 @@ struct RawCode {
     Uint32 count = 0xFFFFFFFF; // the moves field; unless set, moves.size()
     std::vector<Move> moves;
     bool wholeExponents = false; // every exponent written whole, as 15 then 8 bits
+    size_t cut = 0;              // bits left off the end of the fields
     Uint32 filling = 0;          // the bits that fill out the fields' last byte
     std::string after;           // bytes between the fields and the checksum
     Uint32 checkFlip = 0;        // bits of the checksum turned over
@@ -150,6 +151,17 @@ struct RawCode {
                     put(exponent, 8);
                 }
                 put(f & 0x7FFFFF, 23);
+            }
+        }
+        if (cut > 0) {
+            // Written again up to the cut, bit by bit.
+            PackedBits all(bits.Bytes());
+            bits = PackedBits();
+            written -= cut;
+            for (size_t i = 0; i < written; i++) {
+                Uint32 bit = 0;
+                all.Take(1, &bit);
+                bits.Put(bit, 1);
             }
         }
         if (written % 8)
@@ -216,16 +228,16 @@ TEST(Base64Url, WritesAndReadsTheStandardsExamples)
         {"\0\0\0\xff", 4, "AAAA_w"},
     };
     for (const auto& c : cases) {
-        std::string bytes(c.bytes, c.length), text = "kept ", back;
+        std::string bytes(c.bytes, c.length), text = "kept ", back = "old";
         AppendBase64Url(bytes, &text);
         EXPECT_EQ(text, std::string("kept ") + c.text);
         ASSERT_TRUE(DecodeBase64Url(c.text, &back)) << c.text;
         EXPECT_EQ(back, bytes) << c.text;
     }
     for (int c = 0; c < 256; c++) {
-        int value = Base64UrlValue((char)c);
-        bool inAlphabet = isalnum(c) || c == '-' || c == '_';
-        EXPECT_EQ(value >= 0, inAlphabet) << c;
+        const char* at = c ? strchr(alphabet, c) : nullptr;
+        EXPECT_EQ(at != nullptr, isalnum(c) || c == '-' || c == '_') << c;
+        EXPECT_EQ(Base64UrlValue((char)c), at ? (int)(at - alphabet) : -1) << c;
     }
 }
 
@@ -233,8 +245,10 @@ TEST(Base64Url, RefusesTextThatNoBytesGive)
 {
     // Padding, the other base64's characters, a lone last character, and
     // last characters with bits set below the last byte ("Zh" would be
-    // "Zg", "Zm-" "Zm8").
-    const char* cases[] = {"Zg==", "Zm9v+w", "Zm9v/w", "Zm9vY", "Zh", "Zm-", "Zm9vYh", "Zm 9v", "Zm9v\n"};
+    // "Zg", "Zm-" "Zm8"). A lone last character is refused even when its
+    // bits are zero ("A", "Zm9vA").
+    const char* cases[] = {"Zg==", "Zm9v+w", "Zm9v/w", "Zm9vY", "A", "Zm9vA", "Zh",
+                           "Zm-",  "Zm9vYh", "Zm 9v",  "Zm9v\n"};
     for (const char* text : cases) {
         std::string bytes;
         EXPECT_FALSE(DecodeBase64Url(text, &bytes)) << text;
@@ -270,6 +284,18 @@ TEST(PackedBits, FieldsOfAnyWidthComeBackAcrossByteEdges)
     EXPECT_TRUE(in.Take((int)in.Left(), &value));
     EXPECT_EQ(value, 0u);
     EXPECT_EQ(in.Left(), 0u);
+
+    // Bytes held are written after, and bits written read back from the
+    // first.
+    PackedBits held(std::string("\xAB", 1));
+    held.Put(1, 1);
+    held.Put(0x3F, 9);
+    EXPECT_EQ(held.Bytes(), std::string("\xAB\x8F\xC0", 3));
+    PackedBits written;
+    written.Put(5, 3);
+    EXPECT_EQ(written.Left(), 8u);
+    ASSERT_TRUE(written.Take(3, &value));
+    EXPECT_EQ(value, 5u);
 }
 
 TEST(ReplayCode, EverySizeWithSeedsAndDaysComesBack)
@@ -419,6 +445,7 @@ TEST(ReplayCode, CodesThatAreNotOfAGameAreRefusedWithTheirReason)
     } cases[] = {
         {"empty", {""}, "a code cut short"},
         {"the version alone", {"AQ"}, "a code cut short"},
+        {"another version alone", {"AA", "Ag", "Aw", "_w"}, "a code of another version"},
         {"truncated", [&] {
              Codes cut;
              for (size_t k = 1; k < real.size(); k++)
@@ -430,6 +457,20 @@ TEST(ReplayCode, CodesThatAreNotOfAGameAreRefusedWithTheirReason)
              DecodeBase64Url(real, &bytes);
              AppendBase64Url(bytes.substr(0, bytes.size() - 1), &text);
              return Codes{text};
+         }(), "a code cut short"},
+        {"cut short at every byte, each with its own checksum", [&] {
+             std::string bytes;
+             DecodeBase64Url(real, &bytes);
+             Codes cut;
+             for (size_t keep = 1; keep < bytes.size() - 4; keep++) {
+                 std::string part = bytes.substr(0, keep), text;
+                 Uint32 check = Crc32(part.data(), part.size());
+                 for (int shift = 24; shift >= 0; shift -= 8)
+                     part += (char)((check >> shift) & 0xFF);
+                 AppendBase64Url(part, &text);
+                 cut.push_back(text);
+             }
+             return cut;
          }(), "a code cut short"},
         {"trailing junk", {real + "A", real + "AA", real + "AAA", real + "AAAA", real + real}, nullptr},
         {"every single character changed", [&] {
@@ -495,15 +536,40 @@ TEST(ReplayCode, CodesThatAreNotOfAGameAreRefusedWithTheirReason)
                  days.push_back(raw([=](RawCode* c) { c->daily = 1; c->deal = d; })[0]);
              return days;
          }(), "a day before 1970"},
-        {"a day past 9999", raw([](RawCode* c) { c->daily = 1; c->deal = (Uint32)dailyLastDay + 1; }),
-         "a day past 9999-12-31"},
+        {"a day past 9999", [&] {
+             Codes days;
+             for (Uint32 d : {(Uint32)dailyLastDay + 1, 0x7FFFFFFFu})
+                 days.push_back(raw([=](RawCode* c) { c->daily = 1; c->deal = d; })[0]);
+             return days;
+         }(), "a day past 9999-12-31"},
         {"more moves than a history keeps", raw([](RawCode* c) {
              while (c->moves.size() <= HISTORY_MOVES)
                  c->Add(0, 0, 0);
          }), "more moves than a game keeps"},
         {"fewer moves than the count", raw([](RawCode* c) { c->count = 2; }), "a code cut short"},
+        // Of 0, 2 and 3 moves the missing move's slot is in the filling, and
+        // its position is cut short.
+        {"fewer moves than the count, cut in a position", [&] {
+             Codes all;
+             for (size_t moves : {0, 2, 3}) {
+                 all.push_back(raw([=](RawCode* c) {
+                     c->moves.clear();
+                     for (size_t m = 0; m < moves; m++)
+                         c->Add((Uint32)m, Bits(0.5f), Bits(-0.25f));
+                     c->count = (Uint32)moves + 1;
+                 })[0]);
+             }
+             return all;
+         }(), "a code cut short"},
+        {"cut short in an exponent written whole",
+         raw([](RawCode* c) { c->wholeExponents = true; c->cut = 8 + 23; }), "a code cut short"},
         {"more bytes than the moves", raw([](RawCode* c) { c->after = std::string(1, '\0'); }),
          "a code with more after its end"},
+        {"a byte more after fields that fill their last", raw([](RawCode* c) {
+             c->moves.clear();
+             c->drawn = 15; // 72 bits with the version
+             c->after = std::string(1, '\0');
+         }), "a code with more after its end"},
         {"a byte's filling not zero", raw([](RawCode* c) { c->moves.clear(); c->filling = 1; }),
          "a code with more after its end"},
         {"an exponent written whole that fits short", raw([](RawCode* c) { c->wholeExponents = true; }),
@@ -550,6 +616,10 @@ TEST(ReplayCode, TheEncoderWritesNoCodeThatWouldBeRefused)
         {"Inf", [=](Replay* r) { AddMove(r, 1, 0, -inf); }},
         {"past the field", [](Replay* r) { AddMove(r, 1, 0, nextafterf(10.0f, 11.0f)); }},
         {"too many moves", [](Replay* r) { r->moves.resize(HISTORY_MOVES + 1, ReplayMove{0, 0, 0}); }},
+        {"the first move's point past the size", [](Replay* r) { r->moves[0].node = 6; }},
+        {"values drawn past what a count holds", [](Replay* r) { r->drawn = 0x80000000u; }},
+        {"all values drawn", [](Replay* r) { r->drawn = 0xFFFFFFFFu; }},
+        {"a daily with values drawn", [](Replay* r) { r->daily = true; r->day = 1; r->drawn = 1; }},
     };
     for (const auto& c : cases) {
         Replay r = SeedReplay(6, 5);
@@ -559,6 +629,47 @@ TEST(ReplayCode, TheEncoderWritesNoCodeThatWouldBeRefused)
         EXPECT_FALSE(EncodeReplay(r, &code)) << c.name;
         EXPECT_EQ(code, "untouched") << c.name;
     }
+}
+
+TEST(ReplayCode, ADecodedCodeLeavesNothingOfTheReplayBefore)
+{
+    // A new replay: the first deal of seed 0, of no points and no moves.
+    Replay fresh;
+    EXPECT_EQ(fresh.version, (Uint32)REPLAY_VERSION);
+    EXPECT_EQ(fresh.size, 0u);
+    EXPECT_FALSE(fresh.daily);
+    EXPECT_EQ(fresh.seed, 0u);
+    EXPECT_EQ(fresh.drawn, 0u);
+    EXPECT_EQ(fresh.day, 0);
+    EXPECT_FALSE(fresh.helped);
+    EXPECT_TRUE(fresh.moves.empty());
+
+    // A seed's code and a day's decoded over each other: what the deal does
+    // not use is as a new replay has it.
+    Replay seeded = SeedReplay(9, 77);
+    seeded.drawn = 3;
+    seeded.helped = true;
+    AddMove(&seeded, 8, 0.1f, -0.2f);
+    Replay daily;
+    daily.size = 5;
+    daily.daily = true;
+    daily.day = 20000;
+    std::string seedCode, dayCode, why;
+    ASSERT_TRUE(EncodeReplay(seeded, &seedCode));
+    ASSERT_TRUE(EncodeReplay(daily, &dayCode));
+    Replay r;
+    ASSERT_TRUE(DecodeReplay(seedCode, &r, &why)) << why;
+    ASSERT_TRUE(DecodeReplay(dayCode, &r, &why)) << why;
+    EXPECT_TRUE(r.daily);
+    EXPECT_EQ(r.day, 20000);
+    EXPECT_EQ(r.seed, 0u);
+    EXPECT_EQ(r.drawn, 0u);
+    EXPECT_FALSE(r.helped);
+    EXPECT_TRUE(r.moves.empty());
+    ASSERT_TRUE(DecodeReplay(seedCode, &r, &why)) << why;
+    EXPECT_FALSE(r.daily);
+    EXPECT_EQ(r.seed, 77u);
+    EXPECT_EQ(r.day, 0);
 }
 
 TEST(ReplayMoves, AreTheDoneMovesOfAHistoryInOrder)

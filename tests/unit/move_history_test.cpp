@@ -144,3 +144,37 @@ TEST(MoveHistory, ANewPuzzleHoldsEveryMoveSinceItsDealAgain)
         EXPECT_EQ(history.Whole(), c.whole);
     }
 }
+
+TEST(MoveHistory, UndoAndRedoStepOverJustTheMovesKept)
+{
+    // A new move drops the undone steps, however long: undoing and redoing
+    // it steps over it alone, and nothing of the dropped ones comes back.
+    const struct {
+        const char* what;
+        int joined; // moves joined to the first of the step dropped
+    } cases[] = {{"a single move dropped", 0}, {"a step of two dropped", 1}, {"a solve of five dropped", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveHistory history;
+        history.Add(At(1, 1, false));
+        history.Add(At(2, 2, false));
+        for (int i = 0; i < c.joined; i++)
+            history.Add(At(3 + i, 3, true));
+        EXPECT_EQ(history.Undo(), (size_t)c.joined + 1);
+        history.Add(At(9, 9, false));
+        ASSERT_EQ(history.Moves().size(), 2u);
+        EXPECT_EQ(history.Moves()[1].node, 9);
+        EXPECT_FALSE(history.Moves()[1].joined);
+        EXPECT_EQ(history.Redo(), 0u);
+        EXPECT_EQ(history.Undo(), 1u);
+        EXPECT_EQ(history.Done(), 1u);
+        EXPECT_EQ(history.Redo(), 1u);
+        EXPECT_EQ(history.Done(), 2u);
+        EXPECT_EQ(history.Redo(), 0u);
+        EXPECT_EQ(history.Undo(), 1u);
+        EXPECT_EQ(history.Undo(), 1u);
+        EXPECT_EQ(history.Undo(), 0u);
+        EXPECT_EQ(history.Redo(), 1u);
+        EXPECT_EQ(history.Done(), 1u);
+    }
+}

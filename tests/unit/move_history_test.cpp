@@ -91,3 +91,90 @@ TEST(MoveHistory, AtTheBoundTheOldestStepGoesWhole)
     }
     EXPECT_EQ(undone, (size_t)MoveHistory::maxMoves - 2);
 }
+
+TEST(MoveHistory, AStepAsLongAsTheWholeHistoryGoesWholeAtTheBound)
+{
+    // A first move with every other joined to it, built move by move or
+    // restored from a saved game; the next move leaves only itself.
+    std::vector<Move> full;
+    for (int i = 0; i < MoveHistory::maxMoves; i++)
+        full.push_back(At(i % 24, (float)i, i > 0));
+    for (bool restored : {false, true}) {
+        SCOPED_TRACE(restored ? "restored" : "added");
+        MoveHistory history;
+        if (restored) {
+            history.Restore(full, full.size());
+        } else {
+            for (const Move& m : full)
+                history.Add(m);
+        }
+        ASSERT_EQ(history.Moves().size(), (size_t)MoveHistory::maxMoves);
+        history.Add(At(9, -1, false));
+        ASSERT_EQ(history.Moves().size(), 1u);
+        EXPECT_EQ(history.Moves()[0].toX, -1.0f);
+        EXPECT_EQ(history.Done(), 1u);
+        EXPECT_FALSE(history.Whole());
+        EXPECT_EQ(history.Undo(), 1u);
+        EXPECT_EQ(history.Undo(), 0u);
+    }
+}
+
+TEST(MoveHistory, ANewPuzzleHoldsEveryMoveSinceItsDealAgain)
+{
+    // Once the bound has dropped moves, the history is whole again only
+    // after a Clear (a new deal) or a Restore of a history under the bound.
+    const struct {
+        const char* what;
+        void (*then)(MoveHistory* history);
+        bool whole;
+    } cases[] = {
+        {"nothing", [](MoveHistory*) {}, false},
+        {"cleared", [](MoveHistory* h) { h->Clear(); }, true},
+        {"cleared, then a move", [](MoveHistory* h) { h->Clear(); h->Add(At(1, 1, false)); }, true},
+        {"restored", [](MoveHistory* h) { h->Restore(std::vector<Move>{At(5, 3, false)}, 1); }, true},
+        {"a move undone and another", [](MoveHistory* h) { h->Undo(); h->Add(At(1, 1, false)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveHistory history;
+        for (int i = 0; i <= MoveHistory::maxMoves; i++)
+            history.Add(At(i % 24, (float)i, false));
+        ASSERT_FALSE(history.Whole());
+        c.then(&history);
+        EXPECT_EQ(history.Whole(), c.whole);
+    }
+}
+
+TEST(MoveHistory, UndoAndRedoStepOverJustTheMovesKept)
+{
+    // A new move drops the undone steps, however long: undoing and redoing
+    // it steps over it alone, and nothing of the dropped ones comes back.
+    const struct {
+        const char* what;
+        int joined; // moves joined to the first of the step dropped
+    } cases[] = {{"a single move dropped", 0}, {"a step of two dropped", 1}, {"a solve of five dropped", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveHistory history;
+        history.Add(At(1, 1, false));
+        history.Add(At(2, 2, false));
+        for (int i = 0; i < c.joined; i++)
+            history.Add(At(3 + i, 3, true));
+        EXPECT_EQ(history.Undo(), (size_t)c.joined + 1);
+        history.Add(At(9, 9, false));
+        ASSERT_EQ(history.Moves().size(), 2u);
+        EXPECT_EQ(history.Moves()[1].node, 9);
+        EXPECT_FALSE(history.Moves()[1].joined);
+        EXPECT_EQ(history.Redo(), 0u);
+        EXPECT_EQ(history.Undo(), 1u);
+        EXPECT_EQ(history.Done(), 1u);
+        EXPECT_EQ(history.Redo(), 1u);
+        EXPECT_EQ(history.Done(), 2u);
+        EXPECT_EQ(history.Redo(), 0u);
+        EXPECT_EQ(history.Undo(), 1u);
+        EXPECT_EQ(history.Undo(), 1u);
+        EXPECT_EQ(history.Undo(), 0u);
+        EXPECT_EQ(history.Redo(), 1u);
+        EXPECT_EQ(history.Done(), 1u);
+    }
+}

@@ -337,23 +337,34 @@ TEST(SavedGameBody, AGameReadOverAnotherOwesItNothing)
     SavedGame all = four;
     all.links = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}}; // six edges: refused
     SavedGame oneWay = four;
-    oneWay.links = {{1, 2, 3}, {0, 2}, {0, 1, 3}, {2, 1}};    // 3 to 1, but not 1 to 3
+    oneWay.links = {{1, 2, 3}, {0, 2}, {0, 1, 3}, {0, 2, 1}}; // 3 to 1, but not 1 to 3
     SavedGame ring = four;
     ring.links = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
     const std::string before[] = {Body(all), Body(Triangle())};
-    const std::string after[] = {Body(oneWay), Body(ring), Body(Pair()), Body(Triangle())};
+    const struct {
+        std::string body;
+        const char* why; // refused for this, or read
+    } after[] = {
+        {Body(oneWay), "a link one way only"},
+        {Body(ring), ""},
+        {Body(Pair()), ""},
+        {Body(Triangle()), ""},
+    };
     for (const std::string& first : before) {
-        for (const std::string& second : after) {
-            SCOPED_TRACE(first + "then\n" + second);
+        for (const auto& second : after) {
+            SCOPED_TRACE(first + "then\n" + second.body);
             SavedGame fresh, reused;
             std::string freshWhy, reusedWhy;
             DecodeGame(first, GAME_VERSION, &reused, &reusedWhy);
             reusedWhy.clear();
-            bool reads = DecodeGame(second, GAME_VERSION, &fresh, &freshWhy);
-            ASSERT_EQ(DecodeGame(second, GAME_VERSION, &reused, &reusedWhy), reads);
-            EXPECT_EQ(reusedWhy, freshWhy);
-            if (!reads)
+            bool reads = !*second.why;
+            ASSERT_EQ(DecodeGame(second.body, GAME_VERSION, &fresh, &freshWhy), reads) << freshWhy;
+            ASSERT_EQ(DecodeGame(second.body, GAME_VERSION, &reused, &reusedWhy), reads) << reusedWhy;
+            if (!reads) {
+                EXPECT_EQ(freshWhy, second.why);
+                EXPECT_EQ(reusedWhy, second.why);
                 continue;
+            }
             ExpectSameGame(reused, fresh);
             // What the body leaves out reads as nothing known, whatever
             // the game held: the deal's numbers as a deal made afresh has

@@ -38,7 +38,8 @@ public:
     // Stops the thread, waiting for what is waiting (see Stop).
     ~SaveWriter();
 
-    // Starts the thread, where the machine has threads; again after Stop.
+    // Starts the thread, where the machine has threads; again after a Stop
+    // that finished.
     void Start();
     // Writes body as the kind's newest copy; takes the text, leaving *body
     // empty.

@@ -46,10 +46,15 @@ SavedGame Triangle()
     SetOutline(&game.deal, {2, 0, 1});
     game.deal.seedKnown = true;
     game.deal.seed = 0xFFFFFFFFu;
+    game.deal.drawnKnown = true;
+    game.deal.drawn = 0xFFFFFFFFu;
     game.deal.daily = true;
     game.deal.day = 0xFFFFFFFFu;
     game.deal.parKnown = true;
     game.deal.par = 3;
+    game.zoom = SavedGame::maxZoom;
+    game.zoomX = -10.0f;
+    game.zoomY = 10.0f;
     return game;
 }
 
@@ -105,6 +110,10 @@ void ExpectSameGame(const SavedGame& read, const SavedGame& game)
     if (game.deal.seedKnown) {
         EXPECT_EQ(read.deal.seed, game.deal.seed);
     }
+    EXPECT_EQ(read.deal.drawnKnown, game.deal.drawnKnown);
+    if (game.deal.drawnKnown) {
+        EXPECT_EQ(read.deal.drawn, game.deal.drawn);
+    }
     EXPECT_EQ(read.deal.daily, game.deal.daily);
     if (game.deal.daily) {
         EXPECT_EQ(read.deal.day, game.deal.day);
@@ -112,6 +121,10 @@ void ExpectSameGame(const SavedGame& read, const SavedGame& game)
     EXPECT_EQ(read.deal.parKnown, game.deal.parKnown);
     if (game.deal.parKnown) {
         EXPECT_EQ(read.deal.par, game.deal.par);
+    }
+    EXPECT_EQ(read.zoom, game.zoom);
+    if (game.zoom) {
+        EXPECT_TRUE(Same(read.zoomX, game.zoomX) && Same(read.zoomY, game.zoomY));
     }
 }
 
@@ -133,7 +146,9 @@ TEST(SavedGameBody, EveryFieldComesBackBitForBit)
 {
     SavedGame plain = Pair();
     SavedGame none = Triangle();
-    none.showInfo = none.score.helped = none.deal.seedKnown = none.deal.daily = none.deal.parKnown = false;
+    none.showInfo = none.score.helped = none.deal.seedKnown = none.deal.drawnKnown = none.deal.daily =
+        none.deal.parKnown = false;
+    none.zoom = 0;
     none.score.played = none.score.moves = 0;
     none.done = 3;
     SavedGame firstJoined = Triangle();
@@ -199,6 +214,7 @@ TEST(SavedGameBody, EachFaultAloneRefusesTheBody)
         {"the view", With(good, "view ", "view " + zero + " " + zero + " 0")},
         {"the seed", With(good, "seed ", "seed 4294967295 1")},
         {"the day", With(good, "daily ", "daily 4294967295 1")},
+        {"the count drawn", With(good, "drawn ", "drawn 4294967295 1")},
         {"the par", With(good, "par ", "par 3 1")},
         {"info", With(good, "info ", "info 1 1")},
         {"helped", With(good, "helped ", "helped 1 1")},
@@ -253,4 +269,115 @@ TEST(SavedGameBody, EachFaultAloneRefusesTheBody)
     EXPECT_FALSE(DecodeGame(Body(four), GAME_VERSION, &read, &why)) << "0 to 1 twice";
     four.links = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
     EXPECT_TRUE(DecodeGame(Body(four), GAME_VERSION, &read, &why)) << "a ring of four: " << why;
+}
+
+// Each version reads the lines it has and refuses those it has not: the
+// seed, the day and the par came with version 2, the count of values drawn
+// (after the seed) and the zoom with version 3.
+TEST(SavedGameBody, EachVersionReadsTheLinesItHas)
+{
+    const SavedGame inThree = Triangle();
+    const std::string all = Body(inThree);
+    const std::string two = With(With(all, "drawn ", ""), "zoom ", "");
+    const std::string one = With(With(With(two, "seed ", ""), "daily ", ""), "par ", "");
+    SavedGame inTwo = Triangle();
+    inTwo.deal.drawnKnown = false;
+    inTwo.zoom = 0;
+    SavedGame inOne = inTwo;
+    inOne.deal.seedKnown = inOne.deal.daily = inOne.deal.parKnown = false;
+    const struct {
+        const char* what;
+        std::string body;
+        Uint32 version;
+        const SavedGame* game; // what it reads as, or 0 when refused ...
+        const char* why;       // ... for this
+    } cases[] = {
+        {"all of version 3", all, 3, &inThree, ""},
+        {"version 2's lines", two, 2, &inTwo, ""},
+        {"version 2's lines, in version 3", two, 3, &inTwo, ""},
+        {"version 1's lines", one, 1, &inOne, ""},
+        {"version 1's lines, in version 3", one, 3, &inOne, ""},
+        {"a count drawn in version 2", With(all, "zoom ", ""), 2, nullptr, "no outline"},
+        {"a zoom in version 2", With(all, "drawn ", ""), 2, nullptr, "no outline"},
+        {"a seed in version 1", With(one, "outline ", "seed 7\n" + one.substr(one.find("outline "))), 1,
+         nullptr, "no outline"},
+        {"a day in version 1", With(one, "outline ", "daily 7\n" + one.substr(one.find("outline "))), 1,
+         nullptr, "no outline"},
+        {"a count drawn without a seed", With(all, "seed ", ""), 3, nullptr, "no outline"},
+        {"a count drawn that is no number", With(all, "drawn ", "drawn x"), 3, nullptr, "no count of values drawn"},
+        {"a count drawn past the last", With(all, "drawn ", "drawn 4294967296"), 3, nullptr,
+         "no count of values drawn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame read;
+        std::string why;
+        bool reads = DecodeGame(c.body, c.version, &read, &why);
+        if (c.game) {
+            ASSERT_TRUE(reads) << why;
+            ExpectSameGame(read, *c.game);
+        } else {
+            EXPECT_FALSE(reads);
+            EXPECT_EQ(why, c.why);
+        }
+    }
+}
+
+// A start reads the copies into one game in turn, until one reads whole:
+// what a copy reads as owes nothing to one read before it, whether that one
+// was refused half way (its links read) or read whole (zoomed in, and
+// every line of the deal there).
+TEST(SavedGameBody, AGameReadOverAnotherOwesItNothing)
+{
+    SavedGame four;
+    four.deal.size = 4;
+    four.x = {0.0f, 0.3f, 0.0f, -0.3f};
+    four.y = {0.3f, 0.0f, -0.3f, 0.0f};
+    SetOutline(&four.deal, {0, 1, 2, 3});
+    SavedGame all = four;
+    all.links = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}}; // six edges: refused
+    SavedGame oneWay = four;
+    oneWay.links = {{1, 2, 3}, {0, 2}, {0, 1, 3}, {0, 2, 1}}; // 3 to 1, but not 1 to 3
+    SavedGame ring = four;
+    ring.links = {{1, 3}, {0, 2}, {1, 3}, {0, 2}};
+    const std::string before[] = {Body(all), Body(Triangle())};
+    const struct {
+        std::string body;
+        const char* why; // refused for this, or read
+    } after[] = {
+        {Body(oneWay), "a link one way only"},
+        {Body(ring), ""},
+        {Body(Pair()), ""},
+        {Body(Triangle()), ""},
+    };
+    for (const std::string& first : before) {
+        for (const auto& second : after) {
+            SCOPED_TRACE(first + "then\n" + second.body);
+            SavedGame fresh, reused;
+            std::string freshWhy, reusedWhy;
+            DecodeGame(first, GAME_VERSION, &reused, &reusedWhy);
+            reusedWhy.clear();
+            bool reads = !*second.why;
+            ASSERT_EQ(DecodeGame(second.body, GAME_VERSION, &fresh, &freshWhy), reads) << freshWhy;
+            ASSERT_EQ(DecodeGame(second.body, GAME_VERSION, &reused, &reusedWhy), reads) << reusedWhy;
+            if (!reads) {
+                EXPECT_EQ(freshWhy, second.why);
+                EXPECT_EQ(reusedWhy, second.why);
+                continue;
+            }
+            ExpectSameGame(reused, fresh);
+            // What the body leaves out reads as nothing known, whatever
+            // the game held: the deal's numbers as a deal made afresh has
+            // them, the centre of a game not zoomed in at 0 (as a game in
+            // play not zoomed in is kept).
+            const Deal& a = reused.deal;
+            const Deal& b = fresh.deal;
+            EXPECT_TRUE(a.seed == b.seed && a.drawn == b.drawn && a.day == b.day && a.par == b.par);
+            EXPECT_TRUE(std::equal(a.outline, a.outline + mostPoints, b.outline));
+            EXPECT_TRUE(Same(reused.zoomX, fresh.zoomX) && Same(reused.zoomY, fresh.zoomY));
+            if (!fresh.zoom) {
+                EXPECT_TRUE(Same(fresh.zoomX, 0.0f) && Same(fresh.zoomY, 0.0f));
+            }
+        }
+    }
 }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -254,6 +256,34 @@ TEST(SlotPairInMemory, AfterARemovalWritesStartAfresh)
     EXPECT_EQ(m.files.files.count("game.1"), 1u);
 }
 
+// A copy gone from the disk, or that cannot be read now, is no sign of
+// another copy of the game: the next write goes where it would have gone.
+TEST(SlotPairInMemory, ACopyGoneFromTheDiskIsNoOtherWriters)
+{
+    const struct {
+        const char* what;
+        std::vector<const char*> gone;
+        std::vector<const char*> unreadable;
+    } cases[] = {
+        {"the newest gone", {"game.1"}, {}},
+        {"the older gone", {"game.0"}, {}},
+        {"both gone", {"game.0", "game.1"}, {}},
+        {"the newest unreadable", {}, {"game.1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Memory m;
+        m.Start();
+        ASSERT_EQ(m.slots.Write("one\n", &m.problem), SlotPair::DONE) << m.problem;
+        ASSERT_EQ(m.slots.Write("two\n", &m.problem), SlotPair::DONE) << m.problem; // game.1, the newest
+        for (const char* name : c.gone)
+            m.files.files.erase(name);
+        m.files.failReads.insert(c.unreadable.begin(), c.unreadable.end());
+        ASSERT_EQ(m.slots.Write("three\n", &m.problem), SlotPair::DONE) << m.problem;
+        EXPECT_EQ(m.files.files["game.0"], Sealed(3, "three\n"));
+    }
+}
+
 // Set-aside copies are known by their names alone: "game.<slot>.bad" of
 // earlier versions and "game.<slot>.bad.<n>". Other names are never
 // counted, renumbered or removed.
@@ -350,6 +380,19 @@ TEST(SlotPairInMemory, SetAsideCopiesStayWithinTheBudget)
                   std::vector<std::string>(c.kept.begin(), c.kept.end()));
         EXPECT_EQ(keptAs, m.files.files.count("game.0.bad.3") ? "game.0.bad.3" : "");
     }
+
+    // An oldest copy that cannot be removed (a folder under its name)
+    // stops the removals: none newer goes before it.
+    Memory m;
+    m.files.budget = 50;
+    m.files.folders.insert("game.0.bad.1");
+    m.files.files["game.0.bad.2"] = std::string(40, 'b');
+    m.files.files["game.0"] = std::string(20, 'c');
+    std::string keptAs;
+    ASSERT_TRUE(m.slots.SetAside(0, &keptAs, &m.problem)) << m.problem;
+    EXPECT_EQ(keptAs, "game.0.bad.3");
+    EXPECT_EQ(m.files.files.count("game.0.bad.2"), 1u);
+    EXPECT_EQ(m.files.files.count("game.0.bad.3"), 1u);
 }
 
 TEST(SlotPairInMemory, MoreDamageIsRefusedWithItsReason)
@@ -431,3 +474,43 @@ TEST(SaveWriterWithAThread, WaitSaysWhetherAJobIsStillUnderWay)
     EXPECT_EQ(game.files.files["game.0"], Sealed(1, "slow\n"));
     EXPECT_TRUE(writer.Stop(60000));
 }
+
+// A new writer has no job waiting, whatever the memory it was made in held
+// before: started and stopped, it leaves the disk as it found it.
+TEST(SaveWriterWithAThread, ANewWriterHasNoJob)
+{
+    Memory game, records;
+    game.files.files["game.0"] = Sealed(1, "kept\n");
+    EXPECT_EQ(game.Start(), "kept\n");
+    records.Start();
+    alignas(SaveWriter) unsigned char place[sizeof(SaveWriter)];
+    memset(place, 0xFF, sizeof place);
+    SaveWriter* writer = new (place) SaveWriter(&game.slots, &records.slots);
+    writer->Start();
+    EXPECT_TRUE(writer->Wait(60000));
+    EXPECT_TRUE(writer->Stop(60000));
+    SaveWriter::Result result;
+    EXPECT_FALSE(writer->NextResult(&result));
+    writer->~SaveWriter();
+    EXPECT_EQ(game.files.files.size(), 1u);
+    EXPECT_EQ(game.files.files["game.0"], Sealed(1, "kept\n"));
+    EXPECT_TRUE(records.files.files.empty());
+}
+
+#ifndef NDEBUG
+// From Start until Stop the pairs are the writer thread's: debug builds
+// stop a read of them on the game's thread, and let it be again after.
+TEST(SaveWriterDeathTest, ThePairsAreTheThreadsFromStartUntilStop)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Memory game, records;
+    SaveWriter writer(&game.slots, &records.slots);
+    writer.Start();
+    EXPECT_DEATH(game.Start(), "lent");
+    EXPECT_DEATH(records.Start(), "lent");
+    ASSERT_TRUE(writer.Stop(60000));
+    game.files.files["game.0"] = Sealed(1, "after\n");
+    EXPECT_EQ(game.Start(), "after\n");
+    EXPECT_EQ(records.Start(), "");
+}
+#endif

@@ -163,6 +163,15 @@ TEST_F(MachineFiles, ReadGoesOnToTheEndWhateverTheSizeSaid)
     EXPECT_EQ(files->Read("/proc/self", "cmdline", 1, &data, &problem), platform::FILE_UNFIT);
 }
 
+// A plain file that opens but cannot be read: this process's memory, read
+// from address 0, which nothing maps.
+TEST_F(MachineFiles, AReadThatFailsSaysWhy)
+{
+    std::string data = "left from before", problem;
+    ASSERT_EQ(files->Read("/proc/self", "mem", 1000, &data, &problem), platform::FILE_FAILED);
+    EXPECT_EQ(problem, std::string("cannot read /proc/self/mem: ") + strerror(EIO));
+}
+
 TEST_F(MachineFiles, WriteReplacesTheContentsAndSaysWhetherTheNameIsNew)
 {
     ASSERT_EQ(mkdir(At("d").c_str(), 0700), 0);
@@ -213,6 +222,7 @@ TEST_F(MachineFiles, WriteReplacesTheContentsAndSaysWhetherTheNameIsNew)
 TEST_F(MachineFiles, AWriteThatCannotBeDoneSaysWhy)
 {
     ASSERT_EQ(symlink("/dev/full", At("full").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", At("null").c_str()), 0);
     const struct {
         const char* name;
         std::string folder;
@@ -221,6 +231,8 @@ TEST_F(MachineFiles, AWriteThatCannotBeDoneSaysWhy)
     } cases[] = {
         {"no such folder", At("missing"), "game.0", strerror(ENOENT)},
         {"a full disk", folder, "full", strerror(ENOSPC)},
+        // It takes every byte, but cannot be flushed: nothing is kept.
+        {"a device that cannot be synced", folder, "null", strerror(EINVAL)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

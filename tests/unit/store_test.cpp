@@ -480,7 +480,7 @@ TEST(Files, APipeOrAFolderInASavesPlaceIsNoSaveAndNeverWaitedOn)
 }
 
 // With the standard descriptors in `closed` shut, the lock taken and a save
-// written and read back, then a line written to each of those shut: 0 when
+// written, written again and read back, then a line written to each of those shut: 0 when
 // every step worked and each write found nothing open. errno says EINTR
 // before each step, as an interrupted call earlier in the game leaves it:
 // only a call that failed is tried again. The lock takes the lowest number
@@ -505,7 +505,10 @@ int UseFilesWithoutStandardOnes(const std::string& folder, const std::vector<int
     if (lock != lowest)
         return 3;
     errno = EINTR;
-    if (!files->Write(folder, "game.0", "a save\n", &created, &problem))
+    if (!files->Write(folder, "game.0", "a first save\n", &created, &problem))
+        return 4;
+    errno = EINTR;
+    if (!files->Write(folder, "game.0", "a save\n", &created, &problem) || created)
         return 4;
     errno = EINTR;
     if (files->Read(folder, "game.0", 1000, &data, &problem) != platform::FILE_READ)

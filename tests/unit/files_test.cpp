@@ -382,6 +382,13 @@ TEST_F(MachineFilesDeathTest, ADiskThatFailsAfterTheOpenIsSaidToFail)
              return machine->Write(at, "game.0", "seq 1\n", &created, problem);
          },
          "cannot write " + At("game.0") + ": "},
+        {"the lock", __NR_flock,
+         [&](std::string* problem) {
+             int handle = -1, free = LowestFree();
+             platform::LockResult result = machine->Lock(at, &handle, problem);
+             return result != platform::LOCK_UNAVAILABLE || handle != -1 || LowestFree() != free;
+         },
+         "cannot lock " + At("lock") + ": "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

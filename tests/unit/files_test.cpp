@@ -5,9 +5,17 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <stddef.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +60,38 @@ int OpenDescriptors()
         count++;
     closedir(dir);
     return count;
+}
+
+// From now on, in this process, the kernel answers every call of `call`
+// with `error`, as a failing disk would. False where system calls cannot be
+// filtered (qemu's user mode among them).
+bool FailCall(long call, int error)
+{
+    struct sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, (unsigned)call, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ((unsigned)error & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog filter = {(unsigned short)(sizeof program / sizeof program[0]), program};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+bool CallsCanBeFailed()
+{
+    pid_t child = fork();
+    if (child == 0)
+        _exit(FailCall(__NR_getdents64, EIO) ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The lowest descriptor number free.
+int LowestFree()
+{
+    int fd = open("/dev/null", O_RDONLY);
+    close(fd);
+    return fd;
 }
 
 // A folder of the test's own, and the machine's files. Whatever a test
@@ -163,6 +203,15 @@ TEST_F(MachineFiles, ReadGoesOnToTheEndWhateverTheSizeSaid)
     EXPECT_EQ(files->Read("/proc/self", "cmdline", 1, &data, &problem), platform::FILE_UNFIT);
 }
 
+// A plain file that opens but cannot be read: this process's memory, read
+// from address 0, which nothing maps.
+TEST_F(MachineFiles, AReadThatFailsSaysWhy)
+{
+    std::string data = "left from before", problem;
+    ASSERT_EQ(files->Read("/proc/self", "mem", 1000, &data, &problem), platform::FILE_FAILED);
+    EXPECT_EQ(problem, std::string("cannot read /proc/self/mem: ") + strerror(EIO));
+}
+
 TEST_F(MachineFiles, WriteReplacesTheContentsAndSaysWhetherTheNameIsNew)
 {
     ASSERT_EQ(mkdir(At("d").c_str(), 0700), 0);
@@ -213,6 +262,7 @@ TEST_F(MachineFiles, WriteReplacesTheContentsAndSaysWhetherTheNameIsNew)
 TEST_F(MachineFiles, AWriteThatCannotBeDoneSaysWhy)
 {
     ASSERT_EQ(symlink("/dev/full", At("full").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", At("null").c_str()), 0);
     const struct {
         const char* name;
         std::string folder;
@@ -221,6 +271,8 @@ TEST_F(MachineFiles, AWriteThatCannotBeDoneSaysWhy)
     } cases[] = {
         {"no such folder", At("missing"), "game.0", strerror(ENOENT)},
         {"a full disk", folder, "full", strerror(ENOSPC)},
+        // It takes every byte, but cannot be flushed: nothing is kept.
+        {"a device that cannot be synced", folder, "null", strerror(EINVAL)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,9 +342,67 @@ TEST_F(MachineFiles, FoldersAreMadeOnceForTheirOwnerAndSynced)
 
     EXPECT_TRUE(files->SyncFolder(At("state"), &problem)) << problem;
     EXPECT_TRUE(files->SyncFolder(At("missing"), &problem)) << "no folder holds no names to flush";
+    EXPECT_TRUE(files->SyncFolder("/proc", &problem)) << "a folder that cannot be synced at all, as on FAT, is as synced as it gets";
     problem.clear();
     EXPECT_FALSE(files->SyncFolder(At("file"), &problem));
     EXPECT_EQ(problem, "cannot sync " + At("file") + ": " + strerror(ENOTDIR));
+}
+
+// What a failing disk says at each step after the open, in a child process
+// whose kernel fails that step's call: the step says it failed, and why, and
+// leaves nothing open or listed. The child prints the problem and exits 1.
+using MachineFilesDeathTest = MachineFiles;
+
+TEST_F(MachineFilesDeathTest, ADiskThatFailsAfterTheOpenIsSaidToFail)
+{
+    if (!CallsCanBeFailed())
+        GTEST_SKIP() << "no system call filters here";
+    const std::string at = folder;
+    platform::Files* machine = files;
+    Put(At("a"), "a");
+    const struct {
+        const char* name;
+        long call;
+        std::function<bool(std::string* problem)> step; // false when it failed as it should
+        std::string says;
+    } cases[] = {
+        {"a folder's list", __NR_getdents64,
+         [&](std::string* problem) {
+             std::vector<std::string> names = {"left from before"};
+             int free = LowestFree();
+             bool listed = machine->List(at, &names, problem);
+             return listed || !names.empty() || LowestFree() != free;
+         },
+         "cannot list " + folder + ": "},
+        {"a folder's sync", __NR_fsync, [&](std::string* problem) { return machine->SyncFolder(at, problem); },
+         "cannot sync " + folder + ": "},
+        {"a save's last close", __NR_close,
+         [&](std::string* problem) {
+             bool created = false;
+             return machine->Write(at, "game.0", "seq 1\n", &created, problem);
+         },
+         "cannot write " + At("game.0") + ": "},
+        {"the lock", __NR_flock,
+         [&](std::string* problem) {
+             int handle = -1, free = LowestFree();
+             platform::LockResult result = machine->Lock(at, &handle, problem);
+             return result != platform::LOCK_UNAVAILABLE || handle != -1 || LowestFree() != free;
+         },
+         "cannot lock " + At("lock") + ": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                std::string problem;
+                if (!FailCall(c.call, EIO))
+                    _exit(2);
+                bool wrong = c.step(&problem);
+                fprintf(stderr, "%s\n", problem.c_str());
+                _exit(wrong ? 3 : 1);
+            },
+            testing::ExitedWithCode(1), "^" + c.says + strerror(EIO) + "\n$");
+    }
 }
 
 TEST_F(MachineFiles, ALockThatCannotBeHadLeavesNothingOpen)

@@ -2,6 +2,7 @@
 // at any byte, and readers that take nothing on trust.
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -478,43 +479,62 @@ TEST(Files, APipeOrAFolderInASavesPlaceIsNoSaveAndNeverWaitedOn)
     EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
 }
 
-// With standard input, output and error closed, the lock taken and a save
-// written and read back, then a line written to each of the three: 0 when
-// every step worked and each write found nothing open.
+// With the standard descriptors in `closed` shut, the lock taken and a save
+// written, written again and read back, then a line written to each of those shut: 0 when
+// every step worked and each write found nothing open. errno says EINTR
+// before each step, as an interrupted call earlier in the game leaves it:
+// only a call that failed is tried again. The lock takes the lowest number
+// free above the three, as open itself would, so that a game near its limit
+// of descriptors is refused no sooner.
 namespace {
-int UseFilesWithoutStandardOnes(const std::string& folder)
+int UseFilesWithoutStandardOnes(const std::string& folder, const std::vector<int>& closed)
 {
-    close(0);
-    close(1);
-    close(2);
+    for (size_t i = 0; i < closed.size(); i++)
+        close(closed[i]);
+    int probe = open("/dev/null", O_RDONLY);
+    int lowest = fcntl(probe, F_DUPFD, 3);
+    close(lowest);
+    close(probe);
     platform::Files* files = platform::MachineFiles();
     int lock = -1;
     bool created = false;
     std::string problem, data;
+    errno = EINTR;
     if (files->Lock(folder, &lock, &problem) != platform::LOCK_TAKEN)
         return 2;
-    if (!files->Write(folder, "game.0", "a save\n", &created, &problem))
+    if (lock != lowest)
         return 3;
-    if (files->Read(folder, "game.0", 1000, &data, &problem) != platform::FILE_READ)
+    errno = EINTR;
+    if (!files->Write(folder, "game.0", "a first save\n", &created, &problem))
         return 4;
-    for (int fd = 0; fd <= 2; fd++)
-        if (write(fd, "stray\n", 6) >= 0)
-            return 5 + fd;
+    errno = EINTR;
+    if (!files->Write(folder, "game.0", "a save\n", &created, &problem) || created)
+        return 4;
+    errno = EINTR;
+    if (files->Read(folder, "game.0", 1000, &data, &problem) != platform::FILE_READ)
+        return 5;
+    for (size_t i = 0; i < closed.size(); i++)
+        if (write(closed[i], "stray\n", 6) >= 0)
+            return 6 + closed[i];
     return 0;
 }
 } // namespace
 
-// A game started with standard input, output and error closed (by a
+// A game started with standard input, output or error closed (by a
 // launcher, or a shell's 2>&-): the files it opens, the lock it holds for
 // its whole run above all, take numbers above those three, so that what is
 // written to them later (a printf, a perror) never lands in a player's
-// file. In a child process, which closes its own three.
+// file. In a child process, which closes its own.
 TEST(FilesDeathTest, AFileNeverTakesTheNumberOfStandardInputOutputOrError)
 {
-    Folder folder;
-    EXPECT_EXIT(_exit(UseFilesWithoutStandardOnes(folder.path)), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(folder.Read("lock"), "") << "a line for standard input, output or error went into the lock";
-    EXPECT_EQ(folder.Read("game.0"), "a save\n");
+    const std::vector<int> cases[] = {{0, 1, 2}, {1, 2}, {2}, {0}};
+    for (const auto& closed : cases) {
+        SCOPED_TRACE(::testing::PrintToString(closed) + " closed");
+        Folder folder;
+        EXPECT_EXIT(_exit(UseFilesWithoutStandardOnes(folder.path, closed)), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(folder.Read("lock"), "") << "a line for a standard descriptor went into the lock";
+        EXPECT_EQ(folder.Read("game.0"), "a save\n");
+    }
 }
 
 // The writer takes the newest job of each kind: a body that waits is

@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -843,15 +847,24 @@ TEST(Progress, ASolveTakenBackIsSavedAgain)
 // way then is left to the writer, and the player is told.
 TEST(Progress, AnEndThatCannotWaitForTheLastWriteSaysSo)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the writer's thread is left unjoined, which ThreadSanitizer reports at the process's end";
+#endif
     // The writer left at work uses it after the test: never destroyed.
     static kit::FaultyFiles files;
     GameHarness h(2);
     h.game->files = &files;
-    h.run.Restart(2);
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // What the writer is left with is the process's end's to free.
+        __lsan::ScopedDisabler leftToTheWriter;
+#endif
+        h.run.Restart(2);
+    }
     DealFromMenu(h, 0);
+    h.Tap(BUTTON_R, 0); // another point selected: a change that waits
     files.HoldWrites();
-    kit::PushButton(BUTTON_SELECT, true);
-    h.game->Frame(); // the info display: a save, held on the writer's thread
+    h.game->SaveNow(); // its write, held on the writer's thread
     files.AwaitHeldWrite();
     testing::internal::CaptureStderr();
     h.run.Stop();
@@ -862,8 +875,8 @@ TEST(Progress, AnEndThatCannotWaitForTheLastWriteSaysSo)
     h.game->files = 0;
 }
 
-// Once the files are taken back, saves go to the writer's thread again: a
-// frame goes on while a write is under way.
+// Once the files are taken back, saves go to the writer's thread again:
+// the game goes on while a write is under way.
 TEST(Progress, AfterTakingTheFilesBackNoFrameWaitsForTheDisk)
 {
     kit::FaultyFiles files;
@@ -875,17 +888,17 @@ TEST(Progress, AfterTakingTheFilesBackNoFrameWaitsForTheDisk)
     h.game->Yield();
     h.game->TakeOver();
     h.Tap(BUTTON_A); // "Resume Game"
+    h.Tap(BUTTON_R, 0); // another point selected: a change that waits
+    int selected = h.game->puzzle->nodes->IndexOf(h.game->puzzle->selected);
     files.HoldWrites();
-    kit::PushButton(BUTTON_SELECT, true);
-    h.game->Frame(); // the info display's save, held on the writer's thread
+    h.game->SaveNow(); // its write, held on the writer's thread
     files.AwaitHeldWrite();
-    kit::PushButton(BUTTON_SELECT, false);
-    h.game->Frame();
+    h.game->Frame(); // the game goes on meanwhile
     files.ReleaseWrites();
     h.game->progress->Settle(60000);
     SavedGame onFile;
     ASSERT_TRUE(NewestGame(h, &onFile));
-    EXPECT_TRUE(onFile.showInfo);
+    EXPECT_EQ((int)onFile.selected, selected);
     h.run.Stop();
     h.game->files = 0;
 }
@@ -895,22 +908,15 @@ TEST(Progress, AfterTakingTheFilesBackNoFrameWaitsForTheDisk)
 TEST(Progress, ARefusalBeforeTakingTheFilesBackStopsNoSaveAfter)
 {
     const std::string theirs = AnotherCopysGame(9, 2);
-    kit::FaultyFiles files;
     GameHarness h(4);
-    h.game->files = &files;
-    h.run.Restart(4);
     DealFromMenu(h, 1);
     MovePoint(h, BUTTON_RIGHT);
     WriteAsAnother(h.run.folder, "game", GAME_VERSION, theirs);
-    files.startMs = 400; // the next write starts late
+    h.Tap(BUTTON_R, 0); // another point selected: a change that waits
     testing::internal::CaptureStderr();
-    kit::PushButton(BUTTON_B, true);
-    h.game->Frame(); // an undo, whose write the other's copy refuses
+    h.game->SaveNow(); // its write, which the other's copy refuses, not yet reported
     h.game->Yield();
     h.game->TakeOver();
-    files.startMs = 0;
-    kit::PushButton(BUTTON_B, false);
-    h.Step(0);
     h.Tap(BUTTON_A); // "Resume Game": the other's game
     MovePoint(h, BUTTON_LEFT);
     std::string said = testing::internal::GetCapturedStderr();
@@ -920,8 +926,6 @@ TEST(Progress, ARefusalBeforeTakingTheFilesBackStopsNoSaveAfter)
     EXPECT_EQ(onFile.score.moves, h.game->puzzle->score.moves);
     EXPECT_EQ(onFile.done, h.game->puzzle->history.Done());
     EXPECT_NE(Newest(h.run.folder, "game", GAME_VERSION), theirs) << "saved again";
-    h.run.Stop();
-    h.game->files = 0;
 }
 
 // Another copy wrote the records while this one played: the line says it

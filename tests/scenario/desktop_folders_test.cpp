@@ -55,6 +55,7 @@ bool Exists(const std::string& path)
 
 TEST(DesktopFolders, TheGameAndTheRecordsGoWhereTheEnvironmentSays)
 {
+    enum { BOTH, DEAL, SETTING };
     GameHarness h(1);
     const std::string root = h.run.folder; // the kit's folder, as a root for these
     const struct {
@@ -64,12 +65,15 @@ TEST(DesktopFolders, TheGameAndTheRecordsGoWhereTheEnvironmentSays)
         const char* home;   // $HOME
         const char* game;   // where the game goes, under root, or null for nowhere
         const char* records;
+        int play;           // what is played: a deal and the info display, a deal alone, a setting alone
     } cases[] = {
-        {"both named", "/s", "/d", "/h", "/s/zarnel/game.0", "/d/zarnel/records.0"},
+        {"both named", "/s", "/d", "/h", "/s/zarnel/game.0", "/d/zarnel/records.0", BOTH},
         {"under the home", nullptr, nullptr, "/h", "/h/.local/state/zarnel/game.0",
-         "/h/.local/share/zarnel/records.0"},
-        {"no home", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"a state folder but no place for the records", "/s", nullptr, nullptr, nullptr, nullptr},
+         "/h/.local/share/zarnel/records.0", BOTH},
+        {"no home", nullptr, nullptr, nullptr, nullptr, nullptr, BOTH},
+        {"a state folder but no place for the records", "/s", nullptr, nullptr, nullptr, nullptr, BOTH},
+        {"no home, a deal alone", nullptr, nullptr, nullptr, nullptr, nullptr, DEAL},
+        {"no home, a setting alone", nullptr, nullptr, nullptr, nullptr, nullptr, SETTING},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,8 +88,17 @@ TEST(DesktopFolders, TheGameAndTheRecordsGoWhereTheEnvironmentSays)
         h.game->fileFolder = nullptr;
         testing::internal::CaptureStderr();
         h.run.Restart(1);
-        h.Tap(BUTTON_A);      // 6 points
-        h.Tap(BUTTON_SELECT); // the info display: the records and the game
+        if (c.play == SETTING) {
+            h.Tap(BUTTON_SELECT); // More
+            for (int i = 0; i < 8 && std::string(h.game->menu->selected->caption) != "Settings"; i++)
+                h.Tap(BUTTON_DOWN);
+            h.Tap(BUTTON_A);
+            h.Tap(BUTTON_A); // how A moves: the records
+        } else {
+            h.Tap(BUTTON_A); // 6 points: the game
+            if (c.play == BOTH)
+                h.Tap(BUTTON_SELECT); // the info display: the records and the game
+        }
         h.run.Stop();
         std::string said = testing::internal::GetCapturedStderr();
         h.game->fileFolder = h.run.folder.c_str();

@@ -4,10 +4,15 @@
 // another have the files (the browser's other tab) and takes them back.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <fstream>
@@ -507,7 +512,7 @@ TEST(Progress, ACopyThatLetAnotherHaveTheFilesTakesThemBack)
 }
 
 // Taking the files back with no game on file: the main menu, with the info
-// display as the records have it; a game found later is given up as any.
+// display and how A moves as the records have them; a game found later is given up as any.
 TEST(Progress, TakingBackNoGameGoesToTheMainMenu)
 {
     for (bool info : {true, false}) {
@@ -522,6 +527,7 @@ TEST(Progress, TakingBackNoGameGoesToTheMainMenu)
         unlink((h.run.folder + "/game.1").c_str());
         Records records;
         records.showInfo = info;
+        records.tapToMove = info;
         std::string body;
         EncodeRecords(records, &body);
         WriteAsAnother(h.run.folder, "records", RECORDS_VERSION, body);
@@ -529,6 +535,7 @@ TEST(Progress, TakingBackNoGameGoesToTheMainMenu)
         EXPECT_EQ(h.game->mode, MODE_MENU);
         EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
         EXPECT_EQ(h.game->puzzle->showInfo, info ? 1 : 0);
+        EXPECT_EQ(h.game->input->tapToMove, info) << "how A moves, as the records have it";
     }
 
 }
@@ -805,4 +812,159 @@ TEST(Progress, DamageIsSetAsideOnlyByTheCopyThatWrites)
     EXPECT_FALSE(Exists(cut + ".bad.2"));
     h.run.Stop();
     h.game->files = 0;
+}
+
+// A solve with help taken back with B is play again: the game is saved at
+// once, as the undo left it.
+TEST(Progress, ASolveTakenBackIsSavedAgain)
+{
+    GameHarness h(5);
+    DealFromMenu(h, 1);
+    MovePoint(h, BUTTON_RIGHT);
+    h.Press(BUTTON_L);
+    h.Press(BUTTON_R); // Solve
+    for (int i = 0; i < 80 && h.game->menu->shown != SCREEN_SOLVED; i++)
+        h.Step(16);
+    h.Release(BUTTON_R);
+    h.Release(BUTTON_L);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+    ASSERT_FALSE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
+    h.Tap(BUTTON_B);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_NONE);
+    Puzzle* p = h.game->puzzle;
+    SavedGame onFile;
+    ASSERT_TRUE(NewestGame(h, &onFile));
+    EXPECT_EQ(onFile.done, 1u) << "the move before the solve";
+    EXPECT_EQ(p->history.Done(), 1u);
+    EXPECT_TRUE(onFile.score.helped);
+    for (int i = 0; i < p->nodes->Count(); i++)
+        EXPECT_TRUE(SameBits(p->nodes->Get(i)->x, onFile.x[(size_t)i]) &&
+                    SameBits(p->nodes->Get(i)->y, onFile.y[(size_t)i]))
+            << "node " << i;
+}
+
+// The end of the game waits 2 s for the last write; a write still under
+// way then is left to the writer, and the player is told.
+TEST(Progress, AnEndThatCannotWaitForTheLastWriteSaysSo)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the writer's thread is left unjoined, which ThreadSanitizer reports at the process's end";
+#endif
+    // The writer left at work uses it after the test: never destroyed.
+    static kit::FaultyFiles files;
+    GameHarness h(2);
+    h.game->files = &files;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // What the writer is left with is the process's end's to free.
+        __lsan::ScopedDisabler leftToTheWriter;
+#endif
+        h.run.Restart(2);
+    }
+    DealFromMenu(h, 0);
+    h.Tap(BUTTON_R, 0); // another point selected: a change that waits
+    files.HoldWrites();
+    h.game->SaveNow(); // its write, held on the writer's thread
+    files.AwaitHeldWrite();
+    testing::internal::CaptureStderr();
+    h.run.Stop();
+    std::string said = testing::internal::GetCapturedStderr();
+    files.ReleaseWrites();
+    SDL_Delay(100); // the write's end, before the run's folder goes
+    EXPECT_EQ(said, "zarnel: the last save did not finish within 2 s and may be lost\n");
+    h.game->files = 0;
+}
+
+// Once the files are taken back, saves go to the writer's thread again:
+// the game goes on while a write is under way.
+TEST(Progress, AfterTakingTheFilesBackNoFrameWaitsForTheDisk)
+{
+    kit::FaultyFiles files;
+    GameHarness h(3);
+    h.game->files = &files;
+    h.run.Restart(3);
+    DealFromMenu(h, 0);
+    MovePoint(h, BUTTON_RIGHT);
+    h.game->Yield();
+    h.game->TakeOver();
+    h.Tap(BUTTON_A); // "Resume Game"
+    h.Tap(BUTTON_R, 0); // another point selected: a change that waits
+    int selected = h.game->puzzle->nodes->IndexOf(h.game->puzzle->selected);
+    files.HoldWrites();
+    h.game->SaveNow(); // its write, held on the writer's thread
+    files.AwaitHeldWrite();
+    h.game->Frame(); // the game goes on meanwhile
+    files.ReleaseWrites();
+    h.game->progress->Settle(60000);
+    SavedGame onFile;
+    ASSERT_TRUE(NewestGame(h, &onFile));
+    EXPECT_EQ((int)onFile.selected, selected);
+    h.run.Stop();
+    h.game->files = 0;
+}
+
+// Another copy's write refused a write of this one just before it let the
+// files go: once it takes them back, that refusal is over, and it saves.
+TEST(Progress, ARefusalBeforeTakingTheFilesBackStopsNoSaveAfter)
+{
+    const std::string theirs = AnotherCopysGame(9, 2);
+    GameHarness h(4);
+    DealFromMenu(h, 1);
+    MovePoint(h, BUTTON_RIGHT);
+    WriteAsAnother(h.run.folder, "game", GAME_VERSION, theirs);
+    h.Tap(BUTTON_R, 0); // another point selected: a change that waits
+    testing::internal::CaptureStderr();
+    h.game->SaveNow(); // its write, which the other's copy refuses, not yet reported
+    h.game->Yield();
+    h.game->TakeOver();
+    h.Tap(BUTTON_A); // "Resume Game": the other's game
+    MovePoint(h, BUTTON_LEFT);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said, "another copy of Zarnel changed the saved game since"), 1u) << said;
+    SavedGame onFile;
+    ASSERT_TRUE(NewestGame(h, &onFile));
+    EXPECT_EQ(onFile.score.moves, h.game->puzzle->score.moves);
+    EXPECT_EQ(onFile.done, h.game->puzzle->history.Done());
+    EXPECT_NE(Newest(h.run.folder, "game", GAME_VERSION), theirs) << "saved again";
+}
+
+// Another copy wrote the records while this one played: the line says it
+// is the records that this one no longer saves.
+TEST(Progress, AnotherCopysRecordsAreSaidToBeTheRecords)
+{
+    GameHarness h(4);
+    DealFromMenu(h, 1);
+    h.Tap(BUTTON_SELECT); // the records written, with the info display on
+    Records records;
+    std::string body;
+    EncodeRecords(records, &body);
+    WriteAsAnother(h.run.folder, "records", RECORDS_VERSION, body);
+    testing::internal::CaptureStderr();
+    h.Tap(BUTTON_SELECT);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("zarnel: another copy of Zarnel changed the records since; this one no longer saves them ("),
+              0u)
+        << said;
+    EXPECT_EQ(Newest(h.run.folder, "records", RECORDS_VERSION), body) << "the other's stay";
+}
+
+// Where the lock cannot be had again on taking the files back, the end of
+// the game closes no descriptor but its own: neither one opened since in
+// place of the lock's, nor standard input.
+TEST(Progress, ALockNotHadAgainLeavesOthersDescriptorsOpen)
+{
+    GameHarness h(3);
+    DealFromMenu(h, 0);
+    h.game->Yield();
+    std::string lock = h.run.folder + "/lock";
+    ASSERT_EQ(unlink(lock.c_str()), 0);
+    ASSERT_EQ(mkdir(lock.c_str(), 0700), 0); // no lock can be opened there
+    h.game->TakeOver();
+    int mine = open("/dev/null", O_RDONLY); // the lowest free number: the lock's, let go
+    ASSERT_GE(mine, 0);
+    h.run.Stop();
+    EXPECT_NE(fcntl(mine, F_GETFD), -1) << "still open";
+    EXPECT_NE(fcntl(0, F_GETFD), -1) << "standard input still open";
+    close(mine);
+    EXPECT_EQ(rmdir(lock.c_str()), 0);
 }

@@ -19,9 +19,13 @@
 #include "kit/seeds.h"
 #include "menu/menu.h"
 #include "puzzle/puzzle.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "rules/daily.h"
+#include "store/disk_folder.h"
+#include "store/records.h"
 #include "store/replay.h"
+#include "store/slots.h"
 #include "support/game_harness.h"
 #include "support/surface.h"
 
@@ -66,6 +70,35 @@ void DealFromMenu(GameHarness& h, int downs)
     for (int i = 0; i < downs; i++)
         h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A);
+}
+
+std::string RecordsFiles(GameHarness& h)
+{
+    return Contents(h.run.folder + "/records.0") + "|" + Contents(h.run.folder + "/records.1");
+}
+
+// The newest good records on file, as a start reads them.
+bool RecordsOnFile(GameHarness& h, Records* records)
+{
+    DiskFolder disk(platform::MachineFiles(), h.run.folder);
+    SlotPair slots("records", RECORDS_VERSION, &disk);
+    std::vector<SlotPair::Copy> copies;
+    std::vector<SlotPair::Damage> damaged;
+    std::string problem, why;
+    slots.Read(&copies, &damaged, &problem);
+    return !copies.empty() && DecodeRecords(copies[0].body, copies[0].version, records, &why);
+}
+
+// Solve, held until the solved screen opens.
+void SolveWithHelp(GameHarness& h)
+{
+    h.Press(BUTTON_L);
+    h.Press(BUTTON_R);
+    for (int i = 0; i < 80 && h.game->menu->shown != SCREEN_SOLVED; i++)
+        h.Step(16);
+    h.Release(BUTTON_R);
+    h.Release(BUTTON_L);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
 }
 
 } // namespace
@@ -311,6 +344,76 @@ TEST(StartOptions, ASolvedDailyCountsItsDayAndOffersItsResult)
     EXPECT_STREQ(h.game->menu->labels[h.game->menu->labelCount - 1].text, "2 days in a row");
     EXPECT_EQ(h.game->progress->records.run, 2u);
     EXPECT_EQ(h.game->progress->records.daysSolved, 2u);
+}
+
+// A daily dealt counts as a day played, and Solve used on it marks the day
+// helped, each on file at once, so that a crash loses neither. The same day
+// dealt and helped again has nothing new to keep, and writes nothing; nor
+// does help on a puzzle that is no daily.
+TEST(StartOptions, ADailysPlayAndItsHelpAreOnFileAtOnce)
+{
+    GameHarness h(1);
+    kit::FixedToday today(20803); // 2026-12-16
+    Options options({"--daily=2026-12-16"});
+    h.run.Restart(1);
+    h.game->progress->Settle(60000);
+    Records onFile;
+    ASSERT_TRUE(RecordsOnFile(h, &onFile));
+    EXPECT_EQ(onFile.daysPlayed, 1u);
+    ASSERT_NE(onFile.DayOf(20803), nullptr);
+    EXPECT_FALSE(onFile.DayOf(20803)->helped);
+
+    SolveWithHelp(h);
+    onFile = Records();
+    ASSERT_TRUE(RecordsOnFile(h, &onFile));
+    ASSERT_NE(onFile.DayOf(20803), nullptr);
+    EXPECT_TRUE(onFile.DayOf(20803)->helped);
+    EXPECT_EQ(onFile.daysPlayed, 1u);
+
+    std::string records = RecordsFiles(h);
+    h.Tap(BUTTON_A); // "New game": the day's daily again
+    ASSERT_TRUE(h.game->puzzle->deal.daily);
+    SolveWithHelp(h);
+    EXPECT_EQ(RecordsFiles(h), records) << "the same day again";
+
+    options.Set({});
+    h.run.Restart(1);
+    ASSERT_EQ(h.game->menu->shown, SCREEN_MAIN);
+    records = RecordsFiles(h);
+    DealFromMenu(h, 1);
+    ASSERT_FALSE(h.game->puzzle->deal.daily);
+    SolveWithHelp(h);
+    EXPECT_EQ(RecordsFiles(h), records) << "no daily, no day";
+}
+
+// A daily given back is played on its day when it is given back on that
+// day: solved then, it counts on time and carries the run of days; given
+// back a day later, it is solved late.
+TEST(StartOptions, ADailyGivenBackOnItsDayIsSolvedOnItsDay)
+{
+    GameHarness h(1);
+    for (bool sameDay : {true, false}) {
+        SCOPED_TRACE(sameDay ? "given back on its day" : "given back the day after");
+        kit::FixedToday today(20803); // 2026-12-16
+        Options options({"--daily=2026-12-16"});
+        h.run.Start(1);
+        MovePoint(h);
+        today.Set(sameDay ? 20803 : 20804);
+        options.Set({});
+        h.run.Restart(1);
+        ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
+        ASSERT_EQ(h.game->puzzle->deal.day, 20803u);
+        h.Tap(BUTTON_A); // "Resume Game"
+        testing::internal::CaptureStdout();
+        kit::PutSolved(h.game->puzzle);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
+        const Records& records = h.game->progress->records;
+        ASSERT_NE(records.DayOf(20803), nullptr);
+        EXPECT_TRUE(records.DayOf(20803)->solved);
+        EXPECT_EQ(records.DayOf(20803)->onTime, sameDay);
+        EXPECT_EQ(records.run, sameDay ? 1u : 0u);
+    }
 }
 
 // A start that watches a replay deals the replay's own puzzle and gives no

@@ -174,6 +174,49 @@ TEST(Watch, TheBestSolveWatchedFromTheRecordsEndsOnThePlayersLastFrame)
     EXPECT_GT(p->deal.drawn, before.deal.drawn);
 }
 
+// A last save asked for while a replay is watched, or after it (the page
+// hidden, the window closed), writes nothing: back on the solved screen, not
+// the solved deal that a replay watched over it dealt afresh; nor the
+// replay's puzzle, once the player's last deal was given up unsolved.
+TEST(Watch, ALastSaveAskedForWhileWatchingWritesNothing)
+{
+    GameHarness h(7);
+    DealAndSolve(h);
+    Puzzle* p = h.game->puzzle;
+    Menu* menu = h.game->menu;
+    std::string files = Files(h);
+    h.Tap(BUTTON_SELECT);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    ASSERT_TRUE(p->watching);
+    ASSERT_TRUE(WatchToTheEnd(h));
+    h.Tap(BUTTON_B);
+    h.Tap(BUTTON_B);
+    ASSERT_EQ(menu->shown, SCREEN_SOLVED);
+    h.game->SaveNow();
+    h.game->progress->Settle(60000);
+    EXPECT_EQ(Files(h), files) << "the solved deal stays unsaved";
+
+    h.Tap(BUTTON_A); // "New game": a deal in play, then given up
+    h.Tap(BUTTON_START);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    ASSERT_EQ(h.game->mode, MODE_MENU);
+    files = Files(h);
+    h.Tap(BUTTON_SELECT);
+    for (int i = 0; i < 8 && !Selected(h, "Records"); i++)
+        h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    h.Tap(BUTTON_DOWN);
+    h.Tap(BUTTON_A);
+    ASSERT_TRUE(p->watching);
+    h.Step(16);
+    h.game->SaveNow();
+    h.game->progress->Settle(60000);
+    EXPECT_EQ(Files(h), files) << "the replay's puzzle is not the player's";
+}
+
 TEST(Watch, StartPausesRAndLStepAndBGoesBack)
 {
     GameHarness h(3);

@@ -66,6 +66,7 @@ TEST(StartChoice, AStartGivesBackOnlyAGameDealtAsItAsks)
 TEST(StartChoice, TheDailyDealsItsOwnSizeUnlessAnotherIsChosen)
 {
     EXPECT_FALSE(Choose(true, 5, 0, false, 0).Deals()) << "a seed alone shows the main menu";
+    EXPECT_EQ(Choose(true, 5, 0, false, 0).DealtPoints(), 0u) << "and deals no size";
     EXPECT_TRUE(Choose(false, 0, 40, false, 0).Deals());
     EXPECT_EQ(Choose(false, 0, 0, true, 1).DealtPoints(), 24u);
     EXPECT_EQ(Choose(false, 0, 6, true, 1).DealtPoints(), 6u);

@@ -50,22 +50,6 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-void DealFromMenu(GameHarness& h, int downs)
-{
-    for (int i = 0; i < downs; i++)
-        h.Tap(BUTTON_DOWN);
-    h.Tap(BUTTON_A);
-}
-
-// One move of the selected point with the d-pad.
-void MovePoint(GameHarness& h, int direction)
-{
-    h.Press(BUTTON_A);
-    h.Press(direction, 120);
-    h.Release(direction);
-    h.Release(BUTTON_A);
-}
-
 // Frames of no time until the view no longer moves.
 void Settle(GameHarness& h)
 {
@@ -130,8 +114,8 @@ void WriteAsAnother(const std::string& folder, const char* kind, Uint32 version,
 std::string AnotherCopysGame(unsigned seed, int downs)
 {
     GameHarness other(seed);
-    DealFromMenu(other, downs);
-    MovePoint(other, BUTTON_DOWN);
+    other.DealFromMenu(downs);
+    other.MovePoint(BUTTON_DOWN);
     return Newest(other.run.folder, "game", GAME_VERSION);
 }
 
@@ -210,12 +194,12 @@ size_t Lines(const std::string& said, const std::string& part)
 TEST(Progress, EveryFieldOfThePuzzleIsKeptAndGivenBack)
 {
     GameHarness h(9);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     h.Tap(BUTTON_R);
-    MovePoint(h, BUTTON_DOWN);
+    h.MovePoint(BUTTON_DOWN);
     h.Tap(BUTTON_R);
-    MovePoint(h, BUTTON_UP_LEFT);
+    h.MovePoint(BUTTON_UP_LEFT);
     h.Tap(BUTTON_SELECT); // the info display on
     h.Tap(BUTTON_B);      // one move undone: the view aims elsewhere
     Puzzle* p = h.game->puzzle;
@@ -252,8 +236,8 @@ TEST(Progress, EveryFieldOfThePuzzleIsKeptAndGivenBack)
 TEST(Progress, TakingTheFilesBackShowsThePuzzleAsAFreshStartDoes)
 {
     GameHarness h(4);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     h.Tap(BUTTON_SELECT); // the crossings shown
     for (int i = 0; i < 20; i++)
         h.Step(16); // the cursor turns
@@ -300,8 +284,8 @@ TEST(Progress, TakingTheFilesBackShowsThePuzzleAsAFreshStartDoes)
 TEST(Progress, EachChangeIsSavedWhenItsTimeComes)
 {
     GameHarness h(2);
-    DealFromMenu(h, 0);
-    MovePoint(h, BUTTON_LEFT);
+    h.DealFromMenu(0);
+    h.MovePoint(BUTTON_LEFT);
     h.Tap(BUTTON_SELECT);
     SavedGame g;
     ASSERT_TRUE(NewestGame(h, &g));
@@ -339,7 +323,7 @@ TEST(Progress, EachChangeIsSavedWhenItsTimeComes)
 
     // A selection taken along by a move: nothing waits any more.
     h.Tap(BUTTON_R, 0);
-    MovePoint(h, BUTTON_UP);
+    h.MovePoint(BUTTON_UP);
     std::string moved = Files(h);
     h.Step(2000);
     EXPECT_EQ(Files(h), moved) << "the view on its way is no change to save";
@@ -352,8 +336,8 @@ TEST(Progress, EachChangeIsSavedWhenItsTimeComes)
 TEST(Progress, WhatASolveAndGivingUpLeave)
 {
     GameHarness h(3);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     h.run.Restart(3);
     ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     GiveUp(h);
@@ -363,7 +347,7 @@ TEST(Progress, WhatASolveAndGivingUpLeave)
     unsigned seed = kit::FindSeed(h.game, 6, true);
     ASSERT_NE(seed, 0u);
     h.game->random.Seed(seed);
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
     h.Tap(BUTTON_A); // let go of A on an untangled deal
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     h.game->progress->SaveNow();
@@ -379,8 +363,8 @@ TEST(Progress, WhatASolveAndGivingUpLeave)
 
     // Mid-solve.
     GiveUp(h);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_LEFT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_LEFT);
     SavedGame before;
     ASSERT_TRUE(NewestGame(h, &before));
     h.Press(BUTTON_L);
@@ -408,7 +392,7 @@ TEST(Progress, ASolveInParMovesCountsUnderPar)
     for (const auto& s : solves) {
         SCOPED_TRACE(testing::Message() << "par known " << s.parKnown << ", " << s.overPar << " over par");
         if (h.game->mode == MODE_MENU)
-            DealFromMenu(h, 2);
+            h.DealFromMenu(2);
         else
             h.Tap(BUTTON_A); // "New game"
         Puzzle* p = h.game->puzzle;
@@ -445,13 +429,13 @@ TEST(Progress, ACopyThatLetAnotherHaveTheFilesTakesThemBack)
     ASSERT_FALSE(theirs.empty());
     GameHarness second(1), third(1);
     GameHarness h(5);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     std::string before = Files(h);
     h.game->Yield();
     ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
     h.Tap(BUTTON_A); // "Resume Game"
-    MovePoint(h, BUTTON_LEFT);
+    h.MovePoint(BUTTON_LEFT);
     h.Tap(BUTTON_SELECT);
     GiveUp(h);
     EXPECT_EQ(Files(h), before) << "nothing written while another copy has the files";
@@ -482,7 +466,7 @@ TEST(Progress, ACopyThatLetAnotherHaveTheFilesTakesThemBack)
 
     // Saving again: a move, and the records.
     h.Tap(BUTTON_A);
-    MovePoint(h, BUTTON_RIGHT);
+    h.MovePoint(BUTTON_RIGHT);
     ASSERT_TRUE(NewestGame(h, &game));
     EXPECT_EQ(game.score.moves, h.game->puzzle->score.moves);
     std::string written = ReadFile(h.run.folder + "/records.0") + ReadFile(h.run.folder + "/records.1");
@@ -503,7 +487,7 @@ TEST(Progress, ACopyThatLetAnotherHaveTheFilesTakesThemBack)
     third.run.Restart(1);
     third.Tap(BUTTON_A);
     std::string files = Files(h);
-    MovePoint(third, BUTTON_UP);
+    third.MovePoint(BUTTON_UP);
     said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "");
     EXPECT_NE(Files(h), files) << "the next copy saves";
@@ -518,8 +502,8 @@ TEST(Progress, TakingBackNoGameGoesToTheMainMenu)
     for (bool info : {true, false}) {
         SCOPED_TRACE(info);
         GameHarness h(6);
-        DealFromMenu(h, 0);
-        MovePoint(h, BUTTON_RIGHT);
+        h.DealFromMenu(0);
+        h.MovePoint(BUTTON_RIGHT);
         if (!info)
             h.Tap(BUTTON_SELECT); // on, so that the records' off is news
         h.game->Yield();
@@ -565,8 +549,8 @@ TEST(Progress, TakingBackWaitsForTheLastWriteAndSavesAgain)
     GameHarness h(3);
     h.game->files = &files;
     h.run.Restart(3);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     files.startMs = 400; // the next write starts late
     kit::PushButton(BUTTON_B, true);
     h.game->Frame(); // an undo, saved on the writer's thread
@@ -593,7 +577,7 @@ TEST(Progress, TakingBackWaitsForTheLastWriteAndSavesAgain)
     GiveUp(h);
     unsigned seed = kit::FindSeed(h.game, 6, true);
     h.game->random.Seed(seed);
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
     h.Tap(BUTTON_A);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
     h.game->Yield();
@@ -607,7 +591,7 @@ TEST(Progress, TakingBackWaitsForTheLastWriteAndSavesAgain)
     SavedGame game;
     ASSERT_TRUE(NewestGame(h, &game));
     EXPECT_EQ((int)game.selected, h.game->puzzle->nodes->IndexOf(h.game->puzzle->selected));
-    MovePoint(h, BUTTON_LEFT);
+    h.MovePoint(BUTTON_LEFT);
     ASSERT_TRUE(NewestGame(h, &game));
     EXPECT_EQ(game.score.moves, h.game->puzzle->score.moves);
     h.run.Stop();
@@ -624,12 +608,12 @@ TEST(Progress, AnotherCopysWriteIsSaidOnceAndKept)
     GameHarness h(4);
     h.game->files = &files;
     h.run.Restart(4);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     WriteAsAnother(h.run.folder, "game", GAME_VERSION, theirs);
     testing::internal::CaptureStderr();
-    MovePoint(h, BUTTON_LEFT);
-    MovePoint(h, BUTTON_UP);
+    h.MovePoint(BUTTON_LEFT);
+    h.MovePoint(BUTTON_UP);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said,
               "zarnel: another copy of Zarnel changed the saved game since; this one no longer saves it (" +
@@ -639,19 +623,19 @@ TEST(Progress, AnotherCopysWriteIsSaidOnceAndKept)
     h.game->Yield();
     h.game->TakeOver();
     h.Tap(BUTTON_A);
-    MovePoint(h, BUTTON_RIGHT);
+    h.MovePoint(BUTTON_RIGHT);
     EXPECT_NE(Newest(h.run.folder, "game", GAME_VERSION), theirs) << "saving again";
 
     // A failure, said; the files given up and taken back; a failure said
     // again.
     testing::internal::CaptureStderr();
     files.failFlushes = 1;
-    MovePoint(h, BUTTON_LEFT);
+    h.MovePoint(BUTTON_LEFT);
     h.game->Yield();
     h.game->TakeOver();
     h.Tap(BUTTON_A);
     files.failFlushes = 1;
-    MovePoint(h, BUTTON_DOWN);
+    h.MovePoint(BUTTON_DOWN);
     said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(said, "zarnel: cannot save ("), 2u) << said;
     h.run.Stop();
@@ -666,7 +650,7 @@ TEST(Progress, AFailedSaveIsSaidWhenItIsKnown)
     GameHarness h(1);
     h.game->files = &files;
     h.run.Restart(1);
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
 
     // A wait for the writer says it.
     h.Press(BUTTON_A);
@@ -681,7 +665,7 @@ TEST(Progress, AFailedSaveIsSaidWhenItIsKnown)
 
     // Frames alone say it, once the writer is done.
     h.run.Restart(1);
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
     files.failFlushes = 1;
     kit::PushButton(BUTTON_SELECT, true); // the info display: a save
     said.clear();
@@ -699,7 +683,7 @@ TEST(Progress, AFailedSaveIsSaidWhenItIsKnown)
 
     // The end of the game says it.
     h.run.Restart(1);
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
     files.failFlushes = 1;
     files.flushMs = 100;
     kit::PushButton(BUTTON_SELECT, true);
@@ -719,15 +703,15 @@ TEST(Progress, TheCopyGivenBackStaysUntilTheNextWrite)
     for (int moves = 1; moves <= 2; moves++) {
         SCOPED_TRACE(testing::Message() << moves << " moves before");
         GameHarness h(6);
-        DealFromMenu(h, 1);
+        h.DealFromMenu(1);
         for (int i = 0; i < moves; i++)
-            MovePoint(h, i % 2 ? BUTTON_UP : BUTTON_RIGHT);
+            h.MovePoint(i % 2 ? BUTTON_UP : BUTTON_RIGHT);
         std::string newest = Newest(h.run.folder, "game", GAME_VERSION);
         std::string game0 = ReadFile(h.run.folder + "/game.0"), game1 = ReadFile(h.run.folder + "/game.1");
         h.run.Restart(6);
         ASSERT_EQ(h.game->menu->shown, SCREEN_PAUSE);
         h.Tap(BUTTON_A);
-        MovePoint(h, BUTTON_DOWN);
+        h.MovePoint(BUTTON_DOWN);
         std::string now0 = ReadFile(h.run.folder + "/game.0"), now1 = ReadFile(h.run.folder + "/game.1");
         EXPECT_TRUE((now0 == game0 && now1 != game1) || (now1 == game1 && now0 != game0));
         std::string kept = now0 == game0 ? game0 : game1;
@@ -743,9 +727,9 @@ TEST(Progress, DamageIsSetAsideOnlyByTheCopyThatWrites)
     kit::FaultyFiles files;
     GameHarness second(1);
     GameHarness h(3);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
-    MovePoint(h, BUTTON_LEFT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
+    h.MovePoint(BUTTON_LEFT);
     // The newest copy cut short, as a power cut in its write leaves it.
     DiskFolder disk(platform::MachineFiles(), h.run.folder);
     SlotPair slots("game", GAME_VERSION, &disk);
@@ -819,8 +803,8 @@ TEST(Progress, DamageIsSetAsideOnlyByTheCopyThatWrites)
 TEST(Progress, ASolveTakenBackIsSavedAgain)
 {
     GameHarness h(5);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     h.Press(BUTTON_L);
     h.Press(BUTTON_R); // Solve
     for (int i = 0; i < 80 && h.game->menu->shown != SCREEN_SOLVED; i++)
@@ -861,7 +845,7 @@ TEST(Progress, AnEndThatCannotWaitForTheLastWriteSaysSo)
 #endif
         h.run.Restart(2);
     }
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
     h.Tap(BUTTON_R, 0); // another point selected: a change that waits
     files.HoldWrites();
     h.game->SaveNow(); // its write, held on the writer's thread
@@ -883,8 +867,8 @@ TEST(Progress, AfterTakingTheFilesBackNoFrameWaitsForTheDisk)
     GameHarness h(3);
     h.game->files = &files;
     h.run.Restart(3);
-    DealFromMenu(h, 0);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(0);
+    h.MovePoint(BUTTON_RIGHT);
     h.game->Yield();
     h.game->TakeOver();
     h.Tap(BUTTON_A); // "Resume Game"
@@ -909,8 +893,8 @@ TEST(Progress, ARefusalBeforeTakingTheFilesBackStopsNoSaveAfter)
 {
     const std::string theirs = AnotherCopysGame(9, 2);
     GameHarness h(4);
-    DealFromMenu(h, 1);
-    MovePoint(h, BUTTON_RIGHT);
+    h.DealFromMenu(1);
+    h.MovePoint(BUTTON_RIGHT);
     WriteAsAnother(h.run.folder, "game", GAME_VERSION, theirs);
     h.Tap(BUTTON_R, 0); // another point selected: a change that waits
     testing::internal::CaptureStderr();
@@ -918,7 +902,7 @@ TEST(Progress, ARefusalBeforeTakingTheFilesBackStopsNoSaveAfter)
     h.game->Yield();
     h.game->TakeOver();
     h.Tap(BUTTON_A); // "Resume Game": the other's game
-    MovePoint(h, BUTTON_LEFT);
+    h.MovePoint(BUTTON_LEFT);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(said, "another copy of Zarnel changed the saved game since"), 1u) << said;
     SavedGame onFile;
@@ -933,7 +917,7 @@ TEST(Progress, ARefusalBeforeTakingTheFilesBackStopsNoSaveAfter)
 TEST(Progress, AnotherCopysRecordsAreSaidToBeTheRecords)
 {
     GameHarness h(4);
-    DealFromMenu(h, 1);
+    h.DealFromMenu(1);
     h.Tap(BUTTON_SELECT); // the records written, with the info display on
     Records records;
     std::string body;
@@ -954,7 +938,7 @@ TEST(Progress, AnotherCopysRecordsAreSaidToBeTheRecords)
 TEST(Progress, ALockNotHadAgainLeavesOthersDescriptorsOpen)
 {
     GameHarness h(3);
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
     h.game->Yield();
     std::string lock = h.run.folder + "/lock";
     ASSERT_EQ(unlink(lock.c_str()), 0);

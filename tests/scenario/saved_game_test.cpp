@@ -48,13 +48,6 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-void DealSize(GameHarness& h, int downs)
-{
-    for (int i = 0; i < downs; i++)
-        h.Tap(BUTTON_DOWN);
-    h.Tap(BUTTON_A);
-}
-
 // One move of the selected point with the d-pad, then the next point.
 void MoveAndStepOn(GameHarness& h, int direction)
 {
@@ -103,7 +96,7 @@ Files FilesOf(GameHarness& h)
 TEST(SavedGame, ACrashLosesNothingThePauseScreenOffersItBackExactly)
 {
     GameHarness h(5);
-    DealSize(h, 2);
+    h.DealFromMenu(2);
     MoveAndStepOn(h, BUTTON_RIGHT);
     MoveAndStepOn(h, BUTTON_UP_LEFT);
     Settle(h);
@@ -131,7 +124,7 @@ TEST(SavedGame, ACrashLosesNothingThePauseScreenOffersItBackExactly)
 TEST(SavedGame, UndoAndRedoGoOnAfterARestore)
 {
     GameHarness h(8);
-    DealSize(h, 1);
+    h.DealFromMenu(1);
     Puzzle* puzzle = h.game->puzzle;
     Node* first = puzzle->selected;
     float dealtX = first->x, dealtY = first->y;
@@ -162,7 +155,7 @@ TEST(SavedGame, SavedWhenSomethingChangedAndGoneWhenTheGameIsGivenUp)
         h.Step(16);
     EXPECT_TRUE(FilesOf(h) == none) << "the main menu saves nothing";
 
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     Files dealt = FilesOf(h);
     EXPECT_FALSE(dealt.game0.empty()) << "a new deal replaces the saved game";
     for (int i = 0; i < 10; i++)
@@ -196,7 +189,7 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
     unsigned seed = kit::FindSeed(h.game, 6, true);
     ASSERT_NE(seed, 0u);
     h.game->random.Seed(seed);
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     ASSERT_TRUE(Exists(h.run.folder + "/game.0"));
     h.game->puzzle->score.played = 42000;
     h.Tap(BUTTON_A); // let go of A on an untangled deal
@@ -215,7 +208,7 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
 
     // A slower solve counts, and leaves the bests alone.
     h.game->random.Seed(seed);
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     h.game->puzzle->score.played = 50000;
     h.Tap(BUTTON_A);
     ASSERT_EQ(h.game->menu->shown, SCREEN_SOLVED);
@@ -230,7 +223,7 @@ TEST(Records, ASolveCountsOnceAndEndsTheSavedGame)
 TEST(Records, TheInfoDisplaysChoiceOutlastsTheRun)
 {
     GameHarness h(4);
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     EXPECT_EQ(h.game->puzzle->showInfo, 0);
     h.Tap(BUTTON_SELECT);
     h.Tap(BUTTON_START);
@@ -238,7 +231,7 @@ TEST(Records, TheInfoDisplaysChoiceOutlastsTheRun)
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A); // "Main Menu": no game to resume
     h.run.Restart(4);
-    DealSize(h, 1);
+    h.DealFromMenu(1);
     EXPECT_EQ(h.game->puzzle->showInfo, 1);
 }
 
@@ -262,7 +255,7 @@ TEST(SolvedScreen, WithTheInfoDisplayOnItSaysTheTimeTheMovesParAndTheBest)
     Menu* menu = h.game->menu;
     Puzzle* puzzle = h.game->puzzle;
     h.game->random.Seed(seed);
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     h.Tap(BUTTON_SELECT);
     puzzle->score.played = 83000;
     h.Tap(BUTTON_A);
@@ -300,7 +293,7 @@ std::string Sealed(const std::string& body, const char* kind = "game", Uint32 ve
 std::string GoodBody()
 {
     GameHarness h(6);
-    DealSize(h, 1);
+    h.DealFromMenu(1);
     MoveAndStepOn(h, BUTTON_RIGHT);
     SavedGame game;
     h.game->puzzle->Capture(&game);
@@ -363,7 +356,7 @@ TEST(SavedGame, ADamagedSaveIsSetAsideAndTheGameStartsAfresh)
         if (c.folder)
             rmdir((path + ".bad.1").c_str());
         // Play goes on and saves afresh.
-        DealSize(h, 0);
+        h.DealFromMenu(0);
         EXPECT_TRUE(Exists(h.run.folder + "/game.0") || Exists(h.run.folder + "/game.1"));
     }
 }
@@ -371,7 +364,7 @@ TEST(SavedGame, ADamagedSaveIsSetAsideAndTheGameStartsAfresh)
 TEST(SavedGame, ACutNewestCopyGivesBackTheOneBeforeIt)
 {
     GameHarness h(3);
-    DealSize(h, 1);
+    h.DealFromMenu(1);
     MoveAndStepOn(h, BUTTON_RIGHT);
     MoveAndStepOn(h, BUTTON_RIGHT);
     // Cut the newest copy short, as a power cut in its write would.
@@ -412,7 +405,7 @@ TEST(SavedGame, AFolderThatCannotBeWrittenCostsOneWarningAndPlayGoesOn)
     h.game->fileFolder = unwritable.c_str();
     testing::internal::CaptureStderr();
     h.run.Restart(1);
-    DealSize(h, 1);
+    h.DealFromMenu(1);
     MoveAndStepOn(h, BUTTON_LEFT);
     MoveAndStepOn(h, BUTTON_RIGHT);
     h.Tap(BUTTON_SELECT);
@@ -432,7 +425,7 @@ TEST(SavedGame, AFullDiskCostsOneWarningAndPlayGoesOn)
     for (const char* name : {"game.0", "game.1", "records.0", "records.1"})
         ASSERT_EQ(symlink("/dev/full", (h.run.folder + "/" + name).c_str()), 0);
     testing::internal::CaptureStderr();
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     MoveAndStepOn(h, BUTTON_LEFT);
     h.Tap(BUTTON_SELECT);
     std::string said = testing::internal::GetCapturedStderr();
@@ -446,7 +439,7 @@ TEST(SavedGame, AFullDiskCostsOneWarningAndPlayGoesOn)
 TEST(SavedGame, ASelectionWaitsForTheNextMoveOrTwoSeconds)
 {
     GameHarness h(2);
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     Settle(h);
     Files dealt = FilesOf(h);
     h.Tap(BUTTON_R);
@@ -477,7 +470,7 @@ TEST(SavedGame, ASelectionWaitsForTheNextMoveOrTwoSeconds)
 TEST(SavedGame, ASecondCopyPlaysWithoutSaving)
 {
     GameHarness first(3);
-    DealSize(first, 1);
+    first.DealFromMenu(1);
     MoveAndStepOn(first, BUTTON_RIGHT);
     Files before = FilesOf(first);
 
@@ -520,7 +513,7 @@ TEST(SavedGame, AReadErrorLeavesTheFilesAsTheyAre)
 {
     kit::FaultyFiles files; // outlives the game, which uses it to its end
     GameHarness h(4);
-    DealSize(h, 1);
+    h.DealFromMenu(1);
     MoveAndStepOn(h, BUTTON_RIGHT);
     h.Tap(BUTTON_SELECT);
     Files before = FilesOf(h);
@@ -554,7 +547,7 @@ TEST(Records, ANewerVersionsRecordsAreLeftByteForByte)
     WriteFile(h.run.folder + "/records.0", newer);
     testing::internal::CaptureStderr();
     h.run.Restart(1);
-    DealSize(h, 0);
+    h.DealFromMenu(0);
     h.Tap(BUTTON_SELECT);
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("zarnel: the records were saved by a newer version of Zarnel; they are left "

@@ -56,22 +56,6 @@ std::string SavedFiles(GameHarness& h)
     return Contents(h.run.folder + "/game.0") + "|" + Contents(h.run.folder + "/game.1");
 }
 
-// One move of the selected point with the d-pad.
-void MovePoint(GameHarness& h)
-{
-    h.Press(BUTTON_A);
-    h.Press(BUTTON_RIGHT, 120);
-    h.Release(BUTTON_RIGHT);
-    h.Release(BUTTON_A);
-}
-
-void DealFromMenu(GameHarness& h, int downs)
-{
-    for (int i = 0; i < downs; i++)
-        h.Tap(BUTTON_DOWN);
-    h.Tap(BUTTON_A);
-}
-
 std::string RecordsFiles(GameHarness& h)
 {
     return Contents(h.run.folder + "/records.0") + "|" + Contents(h.run.folder + "/records.1");
@@ -120,7 +104,7 @@ TEST(StartOptions, PointsDealThatSizeAtOnceAndResetDealsItAgain)
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A); // "Main Menu": the menu's sizes again
     EXPECT_EQ(h.game->menu->shown, SCREEN_MAIN);
-    DealFromMenu(h, 0);
+    h.DealFromMenu(0);
     EXPECT_EQ(h.game->puzzle->nodes->Count(), 6);
 }
 
@@ -130,8 +114,8 @@ TEST(StartOptions, PointsDealThatSizeAtOnceAndResetDealsItAgain)
 TEST(StartOptions, ASavedGameIsGivenBackOnlyToAStartThatDealsItAndKeptUntilTheFirstMove)
 {
     GameHarness h(7);
-    DealFromMenu(h, 2); // 24 points, from seed 7
-    MovePoint(h);
+    h.DealFromMenu(2); // 24 points, from seed 7
+    h.MovePoint();
     std::string menuGame = SavedFiles(h);
 
     struct Start {
@@ -161,7 +145,7 @@ TEST(StartOptions, ASavedGameIsGivenBackOnlyToAStartThatDealsItAndKeptUntilTheFi
             EXPECT_NE(h.game->menu->shown, SCREEN_PAUSE);
             // A deal and the pause screen, but no move: the saved game stays.
             if (h.game->mode == MODE_MENU)
-                DealFromMenu(h, 1);
+                h.DealFromMenu(1);
             h.Tap(BUTTON_R);
             h.Step(3000);
             h.Tap(BUTTON_START);
@@ -172,7 +156,7 @@ TEST(StartOptions, ASavedGameIsGivenBackOnlyToAStartThatDealsItAndKeptUntilTheFi
     // With a move, the new deal replaces it.
     Options options({"--points", "40"});
     h.run.Restart(3);
-    MovePoint(h);
+    h.MovePoint();
     EXPECT_NE(SavedFiles(h), menuGame);
     h.run.Restart(3);
     EXPECT_EQ(h.game->menu->shown, SCREEN_PAUSE) << "a 40-point start gets its 40-point game";
@@ -190,7 +174,7 @@ TEST(StartOptions, TheDailyPuzzleIsTheDaysDeal)
     std::vector<float> seeded;
     {
         GameHarness h(DailySeed(day));
-        DealFromMenu(h, 2);
+        h.DealFromMenu(2);
         for (int i = 0; i < 24; i++) {
             seeded.push_back(h.game->puzzle->nodes->Get(i)->x);
             seeded.push_back(h.game->puzzle->nodes->Get(i)->y);
@@ -214,7 +198,7 @@ TEST(StartOptions, TheDailyPuzzleIsTheDaysDeal)
     EXPECT_TRUE(MatchesReference(h.game->screen, "daily-2026-12-16", kExact));
 
     // Reset deals the day's puzzle again.
-    MovePoint(h);
+    h.MovePoint();
     h.Tap(BUTTON_START);
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A);
@@ -231,7 +215,7 @@ TEST(StartOptions, ADailyInProgressIsGivenBackAsThatDaysPuzzle)
     {
         Options options({"--daily=2026-12-16"});
         h.run.Restart(1);
-        MovePoint(h);
+        h.MovePoint();
     }
     h.run.Restart(5); // a plain start the next day
     Puzzle* puzzle = h.game->puzzle;
@@ -241,7 +225,7 @@ TEST(StartOptions, ADailyInProgressIsGivenBackAsThatDaysPuzzle)
     h.Tap(BUTTON_DOWN);
     h.Tap(BUTTON_A); // "Reset": the day's deal afresh
     GameHarness seeded(DailySeed(20803));
-    DealFromMenu(seeded, 2);
+    seeded.DealFromMenu(2);
     for (int i = 0; i < 24; i++)
         EXPECT_EQ(puzzle->nodes->Get(i)->x, seeded.game->puzzle->nodes->Get(i)->x);
 
@@ -380,7 +364,7 @@ TEST(StartOptions, ADailysPlayAndItsHelpAreOnFileAtOnce)
     h.run.Restart(1);
     ASSERT_EQ(h.game->menu->shown, SCREEN_MAIN);
     records = RecordsFiles(h);
-    DealFromMenu(h, 1);
+    h.DealFromMenu(1);
     ASSERT_FALSE(h.game->puzzle->deal.daily);
     SolveWithHelp(h);
     EXPECT_EQ(RecordsFiles(h), records) << "no daily, no day";
@@ -397,7 +381,7 @@ TEST(StartOptions, ADailyGivenBackOnItsDayIsSolvedOnItsDay)
         kit::FixedToday today(20803); // 2026-12-16
         Options options({"--daily=2026-12-16"});
         h.run.Start(1);
-        MovePoint(h);
+        h.MovePoint();
         today.Set(sameDay ? 20803 : 20804);
         options.Set({});
         h.run.Restart(1);
@@ -421,8 +405,8 @@ TEST(StartOptions, ADailyGivenBackOnItsDayIsSolvedOnItsDay)
 TEST(StartOptions, AReplayWatchedAtTheStartLeavesTheSavedGameForTheNext)
 {
     GameHarness h(11);
-    DealFromMenu(h, 1); // 12 points
-    MovePoint(h);
+    h.DealFromMenu(1); // 12 points
+    h.MovePoint();
     std::string saved = SavedFiles(h);
     ASSERT_NE(saved, "|");
     Replay replay;
@@ -480,7 +464,7 @@ TEST(StartOptions, ADailyIsGivenBackOnlyAtItsSizeAndAnotherGameWaitsThroughAGive
         {
             Options options(c.saved);
             h.run.Start(1);
-            MovePoint(h);
+            h.MovePoint();
         }
         std::string saved = SavedFiles(h);
         Options options(c.start);
@@ -503,8 +487,8 @@ TEST(StartOptions, ADailyIsGivenBackOnlyAtItsSizeAndAnotherGameWaitsThroughAGive
 TEST(StartOptions, AGameTakenOverIsGivenUpAtOnceWhateverTheStartChose)
 {
     GameHarness h(7);
-    DealFromMenu(h, 2);
-    MovePoint(h);
+    h.DealFromMenu(2);
+    h.MovePoint();
     Options options({"--points", "40"});
     h.run.Restart(3); // a 40-point deal, the 24-point game waiting on file
     ASSERT_EQ(h.game->puzzle->nodes->Count(), 40);

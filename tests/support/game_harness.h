@@ -33,6 +33,24 @@ public:
     void PointerDown(int x, int y, Uint32 ms = 16) { run.PointerDown(x, y, ms); }
     void PointerUp(int x, int y, Uint32 ms = 16) { run.PointerUp(x, y, ms); }
 
+    // From the main menu: down as many times as asked, then A (0 for 6
+    // points, 1 for 12, 2 for 24).
+    void DealFromMenu(int downs)
+    {
+        for (int i = 0; i < downs; i++)
+            Tap(BUTTON_DOWN);
+        Tap(BUTTON_A);
+    }
+    // One move of the selected point: A held while the direction is held
+    // for a frame of 120 ms.
+    void MovePoint(int direction = BUTTON_RIGHT)
+    {
+        Press(BUTTON_A);
+        Press(direction, 120);
+        Release(direction);
+        Release(BUTTON_A);
+    }
+
     // The clock the game reads; the harness never advances it by itself.
     static Uint32& now;
 

@@ -6,32 +6,21 @@
 // time and says so.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, open, screen, frames, tap, readBmp, differences, repo } from './page.mjs';
+import { serve, launch, open, screen, frames, tap, readBmp, differences, runFrameTool } from './page.mjs';
 import { shown, colour } from './screens.mjs';
-
-const tool = process.env.ZARNEL_WEB_FRAME || path.join(repo, 'build/tests/web/zarnel_web_frame');
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser.close(); await server.close(); });
 
-function runTool(args) {
-  // The game opens Vera.ttf in the build folder, two above the tool.
-  return execFileSync(tool, args, {
-    cwd: path.resolve(path.dirname(tool), '../..'),
-    env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
-  }).toString();
-}
-
 function desktopFrame(seed, scene = '24-points') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-frame-'));
   try {
     const file = path.join(folder, 'frame.bmp');
-    runTool([scene, String(seed), file]);
+    runFrameTool([scene, String(seed), file]);
     return readBmp(file).px;
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
@@ -82,7 +71,7 @@ test('the pause screen over 24 points is the desktop\'s', async () => {
 test('the solved screen is the desktop\'s, and the live region says "Well Done!"', async () => {
   // A seed whose 6-point deal is already untangled: A on "6 Points", then A
   // pressed and let go on the first point.
-  const seed = Number(runTool(['solved-seed']));
+  const seed = Number(runFrameTool(['solved-seed']));
   assert.ok(seed > 0, 'a seed with an untangled deal');
   const expected = desktopFrame(seed, 'solved');
   const { page, errors } = await open(browser, `${server.url}?seed=${seed}`, { frozenClock: true });

@@ -1,6 +1,7 @@
 // The page in headless Chromium, for the browser tests and the benchmark:
 // a static server for dist/web on 127.0.0.1, the browser, and the game's
 // screen read back as 0xRRGGBB values.
+import { execFileSync } from 'node:child_process';
 import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -14,6 +15,17 @@ export { PredefinedNetworkConditions } from 'puppeteer-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const dist = process.env.ZARNEL_WEB_DIST || path.resolve(here, '../../dist/web');
 export const repo = path.resolve(here, '../..');
+
+// The desktop build's frame tool (tests/web/tools/web_frame.cpp), run with args;
+// its standard output. The game opens Vera.ttf in the build folder, two
+// above the tool.
+const frameTool = process.env.ZARNEL_WEB_FRAME || path.join(repo, 'build/tests/web/zarnel_web_frame');
+export function runFrameTool(args) {
+  return execFileSync(frameTool, args, {
+    cwd: path.resolve(path.dirname(frameTool), '../..'),
+    env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+  }).toString();
+}
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.webmanifest': 'application/manifest+json', '.png': 'image/png' };

@@ -4,25 +4,15 @@
 // watched is one note and the main menu.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, open, screen, frames, tap, readBmp, differences, repo } from './page.mjs';
+import { serve, launch, open, screen, frames, tap, readBmp, differences, runFrameTool } from './page.mjs';
 import { shown } from './screens.mjs';
-
-const tool = process.env.ZARNEL_WEB_FRAME || path.join(repo, 'build/tests/web/zarnel_web_frame');
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser.close(); await server.close(); });
-
-function runTool(args) {
-  return execFileSync(tool, args, {
-    cwd: path.resolve(path.dirname(tool), '../..'),
-    env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
-  }).toString();
-}
 
 async function note(page) {
   return page.$eval('#note', (n) => (n.hidden ? null : n.textContent));
@@ -44,9 +34,9 @@ async function still(page) {
 
 test('?replay=CODE from the desktop plays back to the desktop\'s still frame', async () => {
   // Its last line: the solve printed the code once already.
-  const code = runTool(['replay-code', '7']).trim().split('\n').pop();
+  const code = runFrameTool(['replay-code', '7']).trim().split('\n').pop();
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zarnel-frame-')), 'still.bmp');
-  runTool(['watched', code, file]);
+  runFrameTool(['watched', code, file]);
   const expected = readBmp(file).px;
   const { page, errors } = await open(browser, `${server.url}?replay=${code}`, { frozenClock: true });
   const actual = await still(page);
@@ -67,7 +57,7 @@ test('a solve offers "Copy replay", and the link copied plays it back', async ()
                                     ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   // A seed whose 6-point deal is dealt untangled: A on "6 Points", then A
   // pressed and let go solves it.
-  const seed = Number(runTool(['solved-seed']));
+  const seed = Number(runFrameTool(['solved-seed']));
   const { page, errors } = await open(browser, `${server.url}?seed=${seed}`, { frozenClock: true });
   await page.bringToFront();
   assert.equal(await page.$eval('#copy-replay', (b) => b.hidden), true);
@@ -98,7 +88,7 @@ test('a solve offers "Copy replay", and the link copied plays it back', async ()
 });
 
 test('a bad ?replay is one note and the main menu', async () => {
-  const code = runTool(['replay-code', '7']).trim().split('\n').pop();
+  const code = runFrameTool(['replay-code', '7']).trim().split('\n').pop();
   const mistyped = code.slice(0, 20) + (code[20] === 'B' ? 'C' : 'B') + code.slice(21);
   const cases = [
     ['no!code', 'a character that no code has'],
